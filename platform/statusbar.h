@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+enum TStatusPanelStyle { psText, psOwnerDraw };
+
+struct TStatusPanel {
+  int Width = 50;
+  TStatusPanelStyle Style = psText;
+  QString Text;
+};
+
+// A status bar made of panels side by side; the last panel runs to the right
+// edge. Text panels show their text as plain text; owner-drawn panels are
+// painted by OnDrawPanel on the panel's rectangle.
+class TStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStatusBar(QWidget* Parent = nullptr);
+
+  int PanelCount() const { return FPanels.size(); }
+  void AddPanel(int Width);
+  int PanelWidth(int Index) const;
+  TStatusPanelStyle PanelStyle(int Index) const;
+  void SetPanelStyle(int Index, TStatusPanelStyle Style);
+  QString PanelText(int Index) const;
+  void SetPanelText(int Index, const QString& Text);
+
+  // Panel Index's rectangle in this widget's coordinates.
+  QRect PanelRect(int Index) const;
+
+  std::function<void(TStatusBar* Sender, int Panel, QPainter& Canvas, const QRect& Rect)> OnDrawPanel;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  QList<TStatusPanel> FPanels;
+};
