@@ -1,6 +1,9 @@
-#include <cstdio>
+#include "application.h"
+#include "dulomain.h"
 
-int main() {
-  std::puts("Ombrisk: the window is not built yet; this placeholder only says so.");
-  return 0;
+int main(int argc, char** argv) {
+  TApplication App(argc, argv);
+  App.SetTitle(QStringLiteral("Ombrisk"));
+  App.CreateForm<TDuloMainForm>();
+  return App.Run();
 }

@@ -1,0 +1,116 @@
+#include "calculation.h"
+
+#include <memory>
+
+#include "crc32.h"
+#include "filestream.h"
+#include "numbertext.h"
+#include "timetext.h"
+#include "wincrypt.h"
+
+namespace {
+
+const char HexDigits[] = "0123456789ABCDEF";
+
+QString HexText(const unsigned char* Bytes, int Count) {
+  QString Text;
+  Text.reserve(Count * 2);
+  for (int I = 0; I < Count; ++I) {
+    Text += QLatin1Char(HexDigits[Bytes[I] >> 4]);
+    Text += QLatin1Char(HexDigits[Bytes[I] & 0x0F]);
+  }
+  return Text;
+}
+
+QString DigestText(THashContext& Context, THashAlg Alg) {
+  unsigned char Digest[20] = {};
+  HashResult(Context, Digest, sizeof Digest);
+  return HexText(Digest, HashSizes[Alg]);
+}
+
+// Releases the digest contexts that were initialised, MD5 first, however the run ends.
+class TDigestGuard {
+ public:
+  TDigestGuard(bool UseMD5, bool UseSHA1) : FUseMD5(UseMD5), FUseSHA1(UseSHA1) {
+    if (FUseMD5) HashInit(MD5, haMD5);
+    if (FUseSHA1) HashInit(SHA1, haSHA1);
+  }
+  ~TDigestGuard() {
+    if (FUseMD5) HashDone(MD5);
+    if (FUseSHA1) HashDone(SHA1);
+  }
+  TDigestGuard(const TDigestGuard&) = delete;
+  TDigestGuard& operator=(const TDigestGuard&) = delete;
+
+  THashContext MD5;
+  THashContext SHA1;
+
+ private:
+  bool FUseMD5;
+  bool FUseSHA1;
+};
+
+// A read that brings nothing before the size was reached would otherwise
+// repeat forever: the file was cut short while it was read.
+[[noreturn]] void RaiseEndedEarly(const TFileStream& File, int64_t Processed) {
+  throw EReadError(QStringLiteral("Cannot read file \"%1\". It ended after %2 of %3 bytes; it was changed while it was read")
+                       .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
+}
+
+std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Algorithms, TCalculationHost& Host) {
+  const int64_t StartTime = Host.Milliseconds();
+  int64_t Processed = 0;
+  uint32_t CRC = 0xFFFFFFFF;
+  TDigestGuard Digests(Algorithms.MD5, Algorithms.SHA1);
+  TChecksumTexts Texts;
+  int64_t Total = 0;
+  {
+    TFileStream File(FileName);
+    Total = File.Size();
+    const auto Buffer = std::make_unique<unsigned char[]>(ReadBufferSize);
+    for (int64_t Remaining = Total; Remaining > 0;) {
+      const int64_t Piece = Remaining <= ReadBufferSize ? Remaining : ReadBufferSize;
+      const int64_t Len = File.Read(Buffer.get(), Piece);
+      if (Len <= 0) RaiseEndedEarly(File, Processed);
+      if (Algorithms.CRC32) CRC = UpdateCRC32(CRC, Buffer.get(), static_cast<uint32_t>(Len));
+      if (Algorithms.MD5) HashUpdate(Digests.MD5, Buffer.get(), static_cast<uint32_t>(Len));
+      if (Algorithms.SHA1) HashUpdate(Digests.SHA1, Buffer.get(), static_cast<uint32_t>(Len));
+      Processed += Len;
+      Host.SetProgress(static_cast<int32_t>(Processed * 1000 / Total));
+      Host.ProcessMessages();
+      if (Host.AbortRequested()) {
+        Host.SetStatusText(AbortedText);
+        return std::nullopt;
+      }
+      Remaining -= Len;
+    }
+  }
+  if (Algorithms.CRC32) Texts.CRC32 = QStringLiteral("%1").arg(CRC ^ 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper();
+  if (Algorithms.MD5) Texts.MD5 = DigestText(Digests.MD5, haMD5);
+  if (Algorithms.SHA1) Texts.SHA1 = DigestText(Digests.SHA1, haSHA1);
+  Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
+  return Texts;
+}
+
+}  // namespace
+
+std::optional<TChecksumTexts> CalculateChecksums(const QString& FileName, const TAlgorithms& Algorithms,
+                                                 TCalculationHost& Host) {
+  Host.SetStatusText(CalculatingText);
+  try {
+    return Run(FileName, Algorithms, Host);
+  } catch (const Exception& E) {
+    // Not " Calculating" for a run that ended: the error itself, then on to the caller.
+    Host.SetStatusText(QLatin1Char(' ') + E.Message());
+    throw;
+  }
+}
+
+QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds) {
+  const double Seconds = static_cast<double>(ElapsedMilliseconds) / 1000.0;
+  const QString Message =
+      QStringLiteral(" Processed %1 bytes for %2").arg(FormatNumber(Total, 0), ElapsedTimeText(Seconds));
+  if (ElapsedMilliseconds <= 0) return Message;
+  return QStringLiteral("%1, with average rate %2 bytes/sec")
+      .arg(Message, FormatNumber(static_cast<long double>(Total) * 1000 / ElapsedMilliseconds, 0));
+}

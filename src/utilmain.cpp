@@ -1,0 +1,275 @@
+#include "utilmain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "application.h"
+#include "eventguard.h"
+#include "muldiv.h"
+#include "numbertext.h"
+#include "registry.h"
+#include "shell.h"
+#include "statusbar.h"
+#include "strutils.h"
+#include "versioninfo.h"
+
+namespace {
+
+// Restores the underline attribute alone; the label's other font attributes stay.
+void SetUnderline(QWidget* Control, bool Underline) {
+  QFont Font = Control->font();
+  Font.setUnderline(Underline);
+  Control->setFont(Font);
+}
+
+}  // namespace
+
+TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
+  setupUi(this);
+  AboutLabel->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
+  AboutLabel->setMouseTracking(true);
+  AboutLabel->installEventFilter(this);
+
+  StatusBar->AddPanel(100);
+  StatusBar->AddPanel(50);
+  StatusBar->OnDrawPanel = [this](TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
+    StatusBarDrawPanel(Bar, Panel, Canvas, Rect);
+  };
+
+  SetAnchors(StartButton, akLeft | akBottom);
+  SetAnchors(CloseButton, akLeft | akBottom);
+  SetAnchors(AboutLabel, akRight | akBottom);
+  SetAnchors(StatusBar, akLeft | akRight | akBottom);
+
+  connect(StartButton, &QPushButton::clicked, this, Guarded([this] { StartButtonClick(StartButton); }));
+  connect(CloseButton, &QPushButton::clicked, this, Guarded([this] { CloseButtonClick(CloseButton); }));
+}
+
+void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
+  Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
+  setWindowTitle(Application()->Title());
+
+  const int Dpi = qRound(screen()->logicalDotsPerInch());
+  const int MinimumHeight = MulDiv(minimumHeight(), Dpi, 96);
+  setMinimumHeight(MinimumHeight);
+  setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
+
+  TRegistry Store;
+  if (Store.OpenKeyReadOnly(SettingsKey())) LoadSettings(Store);
+}
+
+void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
+  TRegistry Store;
+  if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
+}
+
+QString TUtilMainForm::SettingsKey() { return QStringLiteral("\\Software\\Quenlar\\") + GetProgramKey(); }
+
+void TUtilMainForm::CloseButtonClick(QObject* /*Sender*/) { close(); }
+
+void TUtilMainForm::closeEvent(QCloseEvent* Event) {
+  // The run pumps events inside StartProcessing: the window must outlive it,
+  // so a close while busy only asks the program to end when the run returns.
+  if (FProcessing) {
+    Event->ignore();
+    Application()->Terminate();
+    return;
+  }
+  TForm::closeEvent(Event);
+}
+
+QString TUtilMainForm::GetProgramKey() { return Trim(Application()->Title()).toLower(); }
+
+void TUtilMainForm::SaveSettings(TRegistry& Store) {
+  if (WindowState() == wsNormal) {
+    Store.WriteInteger(QStringLiteral("Top"), Top());
+    Store.WriteInteger(QStringLiteral("Left"), Left());
+    Store.WriteInteger(QStringLiteral("Width"), Width());
+    Store.WriteInteger(QStringLiteral("Height"), Height());
+  }
+  Store.WriteInteger(QStringLiteral("State"), WindowState());
+}
+
+void TUtilMainForm::LoadSettings(TRegistry& Store) {
+  if (Store.ValueExists(QStringLiteral("State")))
+    SetWindowState(static_cast<TWindowState>(Store.ReadInteger(QStringLiteral("State"))));
+  if (WindowState() != wsNormal) return;
+  if (Store.ValueExists(QStringLiteral("Top"))) SetTop(Store.ReadInteger(QStringLiteral("Top")));
+  if (Store.ValueExists(QStringLiteral("Left"))) SetLeft(Store.ReadInteger(QStringLiteral("Left")));
+  if (Store.ValueExists(QStringLiteral("Width"))) SetWidth(Store.ReadInteger(QStringLiteral("Width")));
+  if (Store.ValueExists(QStringLiteral("Height"))) SetHeight(Store.ReadInteger(QStringLiteral("Height")));
+}
+
+QString TUtilMainForm::GetVersionText(bool Short) {
+  const auto Info = ReadFixedFileInfo(Application()->ExeName());
+  if (!Info) return QString();
+  const unsigned Major = Info->FileVersionMS >> 16, Minor = Info->FileVersionMS & 0xFFFF;
+  const unsigned Release = Info->FileVersionLS >> 16, Build = Info->FileVersionLS & 0xFFFF;
+  if (Short) return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
+  return QStringLiteral("v%1.%2.%3 (build %4 )").arg(Major).arg(Minor).arg(Release).arg(Build);
+}
+
+bool TUtilMainForm::SetProgress(int32_t Value) {
+  if (Value == FProgress) return false;
+  FProgress = Value;
+  StatusBar->update();
+  Application()->SetTitle(PercentText(Value));
+  return true;
+}
+
+void TUtilMainForm::BeginProcessing() {
+  StatusBar->SetPanelStyle(0, psOwnerDraw);
+  FSavedStartCaption = StartButton->text();
+  FSavedTitle = Application()->Title();
+  StartButton->setText(QStringLiteral("Abort"));
+  EnableControls(false);
+  FProcessing = true;
+  FProgress = -1;
+}
+
+void TUtilMainForm::EndProcessing() {
+  StatusBar->SetPanelStyle(0, psText);
+  StartButton->setText(FSavedStartCaption);
+  Application()->SetTitle(FSavedTitle);
+  EnableControls(true);
+  FProcessing = false;
+}
+
+void TUtilMainForm::EnableControls(bool Enable) {
+  for (QObject* Child : children()) {
+    auto* Control = qobject_cast<QWidget*>(Child);
+    if (Control && !Control->isWindow() && Control != StartButton) Control->setEnabled(Enable);
+  }
+}
+
+void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
+  if (!FProcessing) {
+    StartProcessing();
+    // A close asked for during the run takes effect now that it has returned.
+    if (Application()->Terminated()) close();
+    return;
+  }
+  QMessageBox Confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("You really want to abort?"),
+                      QMessageBox::NoButton, this);
+  Confirm.setTextFormat(Qt::PlainText);
+  QPushButton* Yes = Confirm.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* Cancel = Confirm.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  Confirm.setDefaultButton(Yes);
+  Confirm.setEscapeButton(Cancel);
+  Confirm.exec();
+  if (Confirm.clickedButton() == Yes) AbortProcessing();
+}
+
+void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
+  if (Panel != 0 || Rect.width() <= 0) return;
+  const int W = Rect.width();
+  const QString Text = PercentText(FProgress);
+  const int Filled = W * FProgress / 1000;
+  const int Offset = (W - QFontMetrics(Bar->font()).horizontalAdvance(Text)) / 2;
+  const QColor Highlight = Bar->palette().color(QPalette::Highlight);
+  const QColor HighlightText = Bar->palette().color(QPalette::HighlightedText);
+  const QRect Done(Rect.left(), Rect.top(), Filled, Rect.height());
+  const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
+  const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
+
+  Canvas.setFont(Bar->font());
+  Canvas.setPen(Qt::NoPen);
+  Canvas.fillRect(Done, Highlight);
+  if (!Text.isEmpty()) {
+    Canvas.save();
+    Canvas.setClipRect(Done);
+    Canvas.setPen(HighlightText);
+    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Canvas.restore();
+  }
+  Canvas.fillRect(Rest, HighlightText);
+  if (!Text.isEmpty()) {
+    Canvas.save();
+    Canvas.setClipRect(Rest);
+    Canvas.setPen(Highlight);
+    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Canvas.restore();
+  }
+}
+
+void TUtilMainForm::LoadHistory(TRegistry& Store, QComboBox* Box) {
+  const QString Text = Store.ReadString(QString());
+  Box->clear();
+  QStringList Names;
+  Store.GetValueNames(Names);
+  for (const QString& Name : Names) {
+    const QString Entry = Trim(Store.ReadString(Name));
+    if (!Entry.isEmpty()) Box->addItem(Entry);
+  }
+  // Last: adding the first entry to an editable box would make it the box's text.
+  Box->setEditText(Text);
+}
+
+void TUtilMainForm::SaveHistory(TRegistry& Store, QComboBox* Box) {
+  Store.WriteString(QString(), Box->currentText());
+  QStringList Names;
+  Store.GetValueNames(Names);
+  for (const QString& Name : Names) Store.DeleteValue(Name);
+  for (int I = 0; I < Box->count(); ++I) Store.WriteString(QString::number(I), Box->itemText(I));
+}
+
+void TUtilMainForm::AddToHistory(QComboBox* Box) {
+  const QString Text = Box->currentText();
+  const QString Trimmed = Trim(Text);
+  if (Trimmed.isEmpty()) return;
+  for (int I = 0; I < Box->count(); ++I)
+    if (SameText(Box->itemText(I), Trimmed)) return;
+  Box->insertItem(0, Text);
+  Box->setEditText(Text);
+}
+
+void TUtilMainForm::AboutLabelMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int X, int Y) {
+  const bool Inside = X > 0 && X < AboutLabel->width() && Y > 0 && Y < AboutLabel->height();
+  const bool Captured = QWidget::mouseGrabber() == AboutLabel;
+  if (Inside && !Captured) {
+    SetUnderline(AboutLabel, true);
+    AboutLabel->grabMouse();
+  } else if (!Inside && Captured) {
+    SetUnderline(AboutLabel, false);
+    AboutLabel->releaseMouse();
+  }
+}
+
+void TUtilMainForm::AboutLabelClick(QObject* /*Sender*/) {
+  AboutLabel->releaseMouse();
+  SetUnderline(AboutLabel, false);
+  ShellOpen(this, AboutAddress + QStringLiteral("?prod=") + GetProgramKey() + QStringLiteral("&ver=") +
+                      GetVersionText(true));
+}
+
+bool TUtilMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == AboutLabel) {
+    switch (Event->type()) {
+      case QEvent::MouseMove: {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        const QPoint At = Mouse->position().toPoint();
+        AboutLabelMouseMove(AboutLabel, Mouse->modifiers(), At.x(), At.y());
+        break;
+      }
+      case QEvent::MouseButtonPress:
+        FAboutPressed = static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton;
+        break;
+      case QEvent::MouseButtonRelease: {
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        const bool Click = FAboutPressed && Mouse->button() == Qt::LeftButton &&
+                           AboutLabel->rect().contains(Mouse->position().toPoint());
+        FAboutPressed = false;
+        if (Click) AboutLabelClick(AboutLabel);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return TForm::eventFilter(Watched, Event);
+}
