@@ -1,0 +1,21 @@
+#include "strutils.h"
+
+namespace {
+
+bool IsBlankOrControl(QChar C) { return C.unicode() <= 32; }
+
+}  // namespace
+
+QString Trim(const QString& Text) {
+  qsizetype First = 0;
+  qsizetype Last = Text.size();
+  while (First < Last && IsBlankOrControl(Text[First])) ++First;
+  while (Last > First && IsBlankOrControl(Text[Last - 1])) --Last;
+  return Text.mid(First, Last - First);
+}
+
+// Qt's case folding is locale-independent Unicode folding; for the names and
+// keys compared here that is the same as the user's locale rules.
+bool SameText(const QString& A, const QString& B) {
+  return QString::compare(A, B, Qt::CaseInsensitive) == 0;
+}
