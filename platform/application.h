@@ -17,9 +17,12 @@ class TApplication : public QApplication {
   ~TApplication() override;
 
   QString Title() const { return FTitle; }
+  // Also the main window's title, once there is a main window.
   void SetTitle(const QString& Title);
 
-  // Handles every pending event until none is left.
+  // Handles every pending event until none is left. Deferred deletions stay
+  // with the event loop that owns them: the caller may be a handler of the
+  // very object that asked to be deleted.
   void ProcessMessages();
 
   // The executable's full path.
@@ -28,7 +31,8 @@ class TApplication : public QApplication {
   // The default error box: caption = Title, error icon, OK, the message as
   // plain text with a period added when its last character sorts after ".".
   void ShowException(const std::exception& E);
-  // Replaces the box (tests capture the message); an empty function restores it.
+  // Replaces the box (tests capture the message). It receives the message as
+  // raised, before ErrorBoxText; an empty function restores the box.
   std::function<void(const QString& Message)> OnException;
 
   // The text the error box shows for Message.
@@ -40,32 +44,43 @@ class TApplication : public QApplication {
   template <class T>
   T* CreateForm() {
     T* Form = new T();
-    if (!FMainForm) FMainForm = Form;
+    if (!FMainForm) {
+      FMainForm = Form;
+      FMainForm->setWindowTitle(FTitle);
+    }
     try {
       Form->FormCreate(Form);
     } catch (const std::exception& E) {
       ShowException(E);
+    } catch (...) {
+      ShowUnknownException();
     }
     return Form;
   }
 
   TForm* MainForm() const { return FMainForm; }
 
-  // Shows the main window centred, runs the event loop, then runs the main
-  // window's FormDestroy (errors shown) and deletes it.
+  // Shows the main window (centred, or where its stored position says; see
+  // TForm::SetPositionStored), runs the event loop, then runs the main
+  // window's FormDestroy (errors shown) and deletes it. Returns exec()'s code.
   int Run();
 
-  // Asks the program to end once the work in hand has returned.
+  // Asks the program to end: every running event loop ends as soon as
+  // control returns to it, and Run does not start one any more.
   void Terminate();
   bool Terminated() const { return FTerminated; }
 
   bool notify(QObject* Receiver, QEvent* Event) override;
 
  private:
+  void ShowErrorMessage(const QString& Message);
+  void ShowUnknownException();
+
   QString FTitle;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
 };
 
-// The one application object, like the platform's global.
+// The one application object, like the platform's global; null before it is
+// constructed and after it is destroyed.
 TApplication* Application();

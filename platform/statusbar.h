@@ -16,7 +16,8 @@ struct TStatusPanel {
 
 // A status bar made of panels side by side; the last panel runs to the right
 // edge. Text panels show their text as plain text; owner-drawn panels are
-// painted by OnDrawPanel on the panel's rectangle.
+// painted by OnDrawPanel on the panel's rectangle (clipped to it). An index
+// outside the panels reads as an empty text panel and is ignored by setters.
 class TStatusBar : public QWidget {
   Q_OBJECT
 
@@ -31,16 +32,20 @@ class TStatusBar : public QWidget {
   QString PanelText(int Index) const;
   void SetPanelText(int Index, const QString& Text);
 
-  // Panel Index's rectangle in this widget's coordinates.
+  // Panel Index's rectangle in this widget's coordinates; empty for no panel.
   QRect PanelRect(int Index) const;
 
   std::function<void(TStatusBar* Sender, int Panel, QPainter& Canvas, const QRect& Rect)> OnDrawPanel;
 
+  // 19 pixels high at 96 dots per inch, more when the font needs it.
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
 
  private:
+  bool IsPanel(int Index) const { return Index >= 0 && Index < FPanels.size(); }
+  void DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) const;
+
   QList<TStatusPanel> FPanels;
 };

@@ -1,0 +1,92 @@
+#include "application.h"
+
+#include <QMessageBox>
+
+namespace {
+
+TApplication* TheApplication = nullptr;
+
+// Bounds one pump: a source that is always ready (a 0 ms repeating timer)
+// must not keep the caller from its own work for ever.
+constexpr int MaxPumpMilliseconds = 100;
+
+}  // namespace
+
+TApplication* Application() { return TheApplication; }
+
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { TheApplication = this; }
+
+TApplication::~TApplication() {
+  if (TheApplication == this) TheApplication = nullptr;
+}
+
+void TApplication::SetTitle(const QString& Title) {
+  FTitle = Title;
+  if (FMainForm) FMainForm->setWindowTitle(Title);
+}
+
+void TApplication::ProcessMessages() {
+  // The timed overload repeats dispatcher passes until one handles nothing.
+  QCoreApplication::processEvents(QEventLoop::AllEvents, MaxPumpMilliseconds);
+  // Some dispatchers do not count posted events as handled: deliver what the
+  // last pass posted (this also delivers what those events post in turn).
+  QCoreApplication::sendPostedEvents();
+}
+
+QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
+
+QString TApplication::ErrorBoxText(const QString& Message) {
+  if (!Message.isEmpty() && Message.back() > QLatin1Char('.')) return Message + QLatin1Char('.');
+  return Message;
+}
+
+void TApplication::ShowException(const std::exception& E) { ShowErrorMessage(QString::fromUtf8(E.what())); }
+
+void TApplication::ShowUnknownException() { ShowErrorMessage(QStringLiteral("Unknown error")); }
+
+void TApplication::ShowErrorMessage(const QString& Message) {
+  if (OnException) {
+    OnException(Message);
+    return;
+  }
+  QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(Message), QMessageBox::Ok, activeWindow());
+  Box.setTextFormat(Qt::PlainText);
+  Box.exec();
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event) {
+  try {
+    return QApplication::notify(Receiver, Event);
+  } catch (const std::exception& E) {
+    ShowException(E);
+  } catch (...) {
+    ShowUnknownException();
+  }
+  return false;
+}
+
+int TApplication::Run() {
+  if (!FMainForm) return 0;
+  int Result = 0;
+  if (!FTerminated) {
+    FMainForm->show();
+    if (!FTerminated) Result = exec();
+  }
+  try {
+    FMainForm->FormDestroy(FMainForm);
+  } catch (const std::exception& E) {
+    ShowException(E);
+  } catch (...) {
+    ShowUnknownException();
+  }
+  delete FMainForm;
+  FMainForm = nullptr;
+  return Result;
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  // exit(), not quit(): quit() first asks every window to close, and a busy
+  // window that refuses would cancel the request.
+  QCoreApplication::exit(0);
+}

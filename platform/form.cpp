@@ -1,0 +1,141 @@
+#include "form.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+
+TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {}
+
+void TForm::FormCreate(QObject*) {}
+
+void TForm::FormDestroy(QObject*) {}
+
+int TForm::Top() const { return frameGeometry().top(); }
+
+int TForm::Left() const { return frameGeometry().left(); }
+
+int TForm::Width() const { return frameGeometry().width(); }
+
+int TForm::Height() const { return frameGeometry().height(); }
+
+// move() places a window's frame, so the position needs no frame correction.
+void TForm::SetTop(int Value) {
+  if (!FShownOnce) FPositionStored = true;
+  move(x(), Value);
+}
+
+void TForm::SetLeft(int Value) {
+  if (!FShownOnce) FPositionStored = true;
+  move(Value, y());
+}
+
+QSize TForm::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+void TForm::SetWidth(int Value) {
+  const bool FrameKnown = testAttribute(Qt::WA_WState_Created) && !FrameExtra().isNull();
+  FPendingOuterWidth = FrameKnown ? 0 : Value;
+  resize(std::max(0, Value - FrameExtra().width()), height());
+}
+
+void TForm::SetHeight(int Value) {
+  const bool FrameKnown = testAttribute(Qt::WA_WState_Created) && !FrameExtra().isNull();
+  FPendingOuterHeight = FrameKnown ? 0 : Value;
+  resize(width(), std::max(0, Value - FrameExtra().height()));
+}
+
+void TForm::ApplyPendingOuterSize() {
+  if (!FPendingOuterWidth && !FPendingOuterHeight) return;
+  const QSize Extra = FrameExtra();
+  if (Extra.isNull()) return;
+  QSize Client = size();
+  if (FPendingOuterWidth) Client.setWidth(std::max(0, FPendingOuterWidth - Extra.width()));
+  if (FPendingOuterHeight) Client.setHeight(std::max(0, FPendingOuterHeight - Extra.height()));
+  FPendingOuterWidth = FPendingOuterHeight = 0;
+  resize(Client);
+}
+
+TWindowState TForm::WindowState() const {
+  const Qt::WindowStates States = windowState();
+  if (States & Qt::WindowMinimized) return wsMinimized;
+  if (States & (Qt::WindowMaximized | Qt::WindowFullScreen)) return wsMaximized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState State) {
+  switch (State) {
+    case wsMinimized:
+      setWindowState(Qt::WindowMinimized);
+      break;
+    case wsMaximized:
+      setWindowState(Qt::WindowMaximized);
+      break;
+    default:
+      setWindowState(Qt::WindowNoState);
+      break;
+  }
+}
+
+void TForm::SetAnchors(QWidget* Control, TAnchors Anchors) {
+  QWidget* Parent = Control ? Control->parentWidget() : nullptr;
+  if (!Parent) return;
+  FAnchorings.removeIf([Control](const TAnchoring& A) { return A.Control == Control || !A.Control; });
+  FAnchorings.append({Control, Anchors, Control->geometry(), Parent->size()});
+  // The form itself follows its resizeEvent; a panel is watched.
+  if (Parent != this) Parent->installEventFilter(this);
+}
+
+void TForm::ApplyAnchors(const QWidget* Parent) {
+  for (const TAnchoring& A : FAnchorings) {
+    if (!A.Control || A.Control->parentWidget() != Parent) continue;
+    const int GrowX = Parent->width() - A.DesignParent.width();
+    const int GrowY = Parent->height() - A.DesignParent.height();
+    QRect R = A.Design;
+    if (A.Anchors & akRight) {
+      if (A.Anchors & akLeft)
+        R.setWidth(std::max(0, A.Design.width() + GrowX));
+      else
+        R.moveLeft(A.Design.left() + GrowX);
+    }
+    if (A.Anchors & akBottom) {
+      if (A.Anchors & akTop)
+        R.setHeight(std::max(0, A.Design.height() + GrowY));
+      else
+        R.moveTop(A.Design.top() + GrowY);
+    }
+    if (A.Control->geometry() != R) A.Control->setGeometry(R);
+  }
+}
+
+void TForm::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  ApplyAnchors(this);
+}
+
+bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::Resize && Watched->isWidgetType()) ApplyAnchors(static_cast<QWidget*>(Watched));
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TForm::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (Event->spontaneous() || FShownOnce) return;
+  FShownOnce = true;
+  PlaceForFirstShowing();
+}
+
+bool TForm::event(QEvent* Event) {
+  // The window manager's frame becomes known with the first geometry report after mapping.
+  if (FShownOnce && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize)) ApplyPendingOuterSize();
+  return QWidget::event(Event);
+}
+
+void TForm::PlaceForFirstShowing() {
+  const QRect Outer = frameGeometry();
+  if (FPositionStored && QGuiApplication::screenAt(QPoint(Outer.center().x(), Outer.top()))) return;
+  QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!Screen) return;
+  const QRect Area = Screen->geometry();
+  move(Area.left() + std::max(0, (Area.width() - Outer.width()) / 2),
+       Area.top() + std::max(0, (Area.height() - Outer.height()) / 2));
+}
