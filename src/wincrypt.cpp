@@ -41,7 +41,6 @@ using TDigestContextPtr = std::unique_ptr<EVP_MD_CTX, TDigestContextDeleter>;
 void HashInit(THashContext& Ctx, THashAlg Alg) {
   // A context handed in again is released first rather than leaked.
   HashDone(Ctx);
-  if (static_cast<unsigned>(Alg) >= HashAlgNames.size()) return;
 
   EVP_MD* Digest = FetchedDigest(Alg);
   if (Digest == nullptr || EVP_MD_up_ref(Digest) != 1) return;

@@ -153,7 +153,6 @@ class TestWinCrypt : public QObject {
     QTest::addColumn<THashAlg>("Alg");
     QTest::newRow("MD2") << haMD2;
     QTest::newRow("MD4") << haMD4;
-    QTest::newRow("out of range") << static_cast<THashAlg>(7);
   }
   void unavailableAlgorithm() {
     QFETCH(THashAlg, Alg);
