@@ -11,6 +11,8 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
+enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
+
 // The per-user settings store, one key at a time. Keys live in one file,
 // ${XDG_CONFIG_HOME:-~/.config}/Quenlar/settings.reg; every write replaces it
 // atomically under a lock, applying only this accessor's own changes, so two
@@ -39,6 +41,11 @@ class TRegistry {
   QString ReadString(const QString& Name) const;  // "" when missing
   void GetValueNames(QStringList& List) const;
   bool DeleteValue(const QString& Name);
+  TRegDataType GetDataType(const QString& Name) const;  // rdUnknown when missing
+
+  // Set when a save found the store damaged and kept it aside before writing
+  // a new one: says where the damaged file went. Empty otherwise.
+  QString DamageNotice() const;
 
   // The store file, for messages and tests.
   static QString StoreFileName();

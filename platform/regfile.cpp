@@ -1,0 +1,402 @@
+#include "regfile.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+const char* const RegFileHeader = "Ombrisk settings store, version 1";
+
+namespace {
+
+constexpr QChar Backslash = u'\\';
+constexpr QChar Quote = u'"';
+
+QString FoldName(const QString& Name) { return Name.toCaseFolded(); }
+
+bool IsBlank(QChar C) { return C == u' ' || C == u'\t'; }
+
+// Characters that never stand raw in a line of the file.
+bool IsLineControl(QChar C) { return (C.unicode() < 0x20 && C != u'\t') || C.unicode() == 0x7f; }
+
+// Characters that are escaped inside quotes: the line controls, the C1 controls
+// and anything UTF-8 could not carry (a surrogate without its partner).
+bool NeedsEscape(QChar C) {
+  const char16_t U = C.unicode();
+  return U < 0x20 || (U >= 0x7f && U <= 0x9f);
+}
+
+int HexDigit(QChar C) {
+  const char16_t U = C.unicode();
+  if (U >= u'0' && U <= u'9') return U - u'0';
+  if (U >= u'a' && U <= u'f') return U - u'a' + 10;
+  if (U >= u'A' && U <= u'F') return U - u'A' + 10;
+  return -1;
+}
+
+QString Trimmed(QStringView Line) {
+  qsizetype Begin = 0, End = Line.size();
+  while (Begin < End && IsBlank(Line[Begin])) ++Begin;
+  while (End > Begin && IsBlank(Line[End - 1])) --End;
+  return Line.mid(Begin, End - Begin).toString();
+}
+
+// Reads the quoted text that begins at Pos; on success Pos is past the closing quote.
+bool ParseQuoted(const QString& Line, qsizetype& Pos, QString& Text, QString& Reason) {
+  Text.clear();
+  ++Pos;  // the opening quote
+  while (Pos < Line.size()) {
+    const QChar C = Line[Pos++];
+    if (C == Quote) return true;
+    if (C != Backslash) {
+      Text += C;
+      continue;
+    }
+    if (Pos >= Line.size()) break;
+    const QChar E = Line[Pos++];
+    switch (E.unicode()) {
+      case u'\\': Text += Backslash; break;
+      case u'"': Text += Quote; break;
+      case u'n': Text += u'\n'; break;
+      case u'r': Text += u'\r'; break;
+      case u't': Text += u'\t'; break;
+      case u'u': {
+        int Code = 0;
+        for (int I = 0; I < 4; ++I) {
+          const int D = Pos < Line.size() ? HexDigit(Line[Pos]) : -1;
+          if (D < 0) {
+            Reason = QStringLiteral("\\u must be followed by four hexadecimal digits");
+            return false;
+          }
+          Code = Code * 16 + D;
+          ++Pos;
+        }
+        Text += QChar(char16_t(Code));
+        break;
+      }
+      default:
+        Reason = QStringLiteral("unknown escape \\%1 in a text").arg(E);
+        return false;
+    }
+  }
+  Reason = QStringLiteral("a text is not closed with \"");
+  return false;
+}
+
+bool IsTypeTagChar(QChar C) {
+  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_' ||
+         C == u'(' || C == u')';
+}
+
+bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Reason) {
+  const QStringView Rest = QStringView(Line).mid(Pos);
+  auto NothingAfter = [&](qsizetype At) {
+    if (At == Line.size()) return true;
+    Reason = QStringLiteral("unexpected text after the value");
+    return false;
+  };
+  if (Rest.startsWith(Quote)) {
+    Value.Kind = TRegValueKind::String;
+    return ParseQuoted(Line, Pos, Value.Text, Reason) && NothingAfter(Pos);
+  }
+  if (Rest.startsWith(u"str(2):")) {
+    Pos += 7;
+    if (Pos >= Line.size() || Line[Pos] != Quote) {
+      Reason = QStringLiteral("str(2): must be followed by a quoted text");
+      return false;
+    }
+    Value.Kind = TRegValueKind::ExpandString;
+    return ParseQuoted(Line, Pos, Value.Text, Reason) && NothingAfter(Pos);
+  }
+  if (Rest.startsWith(u"dword:")) {
+    const QStringView Digits = Rest.mid(6);
+    uint32_t Number = 0;
+    bool Valid = !Digits.isEmpty() && Digits.size() <= 8;
+    for (QChar C : Digits) {
+      const int D = HexDigit(C);
+      if (D < 0) Valid = false;
+      Number = Number * 16 + uint32_t(D < 0 ? 0 : D);
+    }
+    if (!Valid) {
+      Reason = QStringLiteral("dword: must be followed by one to eight hexadecimal digits");
+      return false;
+    }
+    Value.Kind = TRegValueKind::Integer;
+    Value.Integer = int32_t(Number);
+    return true;
+  }
+  // Any other type ("hex:", "hex(7):", ...) is kept exactly as written.
+  qsizetype End = 0;
+  while (End < Rest.size() && IsTypeTagChar(Rest[End])) ++End;
+  if (End > 0 && End < Rest.size() && Rest[End] == u':' && Rest[0].isLetter()) {
+    Value.Kind = TRegValueKind::Other;
+    Value.Text = Rest.toString();
+    return true;
+  }
+  Reason = QStringLiteral("the value must be a quoted text, dword:, str(2): or another type:");
+  return false;
+}
+
+class TParser {
+ public:
+  TParser(TRegDocument& Document, TRegParseError& Error) : FDocument(Document), FError(Error) {}
+
+  bool ParseLine(int Number, const QString& Raw) {
+    FLine = Number;
+    const QString Line = Trimmed(Raw);
+    if (Line.isEmpty()) return true;
+    for (QChar C : Line)
+      if (IsLineControl(C)) return Fail(QStringLiteral("a control character (code %1) stands in the line").arg(C.unicode()));
+    if (Line.startsWith(u'[')) return ParseKey(Line);
+    return ParseValue(Line);
+  }
+
+  bool Fail(const QString& Reason) {
+    FError.Line = FLine;
+    FError.Reason = Reason;
+    return false;
+  }
+
+ private:
+  bool ParseKey(const QString& Line) {
+    if (!Line.endsWith(u']')) return Fail(QStringLiteral("a key line must end with ]"));
+    const QString Path = Line.mid(1, Line.size() - 2);
+    if (!Path.isEmpty())
+      for (const QString& Component : Path.split(Backslash))
+        if (!IsValidKeyComponent(Component)) return Fail(QStringLiteral("the key name has an empty part"));
+    // A key named twice is one key: its values gather in the first block.
+    const QString Folded = FoldName(Path);
+    auto Found = FKeyIndex.constFind(Folded);
+    if (Found == FKeyIndex.cend()) {
+      Found = FKeyIndex.insert(Folded, FDocument.Keys.size());
+      FDocument.Keys.append(TRegKey{Path, {}});
+    }
+    FCurrentKey = Found.value();
+    return true;
+  }
+
+  bool ParseValue(const QString& Line) {
+    if (FCurrentKey < 0) return Fail(QStringLiteral("a value stands before the first [key] line"));
+    TRegValue Value;
+    qsizetype Pos = 0;
+    QString Reason;
+    if (Line[0] == u'@') {
+      Pos = 1;
+    } else if (Line[0] == Quote) {
+      if (!ParseQuoted(Line, Pos, Value.Name, Reason)) return Fail(Reason);
+    } else {
+      return Fail(QStringLiteral("a line must be a [key], or a value name in quotes (or @) followed by ="));
+    }
+    while (Pos < Line.size() && IsBlank(Line[Pos])) ++Pos;
+    if (Pos >= Line.size() || Line[Pos] != u'=') return Fail(QStringLiteral("= must follow the value name"));
+    ++Pos;
+    while (Pos < Line.size() && IsBlank(Line[Pos])) ++Pos;
+    if (!ParseData(Line, Pos, Value, Reason)) return Fail(Reason);
+
+    TRegKey& Key = FDocument.Keys[FCurrentKey];
+    const QString Id = FoldName(Key.Path) + Backslash + FoldName(Value.Name);
+    if (FValueIds.contains(Id)) {
+      const QString Shown = Value.Name.isEmpty() ? QStringLiteral("@ (the unnamed value)") : QuoteRegText(Value.Name);
+      return Fail(QStringLiteral("the value %1 stands twice in [%2]").arg(Shown, Key.Path));
+    }
+    FValueIds.insert(Id);
+    Key.Values.append(Value);
+    return true;
+  }
+
+  TRegDocument& FDocument;
+  TRegParseError& FError;
+  int FLine = 0;
+  qsizetype FCurrentKey = -1;
+  QHash<QString, qsizetype> FKeyIndex;
+  QSet<QString> FValueIds;
+};
+
+// The number of the first line that is not valid UTF-8.
+int FirstBadUtf8Line(const QByteArray& Data) {
+  int Number = 1;
+  for (const QByteArray& Line : Data.split('\n')) {
+    QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    (void)Decoder.decode(Line).operator QString();
+    if (Decoder.hasError()) return Number;
+    ++Number;
+  }
+  return Number;
+}
+
+}  // namespace
+
+bool SameRegName(const QString& A, const QString& B) { return FoldName(A) == FoldName(B); }
+
+bool IsValidKeyComponent(const QString& Component) {
+  if (Component.isEmpty()) return false;
+  for (QChar C : Component)
+    if (C == Backslash || C.unicode() < 0x20 || C.unicode() == 0x7f) return false;
+  return true;
+}
+
+const TRegValue* TRegKey::FindValue(const QString& Name) const {
+  for (const TRegValue& Value : Values)
+    if (SameRegName(Value.Name, Name)) return &Value;
+  return nullptr;
+}
+
+TRegValue* TRegKey::FindValue(const QString& Name) {
+  return const_cast<TRegValue*>(std::as_const(*this).FindValue(Name));
+}
+
+void TRegKey::SetValue(const TRegValue& Value) {
+  if (TRegValue* Existing = FindValue(Value.Name)) {
+    const QString StoredName = Existing->Name;
+    *Existing = Value;
+    Existing->Name = StoredName;
+  } else {
+    Values.append(Value);
+  }
+}
+
+bool TRegKey::RemoveValue(const QString& Name) {
+  for (qsizetype I = 0; I < Values.size(); ++I)
+    if (SameRegName(Values[I].Name, Name)) {
+      Values.removeAt(I);
+      return true;
+    }
+  return false;
+}
+
+const TRegKey* TRegDocument::FindKey(const QString& Path) const {
+  for (const TRegKey& Key : Keys)
+    if (SameRegName(Key.Path, Path)) return &Key;
+  return nullptr;
+}
+
+TRegKey* TRegDocument::FindKey(const QString& Path) { return const_cast<TRegKey*>(std::as_const(*this).FindKey(Path)); }
+
+TRegKey& TRegDocument::FindOrAddKey(const QString& Path) {
+  if (TRegKey* Key = FindKey(Path)) return *Key;
+  Keys.append(TRegKey{Path, {}});
+  return Keys.last();
+}
+
+bool TRegDocument::KeyExists(const QString& Path, QString* StoredSpelling) const {
+  if (Path.isEmpty()) {
+    if (StoredSpelling) StoredSpelling->clear();
+    return true;
+  }
+  const QString Folded = FoldName(Path);
+  for (const TRegKey& Key : Keys) {
+    const QString KeyFolded = FoldName(Key.Path);
+    const bool Same = KeyFolded == Folded;
+    const bool Below = KeyFolded.startsWith(Folded + Backslash);
+    if (!Same && !Below) continue;
+    if (StoredSpelling) {
+      // The stored spelling of the prefix: as many components as Path has.
+      const qsizetype Count = Path.count(Backslash) + 1;
+      *StoredSpelling = Key.Path.section(Backslash, 0, Count - 1);
+    }
+    return true;
+  }
+  return false;
+}
+
+QString QuoteRegText(const QString& Text) {
+  QString Out;
+  Out.reserve(Text.size() + 2);
+  Out += Quote;
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    const QChar C = Text[I];
+    if (C == Backslash) {
+      Out += u"\\\\";
+    } else if (C == Quote) {
+      Out += u"\\\"";
+    } else if (C == u'\n') {
+      Out += u"\\n";
+    } else if (C == u'\r') {
+      Out += u"\\r";
+    } else if (C == u'\t') {
+      Out += u"\\t";
+    } else if (C.isHighSurrogate() && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+      Out += C;
+      Out += Text[++I];
+    } else if (NeedsEscape(C) || C.isSurrogate()) {
+      Out += QStringLiteral("\\u%1").arg(int(C.unicode()), 4, 16, QChar(u'0'));
+    } else {
+      Out += C;
+    }
+  }
+  Out += Quote;
+  return Out;
+}
+
+bool ParseRegFile(const QByteArray& Data, TRegDocument& Document, TRegParseError& Error) {
+  Document = {};
+  Error = {};
+  if (Data.isEmpty()) {
+    Error = {1, QStringLiteral("the file is empty")};
+    return false;
+  }
+  if (Data.size() > RegFileMaxSize) {
+    Error = {1, QStringLiteral("the file is larger than %1 MiB").arg(RegFileMaxSize / (1024 * 1024))};
+    return false;
+  }
+  QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  QString Text = Decoder.decode(Data);
+  if (Decoder.hasError()) {
+    Error = {FirstBadUtf8Line(Data), QStringLiteral("the line is not valid UTF-8 text")};
+    return false;
+  }
+  QStringList Lines = Text.split(u'\n');
+  // The writer ends every line with LF; a file that does not was cut short
+  // (or saved by an editor without its last line end), and its last line may
+  // look whole while it is not.
+  const bool EndsWithLineEnd = Lines.last().isEmpty();
+  if (EndsWithLineEnd) Lines.removeLast();
+
+  TParser Parser(Document, Error);
+  for (qsizetype I = 0; I < Lines.size(); ++I) {
+    const int Number = int(I + 1);
+    QString Line = Lines[I];
+    if (Line.endsWith(u'\r')) Line.chop(1);  // tolerate a file saved with CR LF
+    if (I == 0) {
+      if (Line.startsWith(QChar(0xfeff))) Line.remove(0, 1);
+      if (Line != QLatin1String(RegFileHeader)) {
+        Error.Line = 1;
+        Error.Reason = Line.startsWith(u"Ombrisk settings store, version ")
+                           ? QStringLiteral("this version of the settings format is not known")
+                           : QStringLiteral("the first line must be \"%1\"").arg(QLatin1String(RegFileHeader));
+        return false;
+      }
+      continue;
+    }
+    if (!Parser.ParseLine(Number, Line)) {
+      Document = {};
+      return false;
+    }
+  }
+  if (!EndsWithLineEnd) {
+    Error = {int(Lines.size()), QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)")};
+    Document = {};
+    return false;
+  }
+  return true;
+}
+
+QByteArray WriteRegFile(const TRegDocument& Document) {
+  QString Out = QLatin1String(RegFileHeader) + u'\n';
+  for (const TRegKey& Key : Document.Keys) {
+    Out += QStringLiteral("\n[") + Key.Path + QStringLiteral("]\n");
+    for (const TRegValue& Value : Key.Values) {
+      Out += Value.Name.isEmpty() ? QStringLiteral("@") : QuoteRegText(Value.Name);
+      Out += u'=';
+      switch (Value.Kind) {
+        case TRegValueKind::Integer:
+          Out += QStringLiteral("dword:%1").arg(uint32_t(Value.Integer), 8, 16, QChar(u'0'));
+          break;
+        case TRegValueKind::String: Out += QuoteRegText(Value.Text); break;
+        case TRegValueKind::ExpandString: Out += QStringLiteral("str(2):") + QuoteRegText(Value.Text); break;
+        case TRegValueKind::Other: Out += Value.Text; break;
+      }
+      Out += u'\n';
+    }
+  }
+  return Out.toUtf8();
+}

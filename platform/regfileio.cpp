@@ -1,0 +1,207 @@
+#include "regfileio.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "regfile.h"
+
+namespace {
+
+QString SystemText(int Code) { return QString::fromLocal8Bit(std::strerror(Code)); }
+
+QByteArray Encoded(const QString& Name) { return QFile::encodeName(Name); }
+
+QString TempPrefix(const QString& FileName) { return QFileInfo(FileName).fileName() + QStringLiteral(".new-"); }
+
+bool WriteAll(int Handle, const char* Data, qsizetype Size) {
+  while (Size > 0) {
+    const ssize_t Written = ::write(Handle, Data, size_t(Size));
+    if (Written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    Data += Written;
+    Size -= Written;
+  }
+  return true;
+}
+
+bool SyncFolder(const QString& Folder, QString& ErrorText) {
+  const int Handle = ::open(Encoded(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Handle < 0) {
+    ErrorText = SystemText(errno);
+    return false;
+  }
+  // Some file systems cannot sync a folder (EINVAL); their renames are as
+  // durable as they get.
+  const bool Synced = ::fsync(Handle) == 0 || errno == EINVAL;
+  if (!Synced) ErrorText = SystemText(errno);
+  ::close(Handle);
+  return Synced;
+}
+
+// Writes a new file that must not exist yet; removes it again on failure.
+bool WriteNewFile(int Handle, const QByteArray& Data, QString& ErrorText) {
+  bool Ok = ::fchmod(Handle, 0600) == 0 && WriteAll(Handle, Data.constData(), Data.size()) && ::fsync(Handle) == 0;
+  if (!Ok) ErrorText = SystemText(errno);
+  if (::close(Handle) != 0 && Ok) {
+    ErrorText = SystemText(errno);
+    Ok = false;
+  }
+  return Ok;
+}
+
+}  // namespace
+
+TStoreFileData ReadStoreFile(const QString& FileName) {
+  TStoreFileData Result;
+  int Handle;
+  do Handle = ::open(Encoded(FileName).constData(), O_RDONLY | O_CLOEXEC);
+  while (Handle < 0 && errno == EINTR);
+  if (Handle < 0) {
+    Result.Status = errno == ENOENT ? TStoreFileData::Missing : TStoreFileData::Failed;
+    Result.ErrorText = SystemText(errno);
+    return Result;
+  }
+  struct stat Info {};
+  if (::fstat(Handle, &Info) != 0 || !S_ISREG(Info.st_mode)) {
+    Result.Status = TStoreFileData::Failed;
+    Result.ErrorText = S_ISDIR(Info.st_mode) ? SystemText(EISDIR) : QStringLiteral("not a regular file");
+    ::close(Handle);
+    return Result;
+  }
+  Result.Device = Info.st_dev;
+  Result.Inode = Info.st_ino;
+  Result.ModifiedSecs = Info.st_mtim.tv_sec;
+  // Read to the end rather than by the size: the size is only a hint, and one
+  // byte past the limit is enough for the parser to refuse a huge file.
+  char Buffer[65536];
+  for (;;) {
+    const ssize_t Count = ::read(Handle, Buffer, sizeof Buffer);
+    if (Count < 0) {
+      if (errno == EINTR) continue;
+      Result.Status = TStoreFileData::Failed;
+      Result.ErrorText = SystemText(errno);
+      break;
+    }
+    if (Count == 0) {
+      Result.Status = TStoreFileData::Read;
+      break;
+    }
+    Result.Data.append(Buffer, Count);
+    if (Result.Data.size() > RegFileMaxSize) {
+      Result.Status = TStoreFileData::Read;
+      break;
+    }
+  }
+  ::close(Handle);
+  return Result;
+}
+
+bool EnsureFolder(const QString& Folder, QString& ErrorText) {
+  const QString Clean = QDir::cleanPath(Folder);
+  qsizetype From = 1;
+  for (;;) {
+    const qsizetype Slash = Clean.indexOf(u'/', From);
+    const QString Part = Slash < 0 ? Clean : Clean.left(Slash);
+    if (::mkdir(Encoded(Part).constData(), 0700) != 0 && errno != EEXIST) {
+      ErrorText = QStringLiteral("%1: %2").arg(Part, SystemText(errno));
+      return false;
+    }
+    if (Slash < 0) break;
+    From = Slash + 1;
+  }
+  struct stat Info {};
+  const bool Exists = ::stat(Encoded(Clean).constData(), &Info) == 0;
+  if (!Exists || !S_ISDIR(Info.st_mode)) {
+    ErrorText = QStringLiteral("%1: %2").arg(Clean, SystemText(Exists ? ENOTDIR : errno));
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText) {
+  const QString Folder = QFileInfo(FileName).absolutePath();
+  QByteArray Template = Encoded(Folder + u'/' + TempPrefix(FileName) + QStringLiteral("XXXXXX"));
+  const int Handle = ::mkostemp(Template.data(), O_CLOEXEC);
+  if (Handle < 0) {
+    ErrorText = SystemText(errno);
+    return false;
+  }
+  if (!WriteNewFile(Handle, Data, ErrorText)) {
+    ::unlink(Template.constData());
+    return false;
+  }
+  if (::rename(Template.constData(), Encoded(FileName).constData()) != 0) {
+    ErrorText = SystemText(errno);
+    ::unlink(Template.constData());
+    return false;
+  }
+  return SyncFolder(Folder, ErrorText);
+}
+
+void RemoveStaleTempFiles(const QString& FileName) {
+  const QString Folder = QFileInfo(FileName).absolutePath();
+  const QByteArray Prefix = Encoded(TempPrefix(FileName));
+  DIR* Dir = ::opendir(Encoded(Folder).constData());
+  if (!Dir) return;
+  const int Handle = ::dirfd(Dir);
+  while (const dirent* Entry = ::readdir(Dir))
+    if (std::strncmp(Entry->d_name, Prefix.constData(), size_t(Prefix.size())) == 0)
+      ::unlinkat(Handle, Entry->d_name, 0);
+  ::closedir(Dir);
+}
+
+QString DamagedFileName(const QString& FileName, const TStoreFileData& Damaged) {
+  const QString Stamp = QDateTime::fromSecsSinceEpoch(Damaged.ModifiedSecs).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString Base = FileName + QStringLiteral(".damaged-") + Stamp;
+  for (int Number = 1;; ++Number) {
+    const QString Candidate = Number == 1 ? Base : Base + u'-' + QString::number(Number);
+    struct stat Info {};
+    if (::lstat(Encoded(Candidate).constData(), &Info) != 0) return Candidate;
+    // Already kept by an earlier save that then could not write: same file.
+    if (Info.st_dev == Damaged.Device && Info.st_ino == Damaged.Inode) return Candidate;
+  }
+}
+
+bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QString& KeptAs, QString& ErrorText) {
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    KeptAs = DamagedFileName(FileName, Damaged);
+    struct stat Info {};
+    if (::lstat(Encoded(KeptAs).constData(), &Info) == 0) {
+      if (Info.st_dev == Damaged.Device && Info.st_ino == Damaged.Inode)
+        return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
+      continue;
+    }
+    if (::link(Encoded(FileName).constData(), Encoded(KeptAs).constData()) == 0)
+      return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
+    if (errno == EEXIST) continue;  // taken meanwhile: choose again
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) {
+      ErrorText = SystemText(errno);
+      return false;
+    }
+    // No hard links here: keep a copy of the bytes that were read.
+    const int Handle = ::open(Encoded(KeptAs).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Handle < 0) {
+      if (errno == EEXIST) continue;
+      ErrorText = SystemText(errno);
+      return false;
+    }
+    if (!WriteNewFile(Handle, Damaged.Data, ErrorText)) {
+      ::unlink(Encoded(KeptAs).constData());
+      return false;
+    }
+    return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
+  }
+  ErrorText = QStringLiteral("no free name to keep it under");
+  return false;
+}
