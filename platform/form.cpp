@@ -131,6 +131,8 @@ bool TForm::event(QEvent* Event) {
 }
 
 void TForm::PlaceForFirstShowing() {
+  // Some platforms know the frame as soon as the window exists.
+  ApplyPendingOuterSize();
   const QRect Outer = frameGeometry();
   if (FPositionStored && QGuiApplication::screenAt(QPoint(Outer.center().x(), Outer.top()))) return;
   QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
