@@ -16,7 +16,8 @@ class EReadError : public Exception {
 // Opening fails with 'Cannot open file "<absolute path>". <system text>'.
 // Directories are refused with the system's "Is a directory"; anything whose size
 // cannot tell how much to read (pipe, socket, character device) is refused too;
-// block devices are read by their size.
+// block devices are read by their size. An empty name names no file: its error
+// reads 'Cannot open file "". No such file or directory'.
 class TFileStream {
  public:
   explicit TFileStream(const QString& FileName);
