@@ -72,13 +72,7 @@ int TApplication::Run() {
     FMainForm->show();
     if (!FTerminated) Result = exec();
   }
-  try {
-    FMainForm->FormDestroy(FMainForm);
-  } catch (const std::exception& E) {
-    ShowException(E);
-  } catch (...) {
-    ShowUnknownException();
-  }
+  Protect([this] { FMainForm->FormDestroy(FMainForm); });
   delete FMainForm;
   FMainForm = nullptr;
   return Result;

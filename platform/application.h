@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "form.h"
 
@@ -35,6 +36,18 @@ class TApplication : public QApplication {
   // raised, before ErrorBoxText; an empty function restores the box.
   std::function<void(const QString& Message)> OnException;
 
+  // Runs Action; an error it raises is shown in the error box and goes no further.
+  template <class F>
+  void Protect(F&& Action) {
+    try {
+      std::forward<F>(Action)();
+    } catch (const std::exception& E) {
+      ShowException(E);
+    } catch (...) {
+      ShowUnknownException();
+    }
+  }
+
   // The text the error box shows for Message.
   static QString ErrorBoxText(const QString& Message);
 
@@ -48,13 +61,7 @@ class TApplication : public QApplication {
       FMainForm = Form;
       FMainForm->setWindowTitle(FTitle);
     }
-    try {
-      Form->FormCreate(Form);
-    } catch (const std::exception& E) {
-      ShowException(E);
-    } catch (...) {
-      ShowUnknownException();
-    }
+    Protect([Form] { Form->FormCreate(Form); });
     return Form;
   }
 
@@ -84,3 +91,16 @@ class TApplication : public QApplication {
 // The one application object, like the platform's global; null before it is
 // constructed and after it is destroyed.
 TApplication* Application();
+
+
+// Wraps a signal handler (a button's click, ...) so that its errors are shown
+// where they arise. notify() catches what an event handler raises, but an
+// error from a slot would first unwind through Qt's widget code, which is
+// built without exception cleanups and leaks or skips its own bookkeeping.
+// The handler receives the signal's arguments.
+template <class F>
+auto Guarded(F Handler) {
+  return [Handler = std::move(Handler)](auto&&... Args) {
+    Application()->Protect([&] { Handler(std::forward<decltype(Args)>(Args)...); });
+  };
+}

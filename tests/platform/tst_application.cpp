@@ -155,9 +155,9 @@ void TestApplication::HandlerErrorsAreShownAndTheLoopGoesOn() {
 void TestApplication::ClickHandlerErrorIsShown() {
   QPushButton Button(QStringLiteral("&Start"));
   int Clicks = 0;
-  connect(&Button, &QPushButton::clicked, this, [&] {
-    if (++Clicks == 1) throw Exception(QStringLiteral("Is a directory"));
-  });
+  connect(&Button, &QPushButton::clicked, this, Guarded([&](bool) {
+            if (++Clicks == 1) throw Exception(QStringLiteral("Is a directory"));
+          }));
   Button.show();
   QVERIFY(QTest::qWaitForWindowExposed(&Button));
   QTest::mouseClick(&Button, Qt::LeftButton);
