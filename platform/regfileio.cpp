@@ -68,7 +68,8 @@ TStoreFileData ReadStoreFile(const QString& FileName) {
   do Handle = ::open(Encoded(FileName).constData(), O_RDONLY | O_CLOEXEC);
   while (Handle < 0 && errno == EINTR);
   if (Handle < 0) {
-    Result.Status = errno == ENOENT ? TStoreFileData::Missing : TStoreFileData::Failed;
+    // No file, or no folder to hold one (a file stands where it would be).
+    Result.Status = errno == ENOENT || errno == ENOTDIR ? TStoreFileData::Missing : TStoreFileData::Failed;
     Result.ErrorText = SystemText(errno);
     return Result;
   }
