@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build/fuzz
+build=${DULO_FUZZ_BUILD:-build/fuzz}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDULO_BUILD_FUZZ=ON -DDULO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzz_regfile -j2
 mkdir -p "$build/corpus"

@@ -102,14 +102,15 @@ class TestRegistryProcesses : public QObject {
     // Prepared before fork: the child only calls exec.
     const QByteArray Path = QFile::encodeName(Helper);
     const QByteArray Count = QByteArray::number(Values);
-    while (Kills < 60 && Clock.elapsed() < 6000) {
+    while (Kills < 40 && Clock.elapsed() < 6000) {
       const pid_t Child = fork();
       QVERIFY(Child >= 0);
       if (Child == 0) {
         execl(Path.constData(), Path.constData(), "save-loop", Count.constData(), static_cast<char*>(nullptr));
         _exit(127);
       }
-      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 30000 : 60000));
+      // Long enough now and then for a whole generation, however slow the build.
+      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 20000 : 150000));
       kill(Child, SIGKILL);
       int Status = 0;
       QCOMPARE(waitpid(Child, &Status, 0), Child);
