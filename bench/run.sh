@@ -10,8 +10,10 @@ for tool in hyperfine rhash md5sum sha1sum python3; do
   command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
+# Two jobs unless told otherwise: the benchmark should not starve its own machine.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 cmake --preset bench >/dev/null
-cmake --build --preset bench
+cmake --build --preset bench --target bench_engines bench_run
 bin=build/bench/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-bench.XXXXXX")
@@ -40,7 +42,7 @@ hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/runs.json"
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" <<'PY'
 import json, statistics, sys, re
-work, cores, cpu = sys.argv[1], sys.argv[2], sys.argv[3]
+work, cores, cpu_name = sys.argv[1], sys.argv[2], sys.argv[3]
 GB = 1e9
 size = 1 << 30
 
@@ -51,24 +53,38 @@ for b in json.load(open(f"{work}/engines.json"))["benchmarks"]:
 crc, md5, sha1 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"], engines["BM_AdapterDigest/SHA1"])
 limit = 1 / (1 / crc + 1 / md5 + 1 / sha1)
 
-runs = {r["command"]: statistics.median(r["times"]) for r in json.load(open(f"{work}/runs.json"))["results"]}
-speed = {name: size / t / GB for name, t in runs.items()}
+# Wall time is what the user waits; CPU time (user + system) is what the
+# work costs and stays honest when other jobs share the cores.
+results = json.load(open(f"{work}/runs.json"))["results"]
+wall = {r["command"]: statistics.median(r["times"]) for r in results}
+cpu = {r["command"]: r["user"] + r["system"] for r in results}
+system = {r["command"]: r["system"] for r in results}
 
 def peak(name):
     text = open(f"{work}/{name}").read()
     return int(re.search(r"peak_rss_kib (\d+)", text).group(1)) / 1024
 
-print(f"Machine: {cpu}, {cores} cores; file in the page cache; median of the timed runs.\n")
-print("| figure | value |")
+def rate(seconds):
+    return size / seconds / GB
+
+print(f"Machine: {cpu_name}, {cores} cores; file in the page cache.\n")
+print("| engine (64 KiB pieces) | GB/s |")
 print("|---|---|")
-print(f"| CRC-32 engine (`UpdateCRC32`) | {crc:.2f} GB/s |")
-print(f"| MD5 engine (adapter) | {md5:.2f} GB/s |")
-print(f"| SHA-1 engine (adapter) | {sha1:.2f} GB/s |")
-print(f"| single-thread limit 1/(1/crc+1/md5+1/sha1) | {limit:.3f} GB/s |")
-print(f"| whole run, 1 GiB random file | {runs['dulo']:.3f} s, {speed['dulo']:.3f} GB/s |")
-print(f"| whole run / single-thread limit | {speed['dulo'] / limit:.1%} |")
-print(f"| `rhash --crc32 --md5 --sha1` | {runs['rhash']:.3f} s, {speed['rhash']:.3f} GB/s; run is {runs['rhash'] / runs['dulo']:.2f}x as fast |")
-print(f"| `md5sum` + `sha1sum` (one after the other) | {runs['md5sum+sha1sum']:.3f} s, {speed['md5sum+sha1sum']:.3f} GB/s; run is {runs['md5sum+sha1sum'] / runs['dulo']:.2f}x as fast |")
-print(f"| peak memory of the run, 1 GiB file | {peak('run-1GiB.txt'):.1f} MiB |")
-print(f"| peak memory of the run, 6 GiB sparse file | {peak('run-6GiB.txt'):.1f} MiB |")
+print(f"| CRC-32 (`UpdateCRC32`) | {crc:.2f} |")
+print(f"| MD5 (adapter) | {md5:.3f} |")
+print(f"| SHA-1 (adapter) | {sha1:.3f} |")
+print(f"| single-thread limit 1/(1/crc+1/md5+1/sha1) | {limit:.3f} |")
+print()
+print("| 1 GiB random file, CRC-32 + MD5 + SHA-1 | wall s (median) | GB/s | CPU s (mean) | of which system | GB/s of CPU | the run is N times as fast (wall / CPU) |")
+print("|---|---|---|---|---|---|---|")
+for name, label in (("dulo", "whole run (`bench_run`)"), ("rhash", "`rhash --crc32 --md5 --sha1`"),
+                    ("md5sum+sha1sum", "`md5sum` then `sha1sum`")):
+    print(f"| {label} | {wall[name]:.3f} | {rate(wall[name]):.3f} | {cpu[name]:.3f} | {system[name]:.3f} | {rate(cpu[name]):.3f} "
+          f"| {wall[name] / wall['dulo']:.2f}x / {cpu[name] / cpu['dulo']:.2f}x |")
+print()
+print(f"Whole run against the single-thread limit: {rate(wall['dulo']) / limit:.1%} by wall time, "
+      f"{rate(cpu['dulo']) / limit:.1%} by CPU time; "
+      f"without the kernel's read copies (user time only) {size / (cpu['dulo'] - system['dulo']) / GB / limit:.1%}.\n")
+print(f"Peak memory (maximum resident set) of the run: {peak('run-1GiB.txt'):.1f} MiB on the 1 GiB file, "
+      f"{peak('run-6GiB.txt'):.1f} MiB on the 6 GiB sparse file.")
 PY
