@@ -68,6 +68,7 @@ int SaveLoop(int Values) {
   TRegistry Store;
   if (!Store.OpenKey(ProgramKey + QStringLiteral("\\Loop"), true)) return 3;
   int Generation = Store.ValueExists(QStringLiteral("Generation")) ? Store.ReadInteger(QStringLiteral("Generation")) : 0;
+  Print("ready\n");
   for (;;) {
     ++Generation;
     for (int I = 0; I < Values; ++I) Store.WriteString(QStringLiteral("V%1").arg(I), LoopText(Generation, I));

@@ -102,15 +102,26 @@ class TestRegistryProcesses : public QObject {
     // Prepared before fork: the child only calls exec.
     const QByteArray Path = QFile::encodeName(Helper);
     const QByteArray Count = QByteArray::number(Values);
+    int Checked = 0;
     while (Kills < 40 && Clock.elapsed() < 6000) {
+      int Pipe[2];
+      QCOMPARE(pipe(Pipe), 0);
       const pid_t Child = fork();
       QVERIFY(Child >= 0);
       if (Child == 0) {
+        dup2(Pipe[1], STDOUT_FILENO);
         execl(Path.constData(), Path.constData(), "save-loop", Count.constData(), static_cast<char*>(nullptr));
         _exit(127);
       }
-      // Long enough now and then for a whole generation, however slow the build.
-      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 20000 : 150000));
+      ::close(Pipe[1]);
+      // The first kill may land before the store exists; the others wait for
+      // the child to be in its loop, however slow its start in this build.
+      if (Kills > 0) {
+        char Ready[6];
+        QCOMPARE(::read(Pipe[0], Ready, sizeof Ready), ssize_t(sizeof Ready));
+      }
+      ::close(Pipe[0]);
+      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 20000 : 100000));
       kill(Child, SIGKILL);
       int Status = 0;
       QCOMPARE(waitpid(Child, &Status, 0), Child);
@@ -143,10 +154,11 @@ class TestRegistryProcesses : public QObject {
       if (First >= 0) {
         QVERIFY(First >= LastGeneration);  // nothing went back to an older version
         LastGeneration = First;
+        ++Checked;
       }
     }
-    QVERIFY2(LastGeneration > 1, "the child never completed a save");
-    qInfo("%d kills, the last at generation %d", Kills, LastGeneration);
+    QVERIFY2(Checked >= 10, "too few kills came after a save");
+    qInfo("%d kills, %d after a save, the last at generation %d", Kills, Checked, LastGeneration);
     // Temporary files of killed writers are cleared by the next save; at most
     // the last kill's is left.
     QVERIFY(QDir(FHome->path() + QStringLiteral("/Quenlar")).entryList({QStringLiteral("settings.reg.new-*")}, QDir::Files).size() <= 1);
