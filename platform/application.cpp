@@ -73,8 +73,7 @@ int TApplication::Run() {
     if (!FTerminated) Result = exec();
   }
   Protect([this] { FMainForm->FormDestroy(FMainForm); });
-  delete FMainForm;
-  FMainForm = nullptr;
+  delete FMainForm.data();
   return Result;
 }
 

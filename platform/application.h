@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -65,7 +66,7 @@ class TApplication : public QApplication {
     return Form;
   }
 
-  TForm* MainForm() const { return FMainForm; }
+  TForm* MainForm() const { return FMainForm.data(); }
 
   // Shows the main window (centred, or where its stored position says; see
   // TForm::SetPositionStored), runs the event loop, then runs the main
@@ -84,7 +85,8 @@ class TApplication : public QApplication {
   void ShowUnknownException();
 
   QString FTitle;
-  TForm* FMainForm = nullptr;
+  // Cleared when the window is deleted, so that a later window can take its place.
+  QPointer<TForm> FMainForm;
   bool FTerminated = false;
 };
 

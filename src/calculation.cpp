@@ -57,6 +57,15 @@ class TDigestGuard {
                        .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
 }
 
+// Files of /proc and /sys report a size of 0 and still hold data: their
+// checksums would be those of empty input for data that was never read.
+void RefuseUnknownSize(TFileStream& File) {
+  unsigned char Probe;
+  if (File.Size() == 0 && File.Read(&Probe, 1) > 0)
+    throw EReadError(QStringLiteral("Cannot read file \"%1\". Its size is unknown: it reports 0 bytes but holds data")
+                         .arg(File.FileName()));
+}
+
 std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Algorithms, TCalculationHost& Host) {
   const int64_t StartTime = Host.Milliseconds();
   int64_t Processed = 0;
@@ -66,6 +75,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
   int64_t Total = 0;
   {
     TFileStream File(FileName);
+    RefuseUnknownSize(File);
     Total = File.Size();
     const auto Buffer = std::make_unique<unsigned char[]>(ReadBufferSize);
     for (int64_t Remaining = Total; Remaining > 0;) {

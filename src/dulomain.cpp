@@ -8,7 +8,6 @@
 
 #include "application.h"
 #include "calculation.h"
-#include "eventguard.h"
 #include "registry.h"
 #include "statusbar.h"
 
@@ -39,6 +38,7 @@ QString DroppedFileName(const QMimeData* Data) {
 
 TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::DuloMainForm::setupUi(this);
+  FileLabel->adjustSize();  // a caption label is as wide as its text
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
   SetAnchors(FileEdit, akLeft | akTop | akRight);
   SetAnchors(FileButton, akTop | akRight);
@@ -53,18 +53,18 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   setAcceptDrops(true);
 
   for (QCheckBox* Box : {CRCBox, MD5Box, SHABox})
-    connect(Box, &QCheckBox::toggled, this, Guarded([this, Box] { CRCBoxClick(Box); }));
-  connect(FileButton, &QPushButton::clicked, this, Guarded([this] { FileButtonClick(FileButton); }));
+    connect(Box, &QCheckBox::toggled, this, Guarded([this, Box](bool) { CRCBoxClick(Box); }));
+  connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
 }
 
 void TDuloMainForm::FormCreate(QObject* Sender) {
   TUtilMainForm::FormCreate(Sender);
   CRCBoxClick(this);
-  TakeFileNameFromCommandLine();
+  const QString FileName = FileNameArgument(Application()->arguments());
+  if (!FileName.isEmpty()) FileEdit->setEditText(FileName);
 }
 
-void TDuloMainForm::TakeFileNameFromCommandLine() {
-  const QStringList Arguments = Application()->arguments();
+QString FileNameArgument(const QStringList& Arguments) {
   bool OptionsEnded = false;
   for (qsizetype I = 1; I < Arguments.size(); ++I) {
     const QString& Argument = Arguments[I];
@@ -74,9 +74,9 @@ void TDuloMainForm::TakeFileNameFromCommandLine() {
       continue;
     }
     if (!OptionsEnded && Argument.startsWith(QLatin1Char('-'))) continue;
-    FileEdit->setEditText(Argument);
-    return;
+    return Argument;
   }
+  return QString();
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {

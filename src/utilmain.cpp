@@ -1,5 +1,6 @@
 #include "utilmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMessageBox>
@@ -9,7 +10,6 @@
 #include <QScreen>
 
 #include "application.h"
-#include "eventguard.h"
 #include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -31,6 +31,10 @@ void SetUnderline(QWidget* Control, bool Underline) {
 
 TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   setupUi(this);
+  // The layout is measured for an 8-point UI font; the desktop's family, at that size.
+  QFont Font = QApplication::font();
+  Font.setPointSize(8);
+  setFont(Font);
   AboutLabel->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
   AboutLabel->setMouseTracking(true);
   AboutLabel->installEventFilter(this);
@@ -46,8 +50,8 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   SetAnchors(AboutLabel, akRight | akBottom);
   SetAnchors(StatusBar, akLeft | akRight | akBottom);
 
-  connect(StartButton, &QPushButton::clicked, this, Guarded([this] { StartButtonClick(StartButton); }));
-  connect(CloseButton, &QPushButton::clicked, this, Guarded([this] { CloseButtonClick(CloseButton); }));
+  connect(StartButton, &QPushButton::clicked, this, Guarded([this](bool) { StartButtonClick(StartButton); }));
+  connect(CloseButton, &QPushButton::clicked, this, Guarded([this](bool) { CloseButtonClick(CloseButton); }));
 }
 
 void TUtilMainForm::FormCreate(QObject* /*Sender*/) {

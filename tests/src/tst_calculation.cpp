@@ -165,6 +165,16 @@ class TestCalculation : public QObject {
     QVERIFY(Host.StatusTexts.last().startsWith(" Cannot read file"));
   }
 
+  void fileOfUnknownSizeIsRefused() {
+    TRecordingHost Host;
+    try {
+      CalculateChecksums("/proc/self/status", TAlgorithms{}, Host);
+      QFAIL("no error raised");
+    } catch (const EReadError& E) {
+      QVERIFY2(E.Message().contains("reports 0 bytes but holds data"), qPrintable(E.Message()));
+    }
+  }
+
   void statistics_data() {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("milliseconds");
