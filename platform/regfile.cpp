@@ -216,7 +216,7 @@ int FirstBadUtf8Line(const QByteArray& Data) {
   int Number = 1;
   for (const QByteArray& Line : Data.split('\n')) {
     QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    (void)Decoder.decode(Line).operator QString();
+    const QString Decoded = Decoder.decode(Line);
     if (Decoder.hasError()) return Number;
     ++Number;
   }
