@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "numbertext.h"
+
 namespace {
 
 TApplication* TheApplication = nullptr;
@@ -10,11 +12,23 @@ TApplication* TheApplication = nullptr;
 // must not keep the caller from its own work for ever.
 constexpr int MaxPumpMilliseconds = 100;
 
+constexpr int DisplayFrameMilliseconds = 33;
+
 }  // namespace
 
 TApplication* Application() { return TheApplication; }
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { TheApplication = this; }
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+  TheApplication = this;
+  FDeferredTitle.setSingleShot(true);
+  connect(&FDeferredTitle, &QTimer::timeout, this, [this] { ShowTitle(); });
+  ReadLocaleFormatSettings();
+}
+
+bool TApplication::event(QEvent* Event) {
+  if (Event->type() == QEvent::LocaleChange) ReadLocaleFormatSettings();
+  return QApplication::event(Event);
+}
 
 TApplication::~TApplication() {
   if (TheApplication == this) TheApplication = nullptr;
@@ -22,7 +36,18 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const QString& Title) {
   FTitle = Title;
-  if (FMainForm) FMainForm->setWindowTitle(Title);
+  ShowTitle();
+}
+
+void TApplication::ShowTitle() {
+  if (!FMainForm || FDeferredTitle.isActive()) return;
+  const qint64 Since = FTitleShown.isValid() ? FTitleShown.elapsed() : DisplayFrameMilliseconds;
+  if (Since < DisplayFrameMilliseconds) {
+    FDeferredTitle.start(static_cast<int>(DisplayFrameMilliseconds - Since));
+    return;
+  }
+  FMainForm->setWindowTitle(FTitle);
+  FTitleShown.start();
 }
 
 void TApplication::ProcessMessages() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QPointer>
 #include <exception>
 #include <functional>
@@ -19,6 +21,8 @@ class TApplication : public QApplication {
   ~TApplication() override;
 
   QString Title() const { return FTitle; }
+  // The window shows a new title at display rate at most: a job that retitles
+  // with every step of its progress would otherwise spend its time on it.
   // Also the main window's title, once there is a main window.
   void SetTitle(const QString& Title);
 
@@ -80,11 +84,19 @@ class TApplication : public QApplication {
 
   bool notify(QObject* Receiver, QEvent* Event) override;
 
+ protected:
+  // Number and time separators are read at start and again when the locale changes.
+  bool event(QEvent* Event) override;
+
  private:
   void ShowErrorMessage(const QString& Message);
   void ShowUnknownException();
 
+  void ShowTitle();
+
   QString FTitle;
+  QElapsedTimer FTitleShown;
+  QTimer FDeferredTitle;
   // Cleared when the window is deleted, so that a later window can take its place.
   QPointer<TForm> FMainForm;
   bool FTerminated = false;

@@ -10,11 +10,23 @@ namespace {
 
 constexpr int DesignHeight = 19;  // at 96 dots per inch
 constexpr int TextMargin = 3;
+constexpr int FrameMilliseconds = 33;  // display rate enough for a progress bar
 
 }  // namespace
 
 TStatusBar::TStatusBar(QWidget* Parent) : QWidget(Parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  FDeferredRepaint.setSingleShot(true);
+  connect(&FDeferredRepaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void TStatusBar::Invalidate() {
+  if (FDeferredRepaint.isActive()) return;
+  const qint64 Since = FLastPaint.isValid() ? FLastPaint.elapsed() : FrameMilliseconds;
+  if (Since >= FrameMilliseconds)
+    update();
+  else
+    FDeferredRepaint.start(static_cast<int>(FrameMilliseconds - Since));
 }
 
 void TStatusBar::AddPanel(int Width) {
@@ -57,6 +69,7 @@ QSize TStatusBar::sizeHint() const {
 }
 
 void TStatusBar::paintEvent(QPaintEvent* Event) {
+  FLastPaint.start();
   QPainter Painter(this);
   Painter.fillRect(Event->rect(), palette().window());
   for (int I = 0; I < FPanels.size(); ++I) {

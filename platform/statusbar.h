@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +34,12 @@ class TStatusBar : public QWidget {
   QString PanelText(int Index) const;
   void SetPanelText(int Index, const QString& Text);
 
+  // Asks for a repaint at the next paint cycle. Requests within one display
+  // frame of the last paint are merged into one repaint at the frame's end, so
+  // that a job reporting progress thousands of times a second repaints at
+  // display rate and not at its own.
+  void Invalidate();
+
   // Panel Index's rectangle in this widget's coordinates; empty for no panel.
   QRect PanelRect(int Index) const;
 
@@ -48,4 +56,6 @@ class TStatusBar : public QWidget {
   void DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) const;
 
   QList<TStatusPanel> FPanels;
+  QElapsedTimer FLastPaint;
+  QTimer FDeferredRepaint;
 };

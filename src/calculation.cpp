@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cpustate.h"
 #include "crc32.h"
 #include "filestream.h"
 #include "numbertext.h"
@@ -88,6 +89,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
       Processed += Len;
       Host.SetProgress(static_cast<int32_t>(Processed * 1000 / Total));
       Host.ProcessMessages();
+      ClearUpperVectorState();
       if (Host.AbortRequested()) {
         Host.SetStatusText(AbortedText);
         return std::nullopt;

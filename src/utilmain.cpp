@@ -121,7 +121,7 @@ QString TUtilMainForm::GetVersionText(bool Short) {
 bool TUtilMainForm::SetProgress(int32_t Value) {
   if (Value == FProgress) return false;
   FProgress = Value;
-  StatusBar->update();
+  StatusBar->Invalidate();
   Application()->SetTitle(PercentText(Value));
   return true;
 }

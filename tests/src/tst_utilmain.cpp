@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "numbertext.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "testmain.h"
@@ -110,6 +111,7 @@ class TestUtilMain : public QObject {
   void init() {
     FConfig = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", FConfig->path().toUtf8());
+    SetFormatSettings(TFormatSettings{});
     FErrors.clear();
     Application()->OnException = [this](const QString& Message) { FErrors << Message; };
   }
@@ -237,7 +239,7 @@ class TestUtilMain : public QObject {
     QCOMPARE(Form->Progress(), -1);
     QVERIFY(Form->SetProgress(0));
     QCOMPARE(Application()->Title(), "0.0%");
-    QCOMPARE(Form->windowTitle(), "0.0%");
+    QTRY_COMPARE(Form->windowTitle(), "0.0%");  // the window follows at display rate
     QVERIFY(Form->SetProgress(453));
     QCOMPARE(Application()->Title(), "45.3%");
     QCoreApplication::processEvents();
@@ -257,9 +259,11 @@ class TestUtilMain : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(Paints, 0);
     QCOMPARE(Application()->Title(), "marker");
+    QVERIFY(Form->SetProgress(999));
     QVERIFY(Form->SetProgress(1000));
     QCOMPARE(Application()->Title(), "100.0%");
     QTRY_VERIFY(Paints > 0);
+    QTRY_COMPARE(Form->windowTitle(), "100.0%");  // the last of quick changes is the one shown
     Form->EndProcessing();
   }
 
