@@ -11,16 +11,9 @@
 
 #include "calculation.h"
 #include "exceptions.h"
+#include "quiethost.h"
 
 namespace {
-
-class TQuietHost : public TCalculationHost {
- public:
-  void SetStatusText(const QString&) override {}
-  void SetProgress(int32_t) override {}
-  void ProcessMessages() override {}
-  bool AbortRequested() const override { return false; }
-};
 
 long PeakResidentKiB() {
   rusage Usage{};

@@ -15,17 +15,10 @@
 
 #include "application.h"
 #include "calculation.h"
+#include "quiethost.h"
 #include "dulomain.h"
 
 namespace {
-
-class TQuietHost : public TCalculationHost {
- public:
-  void SetStatusText(const QString&) override {}
-  void SetProgress(int32_t) override {}
-  void ProcessMessages() override {}
-  bool AbortRequested() const override { return false; }
-};
 
 double CPUSeconds() {
   rusage Usage{};

@@ -16,7 +16,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "smoke: FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 60 "$work/app.log" >&2; }
+  exit 1
+}
 
 for tool in Xvfb xdotool xwd convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"

@@ -1,4 +1,3 @@
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -6,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <random>
 
 #include "calculation.h"
+#include "fixtures.h"
 #include "filestream.h"
 #include "numbertext.h"
 
@@ -39,14 +38,7 @@ class TRecordingHost : public TCalculationHost {
   }
 };
 
-QByteArray RandomBytes(qsizetype Size, unsigned Seed) {
-  std::mt19937 Generator(Seed);
-  QByteArray Data(Size, Qt::Uninitialized);
-  for (auto& Byte : Data) Byte = static_cast<char>(Generator());
-  return Data;
-}
-
-// Independent references: the bitwise CRC-32 definition and OpenSSL's one-shot digests.
+// An independent reference: the bitwise definition of CRC-32.
 QString ReferenceCRC32(const QByteArray& Data) {
   uint32_t Crc = 0xFFFFFFFF;
   for (const char Byte : Data) {
@@ -54,13 +46,6 @@ QString ReferenceCRC32(const QByteArray& Data) {
     for (int Bit = 0; Bit < 8; ++Bit) Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
   }
   return QString::number(Crc ^ 0xFFFFFFFFu, 16).rightJustified(8, QLatin1Char('0')).toUpper();
-}
-
-QString ReferenceDigest(const char* Name, const QByteArray& Data) {
-  unsigned char Digest[EVP_MAX_MD_SIZE];
-  unsigned int Size = 0;
-  EVP_Digest(Data.constData(), Data.size(), Digest, &Size, EVP_get_digestbyname(Name), nullptr);
-  return QByteArray(reinterpret_cast<const char*>(Digest), Size).toHex().toUpper();
 }
 
 }  // namespace
@@ -99,8 +84,8 @@ class TestCalculation : public QObject {
     const auto Texts = CalculateChecksums(WriteFile(QTest::currentDataTag(), data), TAlgorithms{}, Host);
     QVERIFY(Texts);
     QCOMPARE(Texts->CRC32, ReferenceCRC32(data));
-    QCOMPARE(Texts->MD5, ReferenceDigest("MD5", data));
-    QCOMPARE(Texts->SHA1, ReferenceDigest("SHA1", data));
+    QCOMPARE(Texts->MD5, OpenSSLDigestHex("MD5", data));
+    QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", data));
     QCOMPARE(Host.Progress, progress);
     QCOMPARE(Host.Pumps, progress.size());  // one pump per piece, none for an empty file
     QCOMPARE(Host.StatusTexts.first(), CalculatingText);
@@ -123,7 +108,7 @@ class TestCalculation : public QObject {
     const auto Texts = CalculateChecksums(WriteFile("only-sha", Data), TAlgorithms{false, false, true}, Host);
     QCOMPARE(Texts->CRC32, QString());
     QCOMPARE(Texts->MD5, QString());
-    QCOMPARE(Texts->SHA1, ReferenceDigest("SHA1", Data));
+    QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", Data));
   }
 
   void abortBetweenPieces() {

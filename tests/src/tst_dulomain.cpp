@@ -1,4 +1,3 @@
-#include <openssl/evp.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -6,15 +5,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <memory>
-#include <random>
 
 #include "dulomain.h"
+#include "fixtures.h"
 #include "numbertext.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -22,43 +18,9 @@
 
 namespace {
 
-QByteArray RandomBytes(qsizetype Size, unsigned Seed) {
-  std::mt19937 Generator(Seed);
-  QByteArray Data(Size, Qt::Uninitialized);
-  for (auto& Byte : Data) Byte = static_cast<char>(Generator());
-  return Data;
-}
-
 QString ZlibCRC32(const QByteArray& Data) {
   const uLong Crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(Data.constData()), Data.size());
   return QStringLiteral("%1").arg(Crc, 8, 16, QLatin1Char('0')).toUpper();
-}
-
-QString OpenSSLDigest(const char* Name, const QByteArray& Data) {
-  unsigned char Digest[EVP_MAX_MD_SIZE];
-  unsigned int Size = 0;
-  EVP_Digest(Data.constData(), Data.size(), Digest, &Size, EVP_get_digestbyname(Name), nullptr);
-  return QByteArray(reinterpret_cast<const char*>(Digest), Size).toHex().toUpper();
-}
-
-// Answers the next modal message box once it is up.
-void AnswerNextMessageBox(const QString& ButtonText, QString* SeenText = nullptr) {
-  QTimer::singleShot(0, [=] {
-    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!Box) {
-      AnswerNextMessageBox(ButtonText, SeenText);
-      return;
-    }
-    if (SeenText) *SeenText = Box->text();
-    for (QAbstractButton* Button : Box->buttons())
-      if (Button->text() == ButtonText) Button->click();
-  });
-}
-
-QStringList Items(const QComboBox* Box) {
-  QStringList List;
-  for (int I = 0; I < Box->count(); ++I) List << Box->itemText(I);
-  return List;
 }
 
 using TFormPtr = std::unique_ptr<TDuloMainForm>;
@@ -68,9 +30,9 @@ using TFormPtr = std::unique_ptr<TDuloMainForm>;
 class TestDuloMain : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> FConfig;
+  TWindowTestEnvironment FEnvironment;
+  QStringList& FErrors = FEnvironment.Errors;
   QTemporaryDir FFiles;
-  QStringList FErrors;
 
   TFormPtr CreateForm() {
     Application()->SetTitle(QStringLiteral("Ombrisk"));
@@ -98,14 +60,8 @@ class TestDuloMain : public QObject {
   void initTestCase() {
     QVERIFY(FFiles.isValid());
   }
-  void init() {
-    FConfig = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", FConfig->path().toUtf8());
-    SetFormatSettings(TFormatSettings{});
-    FErrors.clear();
-    Application()->OnException = [this](const QString& Message) { FErrors << Message; };
-  }
-  void cleanup() { Application()->OnException = nullptr; }
+  void init() { FEnvironment.Begin(); }
+  void cleanup() { FEnvironment.End(); }
 
   void resultsInTheFields_data() {
     QTest::addColumn<QByteArray>("data");
@@ -123,8 +79,8 @@ class TestDuloMain : public QObject {
     Run(*Form, WriteFile(QTest::currentDataTag(), data));
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(data));
-    QCOMPARE(Form->MD5Edit->text(), OpenSSLDigest("MD5", data));
-    QCOMPARE(Form->SHAEdit->text(), OpenSSLDigest("SHA1", data));
+    QCOMPARE(Form->MD5Edit->text(), OpenSSLDigestHex("MD5", data));
+    QCOMPARE(Form->SHAEdit->text(), OpenSSLDigestHex("SHA1", data));
     QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
     QVERIFY(!Form->Processing());
     QCOMPARE(Form->StartButton->text(), "&Start");
@@ -186,7 +142,7 @@ class TestDuloMain : public QObject {
     TFormPtr Again = CreateForm();
     QVERIFY(!Again->MD5Box->isChecked());
     QVERIFY(Again->CRCBox->isChecked());
-    QCOMPARE(Items(Again->FileEdit), (QStringList{Second, First}));
+    QCOMPARE(ComboItems(Again->FileEdit), (QStringList{Second, First}));
   }
 
   void fileNameFromTheCommandLine_data() {

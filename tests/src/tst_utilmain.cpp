@@ -6,12 +6,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "fixtures.h"
 #include "numbertext.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -56,27 +54,6 @@ class TUrlCatcher : public QObject {
   void Open(const QUrl& Url) { Urls << Url; }
 };
 
-// Answers the next modal message box once it is up, after checking it with Inspect.
-void AnswerNextMessageBox(std::function<QAbstractButton*(QMessageBox*)> Choose) {
-  QTimer::singleShot(0, [Choose] {
-    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!Box) {
-      AnswerNextMessageBox(Choose);  // not up yet
-      return;
-    }
-    if (QAbstractButton* Button = Choose(Box))
-      Button->click();
-    else
-      Box->reject();
-  });
-}
-
-QStringList Items(const QComboBox* Box) {
-  QStringList List;
-  for (int I = 0; I < Box->count(); ++I) List << Box->itemText(I);
-  return List;
-}
-
 int CountColour(const QImage& Image, int Y, const QColor& Colour, int From, int To) {
   int Count = 0;
   for (int X = From; X < To; ++X) Count += Image.pixelColor(X, Y) == Colour;
@@ -90,8 +67,8 @@ const int DesignClientWidth = 442, DesignClientHeight = 273;
 class TestUtilMain : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> FConfig;
-  QStringList FErrors;
+  TWindowTestEnvironment FEnvironment;
+  QStringList& FErrors = FEnvironment.Errors;
 
   TFormPtr CreateForm() {
     Application()->SetTitle(QStringLiteral("Ombrisk"));
@@ -108,14 +85,8 @@ class TestUtilMain : public QObject {
   }
 
  private slots:
-  void init() {
-    FConfig = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", FConfig->path().toUtf8());
-    SetFormatSettings(TFormatSettings{});
-    FErrors.clear();
-    Application()->OnException = [this](const QString& Message) { FErrors << Message; };
-  }
-  void cleanup() { Application()->OnException = nullptr; }
+  void init() { FEnvironment.Begin(); }
+  void cleanup() { FEnvironment.End(); }
 
   void titleCarriesTheVersion() {
     TFormPtr Form = CreateForm();
@@ -415,7 +386,7 @@ class TestUtilMain : public QObject {
     Form->AddToHistory(Box);  // blank: nothing
     Box->setEditText("/data/second.iso");
     Form->AddToHistory(Box);  // in the list in other letter case: not again, not moved
-    QCOMPARE(Items(Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso "}));
+    QCOMPARE(ComboItems(Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso "}));
     {
       TRegistry Store;
       QVERIFY(Store.OpenKey("\\Software\\Quenlar\\utiltest\\FileName", true));
@@ -428,7 +399,7 @@ class TestUtilMain : public QObject {
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest\\FileName"));
     Form->LoadHistory(Store, Box);
-    QCOMPARE(Items(Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso"}));
+    QCOMPARE(ComboItems(Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso"}));
     QCOMPARE(Box->currentText(), QString());
   }
 
