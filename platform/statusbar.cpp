@@ -1,7 +1,9 @@
 #include "statusbar.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "muldiv.h"
@@ -66,6 +68,25 @@ QSize TStatusBar::sizeHint() const {
   for (const TStatusPanel& Panel : FPanels) Width += Panel.Width;
   const int Height = std::max(MulDiv(DesignHeight, logicalDpiY(), 96), fontMetrics().height() + 4);
   return QSize(Width, Height);
+}
+
+bool TStatusBar::event(QEvent* Event) {
+  if (Event->type() != QEvent::ToolTip) return QWidget::event(Event);
+  const auto* Help = static_cast<QHelpEvent*>(Event);
+  for (int I = 0; I < FPanels.size(); ++I) {
+    const QRect Rect = PanelRect(I);
+    if (FPanels[I].Style != psText || !Rect.contains(Help->pos())) continue;
+    if (fontMetrics().horizontalAdvance(FPanels[I].Text) > Rect.width() - 2 * TextMargin) {
+      // Escaped: a tool tip would take a file name such as <b>x</b> for markup.
+      QToolTip::showText(Help->globalPos(),
+                         QStringLiteral("<p style='white-space:pre'>%1</p>").arg(FPanels[I].Text.trimmed().toHtmlEscaped()),
+                         this, Rect);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  Event->ignore();
+  return true;
 }
 
 void TStatusBar::paintEvent(QPaintEvent* Event) {

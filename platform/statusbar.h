@@ -50,6 +50,8 @@ class TStatusBar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  // A text panel too narrow for its text shows the whole text as a tool tip.
+  bool event(QEvent* Event) override;
 
  private:
   bool IsPanel(int Index) const { return Index >= 0 && Index < FPanels.size(); }

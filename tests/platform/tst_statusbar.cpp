@@ -1,5 +1,7 @@
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QToolTip>
 
 #include "statusbar.h"
 #include "testmain.h"
@@ -47,6 +49,8 @@ class TestStatusBar : public QObject {
   void OwnerDrawGetsItsClippedRect();
   void TextIsPlainAndStaysInItsPanel();
   void UnchangedSettersDoNotRepaint();
+  void InvalidateRepaintsAtDisplayRate();
+  void CutTextShowsWhole();
 };
 
 void TestStatusBar::PanelRects_data() {
@@ -151,6 +155,43 @@ void TestStatusBar::UnchangedSettersDoNotRepaint() {
   QCOMPARE(Counter.Paints, 0);
   Bar.SetPanelStyle(0, psOwnerDraw);
   QTRY_VERIFY(Counter.Paints > 0);
+}
+
+void TestStatusBar::InvalidateRepaintsAtDisplayRate() {
+  TStatusBar Bar;
+  Bar.AddPanel(100);
+  Bar.resize(200, 19);
+  Bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Bar));
+  TPaintCounter Counter;
+  Bar.installEventFilter(&Counter);
+  Bar.Invalidate();
+  QTRY_COMPARE(Counter.Paints, 1);
+  // A burst of requests right after a paint is one repaint, at the frame's end.
+  for (int I = 0; I < 100; ++I) {
+    Bar.Invalidate();
+    QCoreApplication::processEvents();
+  }
+  QTRY_COMPARE(Counter.Paints, 2);
+  QTest::qWait(100);
+  QCOMPARE(Counter.Paints, 2);
+}
+
+void TestStatusBar::CutTextShowsWhole() {
+  TStatusBar Bar;
+  Bar.AddPanel(100);
+  Bar.AddPanel(50);
+  Bar.resize(200, 19);
+  Bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Bar));
+  const QString Text = QStringLiteral(" Cannot open file \"/tmp/<b>x</b> with a name too long for its panel\"");
+  Bar.SetPanelText(1, Text);
+  QHelpEvent Help(QEvent::ToolTip, QPoint(150, 5), Bar.mapToGlobal(QPoint(150, 5)));
+  QApplication::sendEvent(&Bar, &Help);
+  QVERIFY2(QToolTip::text().contains(Text.trimmed().toHtmlEscaped()), qPrintable(QToolTip::text()));
+  Bar.SetPanelText(1, QStringLiteral(" Short"));
+  QApplication::sendEvent(&Bar, &Help);
+  QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 DULO_TEST_MAIN(TestStatusBar)
