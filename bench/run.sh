@@ -6,14 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
 
-for tool in hyperfine rhash md5sum sha1sum python3; do
+for tool in hyperfine rhash md5sum sha1sum python3 xvfb-run; do
   command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
 # Two jobs unless told otherwise: the benchmark should not starve its own machine.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_engines bench_run
+cmake --build --preset bench --target bench_engines bench_run bench_window
 bin=build/bench/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-bench.XXXXXX")
@@ -39,6 +39,11 @@ hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/runs.json"
   -n dulo "$bin/bench_run '$random_file'" \
   -n rhash "rhash --crc32 --md5 --sha1 '$random_file'" \
   -n md5sum+sha1sum "md5sum '$random_file' && sha1sum '$random_file'" >/dev/null
+
+ # The window's share: the same file through the checksum window and through the run alone.
+QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$runs" >"$work/window-offscreen.txt" 2>/dev/null
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
+  "$bin/bench_window" "$random_file" "$runs" >"$work/window-xvfb.txt" 2>/dev/null
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" <<'PY'
 import json, statistics, sys, re
@@ -85,6 +90,12 @@ print()
 print(f"Whole run against the single-thread limit: {rate(wall['dulo']) / limit:.1%} by wall time, "
       f"{rate(cpu['dulo']) / limit:.1%} by CPU time; "
       f"without the kernel's read copies (user time only) {size / (cpu['dulo'] - system['dulo']) / GB / limit:.1%}.\n")
+print("| the window's share of a run (1 GiB) | run alone s | through the window s | share of wall time | share of CPU time |")
+print("|---|---|---|---|---|")
+for name, label in (("window-offscreen.txt", "offscreen"), ("window-xvfb.txt", "Xvfb (real X server)")):
+    f = dict(zip(*[iter(open(f"{work}/{name}").read().split())] * 2))
+    print(f"| {label} | {float(f['alone_wall_s']):.3f} | {float(f['window_wall_s']):.3f} | {f['share_wall']} | {f['share_cpu']} |")
+print()
 print(f"Peak memory (maximum resident set) of the run: {peak('run-1GiB.txt'):.1f} MiB on the 1 GiB file, "
       f"{peak('run-6GiB.txt'):.1f} MiB on the 6 GiB sparse file.")
 PY
