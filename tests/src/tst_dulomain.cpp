@@ -3,10 +3,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 #include "dulomain.h"
@@ -160,6 +165,29 @@ class TestDuloMain : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QString, fileName);
     QCOMPARE(FileNameArgument(arguments), fileName);
+  }
+
+  void droppedFileAndBrowseDialog() {
+    TFormPtr Form = CreateForm();
+    const QString Dropped = WriteFile("dropped name.bin", "x");
+    QMimeData Data;
+    Data.setUrls({QUrl::fromLocalFile(Dropped)});
+    QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Enter);
+    QVERIFY(Enter.isAccepted());
+    QDropEvent Drop(QPointF(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Drop);
+    QCOMPARE(Form->FileEdit->currentText(), Dropped);
+
+    QMimeData Two;
+    Two.setUrls({QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b")});
+    QDragEnterEvent EnterTwo(QPoint(50, 50), Qt::CopyAction, &Two, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &EnterTwo);
+    QVERIFY(!EnterTwo.isAccepted());  // one file at a time
+
+    // Every file, with or without a dot in its name.
+    QCOMPARE(Form->OpenDialog->nameFilters(), QStringList{"All files (*)"});
+    QCOMPARE(Form->OpenDialog->fileMode(), QFileDialog::ExistingFile);
   }
 
   void openErrors_data() {
