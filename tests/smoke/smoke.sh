@@ -38,6 +38,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 export XDG_CONFIG_HOME="$work/config"
+# A locale with grouping, as most users have, where it is installed.
+locale -a 2>/dev/null | grep -qx en_US.utf8 && export LC_ALL=en_US.UTF-8
 unset QT_QPA_PLATFORM
 QT_QPA_PLATFORM=xcb "$exe" "$data" >"$work/app.log" 2>&1 &
 app_pid=$!
