@@ -80,7 +80,7 @@ std::string ScaledDigits(long double Magnitude, int Decimals) {
   const long long Kept = static_cast<long long>(Exponent) + 1 + Decimals;
   std::string Scaled;
   if (Kept <= 0) {
-    Scaled = Kept == 0 && Digits[0] >= '5' ? "1" : "0";
+    Scaled.assign(1, Kept == 0 && Digits[0] >= '5' ? '1' : '0');
   } else if (Kept >= Significant) {
     Scaled = Digits + std::string(static_cast<size_t>(Kept - Significant), '0');
   } else {
