@@ -103,8 +103,7 @@ int TApplication::Run() {
 }
 
 void TApplication::Terminate() {
+  // Not exit(): that would also end every event loop started from now on,
+  // the confirmation and error boxes of the job still running among them.
   FTerminated = true;
-  // exit(), not quit(): quit() first asks every window to close, and a busy
-  // window that refuses would cancel the request.
-  QCoreApplication::exit(0);
 }

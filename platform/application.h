@@ -77,8 +77,10 @@ class TApplication : public QApplication {
   // window's FormDestroy (errors shown) and deletes it. Returns exec()'s code.
   int Run();
 
-  // Asks the program to end: every running event loop ends as soon as
-  // control returns to it, and Run does not start one any more.
+  // Asks the program to end once the work in hand has returned: the busy
+  // window that was asked to close closes when its job is done (the job can
+  // still be aborted, and its errors are still shown), and Run does not start
+  // the event loop any more.
   void Terminate();
   bool Terminated() const { return FTerminated; }
 

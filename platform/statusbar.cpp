@@ -116,7 +116,8 @@ void TStatusBar::DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) 
   const QRect TextRect = Rect.adjusted(TextMargin, 0, -TextMargin, 0);
   // QPainter::drawText never interprets markup: file names and messages show as they are.
   const QString Shown = fontMetrics().elidedText(FPanels[Index].Text, Qt::ElideRight, TextRect.width());
-  Painter.setPen(palette().color(QPalette::WindowText));
+  // Active: a status bar disabled while its window is busy still reads normally.
+  Painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
   Painter.setFont(font());
   Painter.drawText(TextRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shown);
 }

@@ -153,8 +153,9 @@ void TUtilMainForm::EnableControls(bool Enable) {
 
 void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
   if (!FProcessing) {
-    StartProcessing();
-    // A close asked for during the run takes effect now that it has returned.
+    // The job's error is shown here, before a close asked for during the job
+    // takes effect and ends the program.
+    Application()->Protect([this] { StartProcessing(); });
     if (Application()->Terminated()) close();
     return;
   }
@@ -175,8 +176,9 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
   const QString Text = PercentText(FProgress);
   const int Filled = W * FProgress / 1000;
   const int Offset = (W - QFontMetrics(Bar->font()).horizontalAdvance(Text)) / 2;
-  const QColor Highlight = Bar->palette().color(QPalette::Highlight);
-  const QColor HighlightText = Bar->palette().color(QPalette::HighlightedText);
+  // The Active group: the bar is disabled with the other controls while it shows progress.
+  const QColor Highlight = Bar->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor HighlightText = Bar->palette().color(QPalette::Active, QPalette::HighlightedText);
   const QRect Done(Rect.left(), Rect.top(), Filled, Rect.height());
   const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
   const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
@@ -203,6 +205,7 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
 
 void TUtilMainForm::LoadHistory(TRegistry& Store, QComboBox* Box) {
   const QString Text = Store.ReadString(QString());
+  Box->setEditText(Text);
   Box->clear();
   QStringList Names;
   Store.GetValueNames(Names);
@@ -210,7 +213,7 @@ void TUtilMainForm::LoadHistory(TRegistry& Store, QComboBox* Box) {
     const QString Entry = Trim(Store.ReadString(Name));
     if (!Entry.isEmpty()) Box->addItem(Entry);
   }
-  // Last: adding the first entry to an editable box would make it the box's text.
+  // Again: adding the first entry to an editable box made it the box's text.
   Box->setEditText(Text);
 }
 

@@ -204,7 +204,7 @@ void TestApplication::ExeName() {
   QVERIFY(Application()->ExeName().endsWith(QStringLiteral("/tst_application")));
 }
 
-// Last: Run deletes the main window and Terminate ends the program's loop.
+// Last: Run deletes the main window.
 void TestApplication::MainFormLifecycle() {
   TProbeForm::CreateThrows = true;
   TProbeForm* Form = Application()->CreateForm<TProbeForm>();
@@ -223,18 +223,21 @@ void TestApplication::MainFormLifecycle() {
   QPointer<TProbeForm> Watch(Form);
   bool Visible = false;
   QPoint Position, Centre;
-  int LoopsAfterTerminate = 0;
+  qint64 LateLoopMilliseconds = 0;
   QTimer::singleShot(0, this, [&] {
     Visible = Form->isVisible();
     Position = QPoint(Form->Left(), Form->Top());
     const QRect Screen = Form->screen()->geometry();
     Centre = QPoint((Screen.width() - Form->Width()) / 2, (Screen.height() - Form->Height()) / 2);
     Application()->Terminate();
-    // A loop started after Terminate (a box shown late) must not hold the program.
+    // A box shown after Terminate (a job's error, its abort question) must still wait for its answer.
     QEventLoop Late;
-    QTimer::singleShot(5000, &Late, &QEventLoop::quit);
+    QElapsedTimer LateClock;
+    LateClock.start();
+    QTimer::singleShot(50, &Late, &QEventLoop::quit);
     Late.exec();
-    ++LoopsAfterTerminate;
+    LateLoopMilliseconds = LateClock.elapsed();
+    Form->close();  // what the window does once its job has returned
   });
   TProbeForm::DestroyThrows = true;
   FShown.clear();
@@ -244,7 +247,7 @@ void TestApplication::MainFormLifecycle() {
   QVERIFY(Clock.elapsed() < 4000);
   QVERIFY(Visible);
   QCOMPARE(Position, Centre);
-  QCOMPARE(LoopsAfterTerminate, 1);
+  QVERIFY(LateLoopMilliseconds >= 50);
   QVERIFY(Application()->Terminated());
   QCOMPARE(TProbeForm::Destroyed, 1);
   QCOMPARE(FShown, QStringList{QStringLiteral("Failed to set data for 'State'")});

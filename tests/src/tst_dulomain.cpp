@@ -260,16 +260,23 @@ class TestDuloMain : public QObject {
     const QString FileName = LargeFile();
     TDuloMainForm* Form = Application()->CreateForm<TDuloMainForm>();
     QCOMPARE(Application()->MainForm(), Form);
-    bool StillUpAfterClose = false;
+    bool StillUpAfterClose = false, AbortedAfterClose = false;
+    QString Question;
     QTimer::singleShot(0, Form, [&] {
       QTimer::singleShot(0, Form, [&] {
         Form->close();
         StillUpAfterClose = Form->isVisible() && Form->Processing();
+        // The run can still be aborted, after its question.
+        AnswerNextMessageBox("&Yes", &Question);
+        Form->StartButton->click();
+        AbortedAfterClose = Form->Aborted();
       });
       Run(*Form, FileName);
     });
     Application()->Run();  // returns once the run has ended; deletes the window
     QVERIFY(StillUpAfterClose);
+    QCOMPARE(Question, "You really want to abort?");
+    QVERIFY(AbortedAfterClose);
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     QCOMPARE(Store.ReadString("0"), FileName);

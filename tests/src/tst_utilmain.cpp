@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "exceptions.h"
 #include "fixtures.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -319,8 +320,9 @@ class TestUtilMain : public QObject {
       QPainter Canvas(&Image);
       Form->StatusBarDrawPanel(Form->StatusBar, 0, Canvas, QRect(0, 0, width, 19));
     }
-    const QColor Highlight = Form->StatusBar->palette().color(QPalette::Highlight);
-    const QColor HighlightText = Form->StatusBar->palette().color(QPalette::HighlightedText);
+    const QColor Highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor HighlightText = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    QVERIFY(!Form->StatusBar->isEnabled());  // busy: the colours must not be the disabled ones
     // The bottom row lies below the text: bar colour over the done part, the other over the rest.
     QCOMPARE(CountColour(Image, 18, Highlight, 0, filled), filled);
     QCOMPARE(CountColour(Image, 18, HighlightText, filled, width), width - filled);
@@ -452,6 +454,23 @@ class TestUtilMain : public QObject {
     QVERIFY(VisibleAfterClose);
     QVERIFY(Application()->Terminated());
     QVERIFY(!Form->isVisible());  // closed once the job had returned
+  }
+
+  // After the close the program is ending, and yet the job's error box waits for its OK.
+  void errorOfAJobAfterACloseIsShown() {
+    QVERIFY(Application()->Terminated());  // from the test before
+    TFormPtr Form = CreateForm();
+    Form->show();
+    FEnvironment.End();  // the real error box
+    QString Shown;
+    Form->Job = [&] {
+      Form->close();
+      AnswerNextMessageBox("OK", &Shown);
+      throw Exception(QStringLiteral("Cannot read file \"/data/x.bin\". Input/output error"));
+    };
+    Form->StartButton->click();
+    QCOMPARE(Shown, "Cannot read file \"/data/x.bin\". Input/output error.");
+    QVERIFY(!Form->isVisible());
   }
 };
 
