@@ -183,24 +183,21 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
   const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
   const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
 
+  // The percentage in Colour, only where it lies over Part.
+  const auto DrawTextOver = [&](const QRect& Part, const QColor& Colour) {
+    if (Text.isEmpty()) return;
+    Canvas.save();
+    Canvas.setClipRect(Part);
+    Canvas.setPen(Colour);
+    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Canvas.restore();
+  };
   Canvas.setFont(Bar->font());
   Canvas.setPen(Qt::NoPen);
   Canvas.fillRect(Done, Highlight);
-  if (!Text.isEmpty()) {
-    Canvas.save();
-    Canvas.setClipRect(Done);
-    Canvas.setPen(HighlightText);
-    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
-    Canvas.restore();
-  }
+  DrawTextOver(Done, HighlightText);
   Canvas.fillRect(Rest, HighlightText);
-  if (!Text.isEmpty()) {
-    Canvas.save();
-    Canvas.setClipRect(Rest);
-    Canvas.setPen(Highlight);
-    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
-    Canvas.restore();
-  }
+  DrawTextOver(Rest, Highlight);
 }
 
 void TUtilMainForm::LoadHistory(TRegistry& Store, QComboBox* Box) {

@@ -27,6 +27,14 @@ QImage Render(TStatusBar& Bar) {
   return Image;
 }
 
+// Gives Bar panels of Widths, makes it Width pixels wide and shows it.
+bool ShowWithPanels(TStatusBar& Bar, const QList<int>& Widths, int Width) {
+  for (const int PanelWidth : Widths) Bar.AddPanel(PanelWidth);
+  Bar.resize(Width, 19);
+  Bar.show();
+  return QTest::qWaitForWindowExposed(&Bar);
+}
+
 // Counts the paint events a widget receives.
 class TPaintCounter : public QObject {
  public:
@@ -138,11 +146,7 @@ void TestStatusBar::TextIsPlainAndStaysInItsPanel() {
 
 void TestStatusBar::UnchangedSettersDoNotRepaint() {
   TStatusBar Bar;
-  Bar.AddPanel(100);
-  Bar.AddPanel(50);
-  Bar.resize(442, 19);
-  Bar.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&Bar));
+  QVERIFY(ShowWithPanels(Bar, {100, 50}, 442));
   TPaintCounter Counter;
   Bar.installEventFilter(&Counter);
 
@@ -159,10 +163,7 @@ void TestStatusBar::UnchangedSettersDoNotRepaint() {
 
 void TestStatusBar::InvalidateRepaintsAtDisplayRate() {
   TStatusBar Bar;
-  Bar.AddPanel(100);
-  Bar.resize(200, 19);
-  Bar.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&Bar));
+  QVERIFY(ShowWithPanels(Bar, {100}, 200));
   TPaintCounter Counter;
   Bar.installEventFilter(&Counter);
   Bar.Invalidate();
@@ -179,11 +180,7 @@ void TestStatusBar::InvalidateRepaintsAtDisplayRate() {
 
 void TestStatusBar::CutTextShowsWhole() {
   TStatusBar Bar;
-  Bar.AddPanel(100);
-  Bar.AddPanel(50);
-  Bar.resize(200, 19);
-  Bar.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&Bar));
+  QVERIFY(ShowWithPanels(Bar, {100, 50}, 200));
   const QString Text = QStringLiteral(" Cannot open file \"/tmp/<b>x</b> with a name too long for its panel\"");
   Bar.SetPanelText(1, Text);
   QHelpEvent Help(QEvent::ToolTip, QPoint(150, 5), Bar.mapToGlobal(QPoint(150, 5)));
