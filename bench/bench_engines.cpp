@@ -11,7 +11,7 @@
 
 #include "crc32.h"
 #include "crc32_impl.h"
-#include "wincrypt.h"
+#include "digest.h"
 
 namespace {
 

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target dulo
-exec build/default/src/dulo "$@"
+exec build/default/app/dulo "$@"

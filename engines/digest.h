@@ -1,0 +1,58 @@
+#pragma once
+
+#include <openssl/types.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+// The message digests, computed by OpenSSL's EVP interface. The program
+// selects only MD5 and SHA-1; MD2 and MD4 are not offered by OpenSSL's
+// default provider.
+enum THashAlg { haMD2, haMD4, haMD5, haSHA1 };
+
+// Digest lengths in bytes, by THashAlg.
+constexpr std::array<uint32_t, 4> HashSizes = {16, 16, 16, 20};
+
+constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
+
+// One digest in progress, owned by the caller. Both fields are null when the
+// algorithm is not available; HashDone releases whatever is there.
+struct THashContext {
+  EVP_MD* MessageDigest = nullptr;  // the fetched algorithm
+  EVP_MD_CTX* Hash = nullptr;
+};
+
+// Starts a digest of Alg. On failure the context stays empty, so that
+// HashUpdate and HashResult return false; HashDone is still safe.
+void HashInit(THashContext& Ctx, THashAlg Alg);
+
+// Feeds Len bytes. False when the context is empty or the digest failed.
+bool HashUpdate(THashContext& Ctx, const void* Data, uint32_t Len);
+
+// Writes the digest of everything fed so far to the first HashSizes[Alg]
+// bytes of Buffer and leaves the rest of it untouched. False, with nothing
+// written, when Len is too small for the digest or the context is empty.
+bool HashResult(THashContext& Ctx, void* Buffer, uint32_t Len);
+
+// Releases the context and empties it; safe on an empty context and twice.
+void HashDone(THashContext& Ctx);
+
+// A digest context owned for the object's life: started on construction,
+// released by the destructor however its user's work ends.
+class TDigest {
+ public:
+  explicit TDigest(THashAlg Alg) : FAlg(Alg) { HashInit(FContext, Alg); }
+  ~TDigest() { HashDone(FContext); }
+  TDigest(const TDigest&) = delete;
+  TDigest& operator=(const TDigest&) = delete;
+
+  THashAlg Alg() const { return FAlg; }
+  bool Started() const { return FContext.Hash != nullptr; }
+  bool Update(const void* Data, uint32_t Len) { return HashUpdate(FContext, Data, Len); }
+  bool Result(void* Buffer, uint32_t Len) { return HashResult(FContext, Buffer, Len); }
+
+ private:
+  THashAlg FAlg;
+  THashContext FContext;
+};

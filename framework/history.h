@@ -1,0 +1,19 @@
+#pragma once
+
+class QComboBox;
+class TRegistry;
+
+// The history of an editable combo box, kept in one settings key: the
+// unnamed value holds the box's text, the other values its list, in order.
+
+// Fills Box from the key Store is on: its text from the unnamed value, its
+// list from every value in enumeration order, trimmed, blank ones skipped.
+void LoadHistory(TRegistry& Store, QComboBox* Box);
+
+// Writes the box's text as the unnamed value, deletes every value of the key
+// (that one included), then writes the list as "0", "1", ...
+void SaveHistory(TRegistry& Store, QComboBox* Box);
+
+// Puts the box's text at the top of its list, unless it is blank or the list
+// holds it already (compared without regard to case).
+void AddToHistory(QComboBox* Box);

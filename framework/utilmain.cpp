@@ -1,0 +1,206 @@
+#include "utilmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "application.h"
+#include "history.h"
+#include "muldiv.h"
+#include "numbertext.h"
+#include "registry.h"
+#include "shell.h"
+#include "statusbar.h"
+#include "strutils.h"
+#include "versioninfo.h"
+
+TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
+  setupUi(this);
+  // The layout is measured for an 8-point UI font; the desktop's family, at that size.
+  QFont Font = QApplication::font();
+  Font.setPointSize(8);
+  setFont(Font);
+  AboutLabel->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
+
+  StatusBar->AddPanel(100);  // ProgressPanel
+  StatusBar->AddPanel(50);   // StatusPanel
+  StatusBar->OnDrawPanel = [this](TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
+    StatusBarDrawPanel(Bar, Panel, Canvas, Rect);
+  };
+
+  SetAnchors(StartButton, akLeft | akBottom);
+  SetAnchors(CloseButton, akLeft | akBottom);
+  SetAnchors(AboutLabel, akRight | akBottom);
+  SetAnchors(StatusBar, akLeft | akRight | akBottom);
+
+  connect(StartButton, &QPushButton::clicked, this, Guarded([this](bool) { StartButtonClick(StartButton); }));
+  connect(CloseButton, &QPushButton::clicked, this, Guarded([this](bool) { CloseButtonClick(CloseButton); }));
+  connect(AboutLabel, &TLinkLabel::MouseMoved, this, Guarded([this](Qt::KeyboardModifiers Shift, int X, int Y) {
+            AboutLabelMouseMove(AboutLabel, Shift, X, Y);
+          }));
+  connect(AboutLabel, &TLinkLabel::Clicked, this, Guarded([this] { AboutLabelClick(AboutLabel); }));
+}
+
+void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
+  Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
+  setWindowTitle(Application()->Title());
+
+  const int Dpi = qRound(screen()->logicalDotsPerInch());
+  const int MinimumHeight = MulDiv(minimumHeight(), Dpi, 96);
+  setMinimumHeight(MinimumHeight);
+  setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
+
+  TRegistry Store;
+  if (Store.OpenKeyReadOnly(SettingsKey())) LoadSettings(Store);
+}
+
+void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
+  TRegistry Store;
+  if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
+}
+
+QString TUtilMainForm::SettingsKey() { return QStringLiteral("\\Software\\Quenlar\\") + GetProgramKey(); }
+
+void TUtilMainForm::CloseButtonClick(QObject* /*Sender*/) { close(); }
+
+void TUtilMainForm::closeEvent(QCloseEvent* Event) {
+  // The run pumps events inside StartProcessing: the window must outlive it,
+  // so a close while busy only asks the program to end when the run returns.
+  if (FProcessing) {
+    Event->ignore();
+    Application()->Terminate();
+    return;
+  }
+  TForm::closeEvent(Event);
+}
+
+QString TUtilMainForm::GetProgramKey() { return Trim(Application()->Title()).toLower(); }
+
+void TUtilMainForm::SaveSettings(TRegistry& Store) {
+  if (WindowState() == wsNormal) {
+    Store.WriteInteger(QStringLiteral("Top"), Top());
+    Store.WriteInteger(QStringLiteral("Left"), Left());
+    Store.WriteInteger(QStringLiteral("Width"), Width());
+    Store.WriteInteger(QStringLiteral("Height"), Height());
+  }
+  Store.WriteInteger(QStringLiteral("State"), WindowState());
+}
+
+void TUtilMainForm::LoadSettings(TRegistry& Store) {
+  if (Store.ValueExists(QStringLiteral("State")))
+    SetWindowState(static_cast<TWindowState>(Store.ReadInteger(QStringLiteral("State"))));
+  if (WindowState() != wsNormal) return;
+  if (Store.ValueExists(QStringLiteral("Top"))) SetTop(Store.ReadInteger(QStringLiteral("Top")));
+  if (Store.ValueExists(QStringLiteral("Left"))) SetLeft(Store.ReadInteger(QStringLiteral("Left")));
+  if (Store.ValueExists(QStringLiteral("Width"))) SetWidth(Store.ReadInteger(QStringLiteral("Width")));
+  if (Store.ValueExists(QStringLiteral("Height"))) SetHeight(Store.ReadInteger(QStringLiteral("Height")));
+}
+
+QString TUtilMainForm::GetVersionText(bool Short) {
+  const auto Info = ReadFixedFileInfo(Application()->ExeName());
+  if (!Info) return QString();
+  const unsigned Major = Info->FileVersionMS >> 16, Minor = Info->FileVersionMS & 0xFFFF;
+  const unsigned Release = Info->FileVersionLS >> 16, Build = Info->FileVersionLS & 0xFFFF;
+  if (Short) return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
+  return QStringLiteral("v%1.%2.%3 (build %4 )").arg(Major).arg(Minor).arg(Release).arg(Build);
+}
+
+bool TUtilMainForm::SetProgress(int32_t Value) {
+  if (Value == FProgress) return false;
+  FProgress = Value;
+  StatusBar->Invalidate();
+  Application()->SetTitle(PercentText(Value));
+  return true;
+}
+
+void TUtilMainForm::BeginProcessing() {
+  StatusBar->SetPanelStyle(ProgressPanel, psOwnerDraw);
+  FSavedStartCaption = StartButton->text();
+  FSavedTitle = Application()->Title();
+  StartButton->setText(QStringLiteral("Abort"));
+  EnableControls(false);
+  FProcessing = true;
+  FProgress = -1;
+}
+
+void TUtilMainForm::EndProcessing() {
+  StatusBar->SetPanelStyle(ProgressPanel, psText);
+  StartButton->setText(FSavedStartCaption);
+  Application()->SetTitle(FSavedTitle);
+  EnableControls(true);
+  FProcessing = false;
+}
+
+void TUtilMainForm::EnableControls(bool Enable) {
+  for (QObject* Child : children()) {
+    auto* Control = qobject_cast<QWidget*>(Child);
+    if (Control && !Control->isWindow() && Control != StartButton) Control->setEnabled(Enable);
+  }
+}
+
+void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
+  if (!FProcessing) {
+    // The job's error is shown here, before a close asked for during the job
+    // takes effect and ends the program.
+    Application()->Protect([this] { StartProcessing(); });
+    if (Application()->Terminated()) close();
+    return;
+  }
+  QMessageBox Confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("You really want to abort?"),
+                      QMessageBox::NoButton, this);
+  Confirm.setTextFormat(Qt::PlainText);
+  QPushButton* Yes = Confirm.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* Cancel = Confirm.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  Confirm.setDefaultButton(Yes);
+  Confirm.setEscapeButton(Cancel);
+  Confirm.exec();
+  if (Confirm.clickedButton() == Yes) AbortProcessing();
+}
+
+void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
+  if (Panel != ProgressPanel || Rect.width() <= 0) return;
+  const int W = Rect.width();
+  const QString Text = PercentText(FProgress);
+  const int Filled = W * FProgress / 1000;
+  const int Offset = (W - QFontMetrics(Bar->font()).horizontalAdvance(Text)) / 2;
+  // The Active group: the bar is disabled with the other controls while it shows progress.
+  const QColor Highlight = Bar->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor HighlightText = Bar->palette().color(QPalette::Active, QPalette::HighlightedText);
+  const QRect Done(Rect.left(), Rect.top(), Filled, Rect.height());
+  const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
+  const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
+
+  // The percentage in Colour, only where it lies over Part.
+  const auto DrawTextOver = [&](const QRect& Part, const QColor& Colour) {
+    if (Text.isEmpty()) return;
+    Canvas.save();
+    Canvas.setClipRect(Part);
+    Canvas.setPen(Colour);
+    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Canvas.restore();
+  };
+  Canvas.setFont(Bar->font());
+  Canvas.setPen(Qt::NoPen);
+  Canvas.fillRect(Done, Highlight);
+  DrawTextOver(Done, HighlightText);
+  Canvas.fillRect(Rest, HighlightText);
+  DrawTextOver(Rest, Highlight);
+}
+
+void TUtilMainForm::LoadHistory(TRegistry& Store, QComboBox* Box) { ::LoadHistory(Store, Box); }
+
+void TUtilMainForm::SaveHistory(TRegistry& Store, QComboBox* Box) { ::SaveHistory(Store, Box); }
+
+void TUtilMainForm::AddToHistory(QComboBox* Box) { ::AddToHistory(Box); }
+
+void TUtilMainForm::AboutLabelMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int X, int Y) {
+  AboutLabel->FollowPointer(X, Y);
+}
+
+void TUtilMainForm::AboutLabelClick(QObject* /*Sender*/) {
+  AboutLabel->Leave();
+  ShellOpen(AboutAddress + QStringLiteral("?prod=") + GetProgramKey() + QStringLiteral("&ver=") + GetVersionText(true));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "form.h"
+#include "ui_utilmain.h"
+
+class QComboBox;
+class QPainter;
+class TRegistry;
+class TStatusBar;
+
+// The maker's page that the about link opens, with the program and version in its query.
+inline const QString AboutAddress = QStringLiteral("https://www.quenlar.example/");
+
+// The status bar's panels: the progress bar while busy, then the job's text.
+constexpr int ProgressPanel = 0;
+constexpr int StatusPanel = 1;
+
+// The base main window of a small processing utility: Start and Close, the about
+// link, a two-panel status bar whose first panel shows progress while busy, the
+// title with the program's version, and the settings frame that loads the
+// window's settings at creation and saves them at destruction. A derived window
+// names its program key, adds its settings and runs its job.
+class TUtilMainForm : public TForm, public Ui::UtilMainForm {
+  Q_OBJECT
+
+ public:
+  explicit TUtilMainForm(QWidget* Parent = nullptr);
+
+  // Event handlers.
+  void FormCreate(QObject* Sender) override;
+  void FormDestroy(QObject* Sender) override;
+  void StartButtonClick(QObject* Sender);
+  void CloseButtonClick(QObject* Sender);
+  void StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect);
+  void AboutLabelMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void AboutLabelClick(QObject* Sender);
+
+  // Operations a derived window overrides; overrides call the base first.
+  virtual QString GetProgramKey();
+  virtual void SaveSettings(TRegistry& Store);
+  virtual void LoadSettings(TRegistry& Store);
+  virtual void StartProcessing() = 0;
+  virtual void AbortProcessing() = 0;
+
+  // "1.0.0" (Short) or "v1.0.0 (build 3 )"; empty without a version record.
+  QString GetVersionText(bool Short);
+
+  // Stores Value (tenths of a percent; -1 for none yet) and shows it; false when unchanged.
+  bool SetProgress(int32_t Value);
+  void BeginProcessing();
+  void EndProcessing();
+  void EnableControls(bool Enable);
+
+  // The history lists of combo boxes (see history.h).
+  void LoadHistory(TRegistry& Store, QComboBox* Box);
+  void SaveHistory(TRegistry& Store, QComboBox* Box);
+  void AddToHistory(QComboBox* Box);
+
+  bool Processing() const { return FProcessing; }
+  int32_t Progress() const { return FProgress; }
+
+  // The settings key of this program, from the per-user root.
+  QString SettingsKey();
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  bool FProcessing = false;
+  QString FSavedTitle;
+  QString FSavedStartCaption;
+  int32_t FProgress = 0;
+};

@@ -1,6 +1,0 @@
-#include "shell.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-void ShellOpen(QWidget*, const QString& Address) { QDesktopServices::openUrl(QUrl(Address, QUrl::TolerantMode)); }

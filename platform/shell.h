@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-class QWidget;
-
-// Hands Address to the desktop's handler (the browser for a web address).
-// Like the platform call it replaces, the outcome is not reported.
-void ShellOpen(QWidget* Owner, const QString& Address);

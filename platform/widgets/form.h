@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// Which edges of its parent a control keeps its distance to when the parent resizes.
+enum TAnchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = int;
+
+enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
+
+// A top-level window created in two phases (see TApplication::CreateForm):
+// construction builds the controls, then FormCreate runs through the virtual
+// chain, which a base-class constructor cannot do. FormDestroy runs after the
+// event loop while the whole window is still alive.
+//
+// At its first showing the window is centred on its screen, unless its
+// position was stored (SetTop or SetLeft before that showing) and the middle
+// of its top edge lies on a screen.
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* Parent = nullptr);
+
+  virtual void FormCreate(QObject* Sender);
+  virtual void FormDestroy(QObject* Sender);
+
+  // Outer (frame) geometry in screen pixels, as the settings store keeps it.
+  // Before the window manager has framed the window its frame is unknown: an
+  // outer size set then is applied again once the frame is known, so that a
+  // stored size does not grow by the frame at every start.
+  int Top() const;
+  int Left() const;
+  int Width() const;
+  int Height() const;
+  void SetTop(int Value);
+  void SetLeft(int Value);
+  void SetWidth(int Value);
+  void SetHeight(int Value);
+
+  // Fullscreen reads as maximised; a value outside the enumeration sets normal.
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState State);
+
+  // Records Control's current distances to its parent's client edges named in
+  // Anchors; later resizes of that parent (the form or a panel inside it) keep
+  // them. A control anchored on neither side of an axis keeps its size and
+  // position on it. Calling it again for the same control replaces the record.
+  void SetAnchors(QWidget* Control, TAnchors Anchors);
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  struct TAnchoring {
+    QPointer<QWidget> Control;
+    TAnchors Anchors;
+    QRect Design;
+    QSize DesignParent;
+  };
+  void ApplyAnchors(const QWidget* Parent);
+  void PlaceForFirstShowing();
+  void ApplyPendingOuterSize();
+  QSize FrameExtra() const;
+
+  QList<TAnchoring> FAnchorings;
+  bool FPositionStored = false;
+  bool FShownOnce = false;
+  // Outer sizes asked for while the frame was unknown (0: none).
+  int FPendingOuterWidth = 0;
+  int FPendingOuterHeight = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+enum TStatusPanelStyle { psText, psOwnerDraw };
+
+struct TStatusPanel {
+  int Width = 50;
+  TStatusPanelStyle Style = psText;
+  QString Text;
+};
+
+// A status bar made of panels side by side; the last panel runs to the right
+// edge. Text panels show their text as plain text; owner-drawn panels are
+// painted by OnDrawPanel on the panel's rectangle (clipped to it). An index
+// outside the panels reads as an empty text panel and is ignored by setters.
+class TStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStatusBar(QWidget* Parent = nullptr);
+
+  void AddPanel(int Width);
+  int PanelWidth(int Index) const;
+  TStatusPanelStyle PanelStyle(int Index) const;
+  void SetPanelStyle(int Index, TStatusPanelStyle Style);
+  QString PanelText(int Index) const;
+  void SetPanelText(int Index, const QString& Text);
+
+  // Asks for a repaint at the next paint cycle. Requests within one display
+  // frame of the last paint are merged into one repaint at the frame's end, so
+  // that a job reporting progress thousands of times a second repaints at
+  // display rate and not at its own.
+  void Invalidate();
+
+  // Panel Index's rectangle in this widget's coordinates; empty for no panel.
+  QRect PanelRect(int Index) const;
+
+  std::function<void(TStatusBar* Sender, int Panel, QPainter& Canvas, const QRect& Rect)> OnDrawPanel;
+
+  // 19 pixels high at 96 dots per inch, more when the font needs it.
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  // A text panel too narrow for its text shows the whole text as a tool tip.
+  bool event(QEvent* Event) override;
+
+ private:
+  bool IsPanel(int Index) const { return Index >= 0 && Index < FPanels.size(); }
+  void DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) const;
+
+  QList<TStatusPanel> FPanels;
+  QElapsedTimer FLastPaint;
+  QTimer FDeferredRepaint;
+};

@@ -1,0 +1,405 @@
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <functional>
+#include <memory>
+
+#include "exceptions.h"
+#include "linklabel.h"
+#include "numbertext.h"
+#include "registry.h"
+#include "statusbar.h"
+#include "testwindows.h"
+#include "utilmain.h"
+
+namespace {
+
+// The smallest utility: its job is whatever the test hands it.
+class TTestForm : public TUtilMainForm {
+ public:
+  int Aborts = 0;
+  bool DerivedCreationRan = false;
+  std::function<void()> Job;
+  QComboBox* HistoryBox = new QComboBox(this);
+
+  TTestForm() { HistoryBox->setEditable(true); }
+  QString GetProgramKey() override { return QStringLiteral("utiltest"); }
+  void FormCreate(QObject* Sender) override {
+    TUtilMainForm::FormCreate(Sender);
+    DerivedCreationRan = true;
+  }
+  void StartProcessing() override {
+    BeginProcessing();
+    struct TEnd {
+      TTestForm* Form;
+      ~TEnd() { Form->EndProcessing(); }
+    } End{this};
+    if (Job) Job();
+  }
+  void AbortProcessing() override { ++Aborts; }
+};
+
+using TFormPtr = std::unique_ptr<TTestForm>;
+
+// Receives what the shell would open.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> Urls;
+ public slots:
+  void Open(const QUrl& Url) { Urls << Url; }
+};
+
+int CountColour(const QImage& Image, int Y, const QColor& Colour, int From, int To) {
+  int Count = 0;
+  for (int X = From; X < To; ++X) Count += Image.pixelColor(X, Y) == Colour;
+  return Count;
+}
+
+const int DesignClientWidth = 442, DesignClientHeight = 273;
+
+}  // namespace
+
+class TestUtilMain : public QObject {
+  Q_OBJECT
+
+  TWindowTestEnvironment FEnvironment;
+  QStringList& FErrors = FEnvironment.Errors;
+
+  TFormPtr CreateForm() {
+    Application()->SetTitle(QStringLiteral("Ombrisk"));
+    return TFormPtr(Application()->CreateForm<TTestForm>());
+  }
+  static QString Versioned(const QString& Long, const QString& Without) {
+#ifdef DULO_TEST_VERSION_RECORD
+    Q_UNUSED(Without);
+    return Long;
+#else
+    Q_UNUSED(Long);
+    return Without;
+#endif
+  }
+
+ private slots:
+  void init() { FEnvironment.Begin(); }
+  void cleanup() { FEnvironment.End(); }
+
+  void titleCarriesTheVersion() {
+    TFormPtr Form = CreateForm();
+    QCOMPARE(Application()->Title(), Versioned("Ombrisk v1.0.0 (build 3 )", "Ombrisk "));
+    QCOMPARE(Form->windowTitle(), Application()->Title());
+    QCOMPARE(Form->GetVersionText(true), Versioned("1.0.0", ""));
+    QVERIFY(FErrors.isEmpty());
+    // The base program key is the trimmed title in lower case.
+    Application()->SetTitle(" \tOmbrisk ");
+    QCOMPARE(Form->TUtilMainForm::GetProgramKey(), "ombrisk");
+  }
+
+  void minimumSizeFollowsTheScreen() {
+    TFormPtr Form = CreateForm();
+    const double Dpi = Form->screen()->logicalDotsPerInch();
+    const QByteArray Expected = qgetenv("DULO_TEST_EXPECT_DPI");  // set where the screen is configured
+    if (!Expected.isEmpty()) QCOMPARE(Dpi, Expected.toDouble());
+    if (qFuzzyCompare(Dpi, 120.0))
+      QCOMPARE(Form->minimumSize(), QSize(438, 313));
+    else if (qFuzzyCompare(Dpi, 96.0))
+      QCOMPARE(Form->minimumSize(), QSize(350, 250));
+    else
+      QFAIL(qPrintable(QStringLiteral("no expectation for %1 dpi").arg(Dpi)));
+  }
+
+  void placementRoundTrips() {
+    QRect Outer;
+    {
+      TFormPtr Form = CreateForm();
+      Form->show();
+      Form->setGeometry(100, 120, 500, 300);
+      QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+      Outer = QRect(Form->Left(), Form->Top(), Form->Width(), Form->Height());
+      QVERIFY(Outer.width() >= 500);
+      Form->FormDestroy(Form.get());
+    }
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
+      QStringList Names;
+      Store.GetValueNames(Names);
+      QCOMPARE(Names, (QStringList{"Top", "Left", "Width", "Height", "State"}));
+      QCOMPARE(Store.ReadInteger("State"), 0);
+      QCOMPARE(QRect(Store.ReadInteger("Left"), Store.ReadInteger("Top"), Store.ReadInteger("Width"),
+                     Store.ReadInteger("Height")),
+               Outer);
+    }
+    TFormPtr Again = CreateForm();
+    Again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Again.get()));
+    QCOMPARE(QRect(Again->Left(), Again->Top(), Again->Width(), Again->Height()), Outer);
+    QCOMPARE(Again->size(), QSize(500, 300));
+  }
+
+  void maximisedSavesOnlyTheState() {
+    {
+      TFormPtr Form = CreateForm();
+      Form->showMaximized();
+      QTRY_COMPARE(Form->WindowState(), wsMaximized);
+      Form->FormDestroy(Form.get());
+    }
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
+      QStringList Names;
+      Store.GetValueNames(Names);
+      QCOMPARE(Names, QStringList{"State"});
+      QCOMPARE(Store.ReadInteger("State"), 2);
+      // A position stored beside it must not be read back.
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\utiltest", true));
+      Store.WriteInteger("Width", 999);
+    }
+    TFormPtr Again = CreateForm();
+    QCOMPARE(Again->WindowState(), wsMaximized);
+    QVERIFY(Again->width() != 999);
+  }
+
+  void minimisedIsRestoredMinimised() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\utiltest", true));
+      Store.WriteInteger("State", 1);
+    }
+    TFormPtr Form = CreateForm();
+    QCOMPARE(Form->WindowState(), wsMinimized);
+    Form->FormDestroy(Form.get());
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
+    QCOMPARE(Store.ReadInteger("State"), 1);
+  }
+
+  void withoutSettingsTheDesignSizeIsCentred() {
+    TFormPtr Form = CreateForm();
+    QCOMPARE(Form->size(), QSize(DesignClientWidth, DesignClientHeight));
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    const QRect Screen = Form->screen()->availableGeometry();
+    QCOMPARE(Form->frameGeometry().center().x() / 2, Screen.center().x() / 2);
+  }
+
+  void wrongTypeInTheStoreIsShownAndStopsLoading() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\utiltest", true));
+      Store.WriteString("Top", "100");
+      Store.WriteInteger("Width", 640);
+    }
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors, QStringList{"Invalid data type for 'Top'"});
+    QVERIFY(!Form->DerivedCreationRan);
+    QCOMPARE(Form->size(), QSize(DesignClientWidth, DesignClientHeight));  // Width comes after Top
+    Form->show();
+    QVERIFY(Form->isVisible());
+  }
+
+  void setProgressChangesOnlyOnChange() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->BeginProcessing();
+    QCOMPARE(Form->Progress(), -1);
+    QVERIFY(Form->SetProgress(0));
+    QCOMPARE(Application()->Title(), "0.0%");
+    QTRY_COMPARE(Form->windowTitle(), "0.0%");  // the window follows at display rate
+    QVERIFY(Form->SetProgress(453));
+    QCOMPARE(Application()->Title(), "45.3%");
+    QCoreApplication::processEvents();
+
+    int Paints = 0;
+    struct TPaintCounter : QObject {
+      int& Count;
+      explicit TPaintCounter(int& C) : Count(C) {}
+      bool eventFilter(QObject*, QEvent* Event) override {
+        Count += Event->type() == QEvent::Paint;
+        return false;
+      }
+    } Counter(Paints);
+    Form->StatusBar->installEventFilter(&Counter);
+    Application()->SetTitle("marker");
+    QVERIFY(!Form->SetProgress(453));
+    QCoreApplication::processEvents();
+    QCOMPARE(Paints, 0);
+    QCOMPARE(Application()->Title(), "marker");
+    QVERIFY(Form->SetProgress(999));
+    QVERIFY(Form->SetProgress(1000));
+    QCOMPARE(Application()->Title(), "100.0%");
+    QTRY_VERIFY(Paints > 0);
+    QTRY_COMPARE(Form->windowTitle(), "100.0%");  // the last of quick changes is the one shown
+    Form->EndProcessing();
+  }
+
+  void busyStateDisablesAllButStart() {
+    TFormPtr Form = CreateForm();
+    const QString IdleTitle = Application()->Title();
+    Form->CloseButton->setEnabled(false);  // enabled again after, whatever it was
+    Form->BeginProcessing();
+    QVERIFY(Form->Processing());
+    QCOMPARE(Form->StartButton->text(), "Abort");
+    QCOMPARE(Form->StatusBar->PanelStyle(0), psOwnerDraw);
+    QVERIFY(Form->StartButton->isEnabled());
+    for (QWidget* Control : {static_cast<QWidget*>(Form->CloseButton), static_cast<QWidget*>(Form->AboutLabel),
+                             static_cast<QWidget*>(Form->StatusBar), static_cast<QWidget*>(Form->HistoryBox)})
+      QVERIFY2(!Control->isEnabled(), qPrintable(Control->objectName()));
+    Form->SetProgress(10);
+    Form->EndProcessing();
+    QVERIFY(!Form->Processing());
+    QCOMPARE(Form->StartButton->text(), "&Start");
+    QCOMPARE(Form->StatusBar->PanelStyle(0), psText);
+    QCOMPARE(Application()->Title(), IdleTitle);
+    for (QWidget* Control : {static_cast<QWidget*>(Form->CloseButton), static_cast<QWidget*>(Form->AboutLabel),
+                             static_cast<QWidget*>(Form->StatusBar), static_cast<QWidget*>(Form->HistoryBox)})
+      QVERIFY2(Control->isEnabled(), qPrintable(Control->objectName()));
+  }
+
+  void abortAsksFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("aborts");
+    QTest::newRow("yes") << "&Yes" << 1;
+    QTest::newRow("cancel") << "Cancel" << 0;
+    QTest::newRow("escape") << "escape" << 0;
+  }
+  void abortAsksFirst() {
+    QFETCH(QString, answer);
+    QFETCH(int, aborts);
+    TFormPtr Form = CreateForm();
+    Form->show();
+    bool Checked = false;
+    Form->Job = [&] {
+      AnswerNextMessageBox([&](QMessageBox* Box) -> QAbstractButton* {
+        Checked = Box->windowTitle() == "Confirm" && Box->text() == "You really want to abort?" &&
+                  Box->icon() == QMessageBox::Question && Box->buttons().size() == 2 &&
+                  Box->defaultButton() && Box->defaultButton()->text() == "&Yes" &&
+                  Box->escapeButton() && Box->escapeButton()->text() == "Cancel";
+        if (answer == "escape") {
+          QTest::keyClick(Box, Qt::Key_Escape);
+          return nullptr;
+        }
+        for (QAbstractButton* Button : Box->buttons())
+          if (Button->text() == answer) return Button;
+        return nullptr;
+      });
+      Form->StartButton->click();  // the Abort click, inside the job as the run's pump would deliver it
+      QVERIFY(Form->Processing());
+    };
+    Form->StartButton->click();
+    QVERIFY(Checked);
+    QCOMPARE(Form->Aborts, aborts);
+    QVERIFY(!Form->Processing());
+  }
+
+  void progressPanelDrawing_data() {
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("filled");
+    QTest::newRow("half") << 500 << 100 << 50;
+    QTest::newRow("all") << 1000 << 100 << 100;
+    QTest::newRow("none yet") << -1 << 100 << 0;
+    QTest::newRow("truncated") << 333 << 100 << 33;
+  }
+  void progressPanelDrawing() {
+    QFETCH(int, progress);
+    QFETCH(int, width);
+    QFETCH(int, filled);
+    TFormPtr Form = CreateForm();
+    Form->BeginProcessing();
+    if (progress >= 0) Form->SetProgress(progress);
+    QImage Image(width, 19, QImage::Format_RGB32);
+    Image.fill(Qt::black);
+    {
+      QPainter Canvas(&Image);
+      Form->StatusBarDrawPanel(Form->StatusBar, 0, Canvas, QRect(0, 0, width, 19));
+    }
+    const QColor Highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor HighlightText = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    QVERIFY(!Form->StatusBar->isEnabled());  // busy: the colours must not be the disabled ones
+    // The bottom row lies below the text: bar colour over the done part, the other over the rest.
+    QCOMPARE(CountColour(Image, 18, Highlight, 0, filled), filled);
+    QCOMPARE(CountColour(Image, 18, HighlightText, filled, width), width - filled);
+    // The percentage lies across the middle, drawn in the other side's colour.
+    int TextPixels = 0;
+    for (int Y = 1; Y < 17; ++Y)
+      TextPixels += (filled - CountColour(Image, Y, Highlight, 0, filled)) +
+                    (width - filled - CountColour(Image, Y, HighlightText, filled, width));
+    QVERIFY(TextPixels > 0);
+    Form->EndProcessing();
+  }
+
+  void progressPanelSkipsOtherPanelsAndEmptyRects() {
+    TFormPtr Form = CreateForm();
+    Form->BeginProcessing();
+    Form->SetProgress(500);
+    QImage Image(100, 19, QImage::Format_RGB32);
+    Image.fill(Qt::black);
+    const QImage Before = Image;
+    {
+      QPainter Canvas(&Image);
+      Form->StatusBarDrawPanel(Form->StatusBar, 0, Canvas, QRect(0, 0, 0, 19));
+      Form->StatusBarDrawPanel(Form->StatusBar, 1, Canvas, QRect(0, 0, 100, 19));
+    }
+    QCOMPARE(Image, Before);
+    Form->EndProcessing();
+  }
+
+  void aboutLinkOpensTheMakersPage() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    TLinkLabel* Label = Form->AboutLabel;
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler("https", &Catcher, "Open");
+    QTest::mouseMove(Label, QPoint(10, 10));
+    QVERIFY(Label->font().underline());
+    QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(!Label->font().underline());
+    QCOMPARE(Catcher.Urls.size(), 1);
+    QCOMPARE(Catcher.Urls.first().toString(),
+             AboutAddress + Versioned("?prod=utiltest&ver=1.0.0", "?prod=utiltest&ver="));
+  }
+
+  void closingWhileBusyWaitsForTheJob() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    bool VisibleAfterClose = false;
+    Form->Job = [&] {
+      Form->close();
+      VisibleAfterClose = Form->isVisible();
+    };
+    Form->StartButton->click();
+    QVERIFY(VisibleAfterClose);
+    QVERIFY(Application()->Terminated());
+    QVERIFY(!Form->isVisible());  // closed once the job had returned
+  }
+
+  // After the close the program is ending, and yet the job's error box waits for its OK.
+  void errorOfAJobAfterACloseIsShown() {
+    QVERIFY(Application()->Terminated());  // from the test before
+    TFormPtr Form = CreateForm();
+    Form->show();
+    FEnvironment.End();  // the real error box
+    QString Shown;
+    Form->Job = [&] {
+      Form->close();
+      AnswerNextMessageBox("OK", &Shown);
+      throw Exception(QStringLiteral("Cannot read file \"/data/x.bin\". Input/output error"));
+    };
+    Form->StartButton->click();
+    QCOMPARE(Shown, "Cannot read file \"/data/x.bin\". Input/output error.");
+    QVERIFY(!Form->isVisible());
+  }
+};
+
+DULO_TEST_MAIN(TestUtilMain)
+#include "tst_utilmain.moc"

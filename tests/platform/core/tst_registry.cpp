@@ -1,0 +1,359 @@
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "regfile.h"
+#include "registry.h"
+#include "testfiles.h"
+
+namespace {
+
+const QString ProgramKey = QStringLiteral("\\Software\\Quenlar\\dulo");
+
+// Everything in the store folder, name -> content, to show that nothing changed.
+QMap<QString, QByteArray> FolderContents(const QString& Folder) {
+  QMap<QString, QByteArray> Contents;
+  for (const QString& Name : QDir(Folder).entryList(QDir::Files | QDir::Hidden)) Contents[Name] = ReadFileBytes(Folder + u'/' + Name);
+  return Contents;
+}
+
+#define VERIFY_RAISES(Statement, Text)                                                    \
+  do {                                                                                    \
+    bool Raised = false;                                                                  \
+    try {                                                                                 \
+      Statement;                                                                          \
+    } catch (const ERegistryException& Error) {                                           \
+      Raised = true;                                                                      \
+      QCOMPARE(Error.Message(), QString(Text));                                           \
+    }                                                                                     \
+    QVERIFY2(Raised, "no ERegistryException from " #Statement);                          \
+  } while (false)
+
+}  // namespace
+
+class TestRegistry : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TSettingsFolder> FSettings;
+  QString FFolder, FFile;
+
+ private slots:
+  void init() {
+    FSettings = std::make_unique<TSettingsFolder>();
+    FFolder = FSettings->StoreFolder();
+    FFile = FSettings->StoreFile();
+  }
+  void cleanup() { FSettings.reset(); }
+
+  void storeLocation() {
+    QCOMPARE(TRegistry::StoreFileName(), FFile);
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+    }
+    // A folder and a file for this user only.
+    QCOMPARE(QFileInfo(FSettings->ConfigFolder()).permissions() & 0x0077, 0);
+    QCOMPARE(QFileInfo(FFolder).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFileInfo(FFile).permissions(),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QVERIFY(ReadFileBytes(FFile).startsWith(QByteArray(RegFileHeader) + '\n'));
+    // A relative XDG_CONFIG_HOME is to be ignored.
+    const QByteArray Home = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qputenv("HOME", QFile::encodeName(FSettings->Home()));
+    QCOMPARE(TRegistry::StoreFileName(), FSettings->Home() + QStringLiteral("/.config/Quenlar/settings.reg"));
+    qputenv("HOME", Home);
+  }
+
+  void valuesOfEachType() {
+    {
+      TRegistry Store;
+      QVERIFY(!Store.OpenKeyReadOnly(ProgramKey));  // nothing stored yet
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      QCOMPARE(Store.CurrentPath(), QStringLiteral("Software\\Quenlar\\dulo"));
+      Store.WriteInteger(QStringLiteral("Top"), -42);
+      Store.WriteInteger(QStringLiteral("Min"), INT32_MIN);
+      Store.WriteInteger(QStringLiteral("Max"), INT32_MAX);
+      Store.WriteBool(QStringLiteral("CRC32"), true);
+      Store.WriteBool(QStringLiteral("MD5"), false);
+      Store.WriteString(QStringLiteral("Text"), QStringLiteral(" a \"file\"\nname\\ ä "));
+      Store.WriteString(QString(), QStringLiteral("unnamed"));
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Store.ReadInteger(QStringLiteral("top")), -42);  // names match in any case
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Min")), INT32_MIN);
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Max")), INT32_MAX);
+    QCOMPARE(Store.ReadBool(QStringLiteral("CRC32")), true);
+    QCOMPARE(Store.ReadBool(QStringLiteral("MD5")), false);
+    QCOMPARE(Store.ReadInteger(QStringLiteral("CRC32")), 1);
+    QCOMPARE(Store.ReadString(QStringLiteral("Text")), QStringLiteral(" a \"file\"\nname\\ ä "));
+    QCOMPARE(Store.ReadString(QString()), QStringLiteral("unnamed"));
+    QVERIFY(Store.ValueExists(QString()));
+    QVERIFY(!Store.ValueExists(QStringLiteral("Missing")));
+    QCOMPARE(Store.ReadString(QStringLiteral("Missing")), QString());
+    VERIFY_RAISES(Store.ReadInteger(QStringLiteral("Missing")), "Failed to get data for 'Missing'");
+    VERIFY_RAISES(Store.ReadBool(QStringLiteral("Missing")), "Failed to get data for 'Missing'");
+    QStringList Names;
+    Store.GetValueNames(Names);
+    QCOMPARE(Names, (QStringList{"Top", "Min", "Max", "CRC32", "MD5", "Text", ""}));
+  }
+
+  // A hand-edited store: any nonzero integer is true, expandable text reads
+  // as stored, and types that cannot be read as asked say so.
+  void handWrittenTypes_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Read");  // "integer", "bool" or "string"
+    QTest::addColumn<QString>("Result");  // the value, or the error
+    QTest::newRow("text read as integer") << "Top" << "integer" << "Invalid data type for 'Top'";
+    QTest::newRow("text read as bool") << "Top" << "bool" << "Invalid data type for 'Top'";
+    QTest::newRow("integer read as text") << "State" << "string" << "Invalid data type for 'State'";
+    QTest::newRow("binary read as text") << "Data" << "string" << "Invalid data type for 'Data'";
+    QTest::newRow("binary read as integer") << "Data" << "integer" << "Invalid data type for 'Data'";
+    QTest::newRow("expandable read as integer") << "Path" << "integer" << "Invalid data type for 'Path'";
+    QTest::newRow("expandable read as text") << "Path" << "string" << "$HOME/x %TEMP%";
+    QTest::newRow("nonzero is true") << "CRC32" << "bool" << "true";
+    QTest::newRow("short dword") << "State" << "integer" << "2";
+  }
+  void handWrittenTypes() {
+    QFETCH(QString, Name);
+    QFETCH(QString, Read);
+    QFETCH(QString, Result);
+    WriteFileBytes(FFile, QByteArray(RegFileHeader) +
+                         "\n[software\\QUENLAR\\Dulo]\n\"Top\"=\"100\"\n\"State\"=dword:2\n\"Data\"=hex:01,02\n"
+                         "\"Path\"=str(2):\"$HOME/x %TEMP%\"\n\"CRC32\"=dword:00000005\n");
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Store.CurrentPath(), QStringLiteral("software\\QUENLAR\\Dulo"));  // the stored spelling
+    QString Got;
+    try {
+      if (Read == u"integer") Got = QString::number(Store.ReadInteger(Name));
+      if (Read == u"bool") Got = Store.ReadBool(Name) ? QStringLiteral("true") : QStringLiteral("false");
+      if (Read == u"string") Got = Store.ReadString(Name);
+    } catch (const ERegistryException& Error) {
+      Got = Error.Message();
+    }
+    QCOMPARE(Got, Result);
+  }
+
+  // Enumeration follows line order: new values at the end, overwrites in
+  // place, deletes remove the line. Twelve history entries stay in order.
+  void enumerationOrder() {
+    TRegistry Store;
+    QVERIFY(Store.OpenKey(ProgramKey + QStringLiteral("\\FileName"), true));
+    Store.WriteString(QString(), QStringLiteral("current"));
+    for (int I = 0; I < 12; ++I) Store.WriteString(QString::number(I), QStringLiteral("file %1").arg(I));
+    Store.WriteString(QStringLiteral("3"), QStringLiteral("file three"));
+    QVERIFY(Store.DeleteValue(QStringLiteral("5")));
+    QVERIFY(!Store.DeleteValue(QStringLiteral("5")));
+    QVERIFY(!Store.DeleteValue(QStringLiteral("never")));
+    Store.WriteString(QStringLiteral("5"), QStringLiteral("file 5 again"));
+
+    TRegistry Fresh;
+    QVERIFY(Fresh.OpenKeyReadOnly(ProgramKey + QStringLiteral("\\filename")));
+    QStringList Names;
+    Fresh.GetValueNames(Names);
+    QCOMPARE(Names, (QStringList{"", "0", "1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "5"}));
+    QCOMPARE(Fresh.ReadString(QStringLiteral("3")), QStringLiteral("file three"));
+    QCOMPARE(Fresh.ReadString(QStringLiteral("11")), QStringLiteral("file 11"));
+    // The history's save pass: deleting every listed value empties the key.
+    for (const QString& Name : Names) QVERIFY(Store.DeleteValue(Name));
+    Store.GetValueNames(Names);
+    QVERIFY(Names.isEmpty());
+    QVERIFY(ReadFileBytes(FFile).endsWith("[Software\\Quenlar\\dulo\\FileName]\n"));
+  }
+
+  void keyPaths() {
+    TRegistry Store;
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    QVERIFY(Store.OpenKey(QStringLiteral("FileName"), true));  // relative to the open key
+    QCOMPARE(Store.CurrentPath(), QStringLiteral("Software\\Quenlar\\dulo\\FileName"));
+    Store.WriteString(QStringLiteral("0"), QStringLiteral("x"));
+    QVERIFY(Store.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\quenlar")));  // an ancestor exists too
+    QCOMPARE(Store.CurrentPath(), QStringLiteral("Software\\Quenlar"));
+    QVERIFY(Store.OpenKeyReadOnly(QStringLiteral("DULO\\filename")));
+    QCOMPARE(Store.CurrentPath(), QStringLiteral("Software\\Quenlar\\dulo\\FileName"));
+    QCOMPARE(Store.ReadString(QStringLiteral("0")), QStringLiteral("x"));
+    QVERIFY(!Store.OpenKeyReadOnly(QStringLiteral("\\Software\\Other")));
+    QCOMPARE(Store.CurrentPath(), QStringLiteral("Software\\Quenlar\\dulo\\FileName"));  // a failed open keeps the key
+    QVERIFY(!Store.OpenKey(QStringLiteral("\\Software\\bad\nname"), true));
+    Store.CloseKey();
+    QCOMPARE(Store.CurrentPath(), QString());
+    QVERIFY(!Store.ValueExists(QStringLiteral("0")));
+  }
+
+  void writesThatAreRefused() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+    }
+    const QByteArray Before = ReadFileBytes(FFile);
+    TRegistry Store;
+    VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 2), "Failed to set data for 'Top'");  // no key open
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 2), "Failed to set data for 'Top'");
+    VERIFY_RAISES(Store.WriteString(QString(), QStringLiteral("x")), "Failed to set data for ''");
+    VERIFY_RAISES(Store.WriteBool(QStringLiteral("MD5"), true), "Failed to set data for 'MD5'");
+    QVERIFY(!Store.DeleteValue(QStringLiteral("Top")));
+    QCOMPARE(ReadFileBytes(FFile), Before);
+  }
+
+  // Two accessors in one process: each applies only its own change to the
+  // store as it is now, so neither undoes the other's.
+  void accessorsDoNotUndoEachOther() {
+    TRegistry First, Second;
+    QVERIFY(First.OpenKey(ProgramKey, true));
+    QVERIFY(Second.OpenKey(ProgramKey, true));
+    First.WriteInteger(QStringLiteral("Top"), 1);
+    Second.WriteInteger(QStringLiteral("Left"), 2);
+    First.DeleteValue(QStringLiteral("Missing"));
+    TRegistry Reader;
+    QVERIFY(Reader.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Reader.ReadInteger(QStringLiteral("Top")), 1);
+    QCOMPARE(Reader.ReadInteger(QStringLiteral("Left")), 2);
+  }
+
+  void damagedStore_data() {
+    QTest::addColumn<QString>("FixtureName");
+    QTest::addColumn<int>("Line");
+    QTest::newRow("cut in the middle") << "cut.reg" << 6;
+    QTest::newRow("malformed line") << "malformed.reg" << 5;
+    QTest::newRow("random bytes") << "random.reg" << 5;
+    QTest::newRow("empty file") << "empty.reg" << 1;
+  }
+  // Loading names the file and the line and changes nothing; the next save
+  // keeps the damaged file, byte for byte, where the message said, and
+  // writes a good one.
+  void damagedStore() {
+    QFETCH(QString, FixtureName);
+    QFETCH(int, Line);
+    const QByteArray Damaged = ReadTestData(QStringLiteral("registry/") + FixtureName);
+    WriteFileBytes(FFile, Damaged);
+    QString Message;
+    {
+      TRegistry Store;
+      try {
+        Store.OpenKeyReadOnly(ProgramKey);
+      } catch (const ERegistryException& Error) {
+        Message = Error.Message();
+      }
+      QVERIFY(!Message.isEmpty());
+      QVERIFY2(Message.startsWith(QStringLiteral("The settings file \"%1\" is damaged at line %2: ").arg(FFile).arg(Line)), qPrintable(Message));
+      VERIFY_RAISES(Store.OpenKey(ProgramKey, false), Message);
+    }
+    QCOMPARE(ReadFileBytes(FFile), Damaged);
+
+    const QString KeptAs = Message.section(u'"', 3, 3);
+    QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(Message));
+    QVERIFY(!QFileInfo::exists(KeptAs));
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 7);
+      QVERIFY2(Store.DamageNotice().contains(KeptAs), qPrintable(Store.DamageNotice()));
+    }
+    QCOMPARE(ReadFileBytes(KeptAs), Damaged);
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 7);
+    QVERIFY(Store.DamageNotice().isEmpty());
+  }
+
+  // A second damaged file is kept beside the first, never over it.
+  void damagedTwice() {
+    for (int Round = 0; Round < 2; ++Round) {
+      WriteFileBytes(FFile, QByteArray("garbage ") + QByteArray::number(Round) + '\n');
+      QFile File(FFile);
+      QVERIFY(File.open(QIODevice::ReadWrite));
+      QVERIFY(File.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000), QFileDevice::FileModificationTime));
+      File.close();
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), Round);
+    }
+    const QStringList Kept = QDir(FFolder).entryList({QStringLiteral("settings.reg.damaged-*")}, QDir::Files, QDir::Name);
+    QCOMPARE(Kept.size(), 2);
+    QCOMPARE(ReadFileBytes(FFolder + u'/' + Kept[0]), QByteArray("garbage 0\n"));
+    QCOMPARE(ReadFileBytes(FFolder + u'/' + Kept[1]), QByteArray("garbage 1\n"));
+  }
+
+  // A full disk, made real with a file size limit (which binds root too):
+  // the write fails part way, is reported with the value's name, and leaves
+  // the old file and nothing else behind.
+  void fullDisk() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+    }
+    const auto Before = FolderContents(FFolder);
+    rlimit Old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    QString Message;
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      try {
+        Store.WriteString(QStringLiteral("Big"), QString(8192, u'x'));
+      } catch (const ERegistryException& Error) {
+        Message = Error.Message();
+      }
+    }
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+    QCOMPARE(Message, QStringLiteral("Failed to set data for 'Big'"));
+    QCOMPARE(FolderContents(FFolder), Before);
+  }
+
+  // The settings folder cannot be made: where it should be is a file.
+  void folderCannotBeMade() {
+    WriteFileBytes(FSettings->ConfigFolder(), "a file, not a folder");
+    TRegistry Store;
+    QVERIFY(!Store.OpenKeyReadOnly(ProgramKey));
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 1), "Failed to set data for 'Top'");
+    QCOMPARE(ReadFileBytes(FSettings->ConfigFolder()), QByteArray("a file, not a folder"));
+  }
+
+  // A read-only settings folder. Root ignores permission bits, so as root the
+  // write runs in a child process that gives up root first.
+  void readOnlyFolder() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 5);  // the child writes 1
+    }
+    // Readable by the unprivileged child, writable by no one.
+    for (const QString& Path : {FSettings->Home(), FSettings->ConfigFolder()}) QCOMPARE(chmod(QFile::encodeName(Path), 0755), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFolder), 0555), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFile), 0644), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFile + QStringLiteral(".lock")), 0666), 0);
+    const auto Before = FolderContents(FFolder);
+    QProcess Child;
+    Child.start(QStringLiteral(REGISTRY_HELPER), {QStringLiteral("write"), QStringLiteral("Top"), QStringLiteral("--drop-root")});
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(), QStringLiteral("error: Failed to set data for 'Top'"));
+    QCOMPARE(FolderContents(FFolder), Before);
+    chmod(QFile::encodeName(FFolder), 0700);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"

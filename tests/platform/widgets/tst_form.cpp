@@ -1,0 +1,141 @@
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "form.h"
+#include "testwindows.h"
+
+class TestForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void outerGeometryRoundTrip();
+  void windowState_data();
+  void windowState();
+  void anchors_data();
+  void anchors();
+  void anchorsInsidePanel();
+  void firstShowingPlacement_data();
+  void firstShowingPlacement();
+};
+
+void TestForm::outerGeometryRoundTrip() {
+  TForm Form;
+  Form.SetLeft(40);
+  Form.SetTop(30);
+  Form.SetWidth(500);
+  Form.SetHeight(320);
+  QCOMPARE(QRect(Form.Left(), Form.Top(), Form.Width(), Form.Height()), QRect(40, 30, 500, 320));
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  QCOMPARE(QRect(Form.Left(), Form.Top(), Form.Width(), Form.Height()), QRect(40, 30, 500, 320));
+  Form.SetWidth(460);
+  Form.SetTop(60);
+  QCOMPARE(QRect(Form.Left(), Form.Top(), Form.Width(), Form.Height()), QRect(40, 60, 460, 320));
+}
+
+void TestForm::windowState_data() {
+  QTest::addColumn<int>("Stored");
+  QTest::addColumn<int>("Read");
+  QTest::newRow("normal") << 0 << int(wsNormal);
+  QTest::newRow("minimised") << 1 << int(wsMinimized);
+  QTest::newRow("maximised") << 2 << int(wsMaximized);
+  QTest::newRow("too large counts as normal") << 3 << int(wsNormal);
+  QTest::newRow("negative counts as normal") << -1 << int(wsNormal);
+}
+
+void TestForm::windowState() {
+  QFETCH(int, Stored);
+  QFETCH(int, Read);
+  TForm Form;
+  Form.SetWindowState(wsMaximized);  // a value outside the range must also leave a previous state
+  Form.SetWindowState(TWindowState(Stored));
+  QCOMPARE(int(Form.WindowState()), Read);
+  Form.show();
+  QTest::qWait(10);
+  QCOMPARE(int(Form.WindowState()), Read);
+}
+
+void TestForm::anchors_data() {
+  QTest::addColumn<int>("Anchors");
+  QTest::addColumn<QRect>("After");
+  // The control starts at (10, 20, 100 x 30) in a 400 x 300 client area that grows by 100 x 80.
+  QTest::newRow("left top stays") << (akLeft | akTop) << QRect(10, 20, 100, 30);
+  QTest::newRow("none stays") << 0 << QRect(10, 20, 100, 30);
+  QTest::newRow("right moves") << (akRight | akTop) << QRect(110, 20, 100, 30);
+  QTest::newRow("left right stretches") << (akLeft | akRight | akTop) << QRect(10, 20, 200, 30);
+  QTest::newRow("bottom moves") << (akLeft | akBottom) << QRect(10, 100, 100, 30);
+  QTest::newRow("right bottom moves") << (akRight | akBottom) << QRect(110, 100, 100, 30);
+  QTest::newRow("top bottom stretches") << (akLeft | akTop | akBottom) << QRect(10, 20, 100, 110);
+  QTest::newRow("all four stretch") << (akLeft | akTop | akRight | akBottom) << QRect(10, 20, 200, 110);
+}
+
+void TestForm::anchors() {
+  QFETCH(int, Anchors);
+  QFETCH(QRect, After);
+  TForm Form;
+  Form.resize(400, 300);
+  QPushButton Control(&Form);
+  Control.setGeometry(10, 20, 100, 30);
+  Form.SetAnchors(&Control, Anchors);
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  Form.resize(500, 380);
+  QTRY_COMPARE(Control.geometry(), After);
+  Form.resize(400, 300);  // back to the design size: back to the design place
+  QTRY_COMPARE(Control.geometry(), QRect(10, 20, 100, 30));
+}
+
+void TestForm::anchorsInsidePanel() {
+  TForm Form;
+  Form.resize(442, 273);
+  auto* Panel = new QFrame(&Form);
+  Panel->setGeometry(8, 8, 426, 200);
+  auto* Edit = new QLineEdit(Panel);
+  Edit->setGeometry(80, 10, 336, 21);
+  auto* Button = new QPushButton(Panel);
+  Button->setGeometry(340, 170, 75, 25);
+  Form.SetAnchors(Panel, akLeft | akTop | akRight | akBottom);
+  Form.SetAnchors(Edit, akLeft | akTop | akRight);
+  Form.SetAnchors(Button, akRight | akBottom);
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  Form.resize(542, 323);
+  QTRY_COMPARE(Panel->geometry(), QRect(8, 8, 526, 250));
+  QTRY_COMPARE(Edit->geometry(), QRect(80, 10, 436, 21));
+  QCOMPARE(Button->geometry(), QRect(440, 220, 75, 25));
+}
+
+void TestForm::firstShowingPlacement_data() {
+  QTest::addColumn<bool>("Stored");
+  QTest::addColumn<QPoint>("Position");
+  QTest::addColumn<bool>("Centred");
+  QTest::newRow("nothing stored") << false << QPoint() << true;
+  QTest::newRow("stored on the screen") << true << QPoint(30, 40) << false;
+  QTest::newRow("stored beyond the screen") << true << QPoint(30000, 40) << true;
+  QTest::newRow("stored above the screen") << true << QPoint(30, -3000) << true;
+}
+
+void TestForm::firstShowingPlacement() {
+  QFETCH(bool, Stored);
+  QFETCH(QPoint, Position);
+  QFETCH(bool, Centred);
+  TForm Form;
+  Form.SetWidth(442);
+  Form.SetHeight(273);
+  if (Stored) {
+    Form.SetLeft(Position.x());
+    Form.SetTop(Position.y());
+  }
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  const QRect Screen = Form.screen()->geometry();
+  const QPoint Expected =
+      Centred ? Screen.topLeft() + QPoint((Screen.width() - 442) / 2, (Screen.height() - 273) / 2) : Position;
+  QCOMPARE(QPoint(Form.Left(), Form.Top()), Expected);
+  QCOMPARE(QSize(Form.Width(), Form.Height()), QSize(442, 273));
+}
+
+DULO_TEST_MAIN(TestForm)
+#include "tst_form.moc"

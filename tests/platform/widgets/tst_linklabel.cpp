@@ -1,0 +1,49 @@
+#include <QTest>
+#include <QSignalSpy>
+
+#include "linklabel.h"
+#include "testwindows.h"
+
+class TestLinkLabel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void hoverUnderlinesAndHoldsTheCapture() {
+    QWidget Window;
+    Window.resize(200, 60);
+    auto* Label = new TLinkLabel(&Window);
+    Label->setText(QStringLiteral("Freeware by Quenlar"));
+    Label->setGeometry(10, 10, 145, 28);
+    QObject::connect(Label, &TLinkLabel::MouseMoved, Label,
+                     [Label](Qt::KeyboardModifiers, int X, int Y) { Label->FollowPointer(X, Y); });
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    auto Move = [&](int X, int Y) {
+      QMouseEvent Event(QEvent::MouseMove, QPointF(X, Y), Label->mapToGlobal(QPointF(X, Y)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(Label, &Event);
+    };
+    const QFont::Weight Weight = Label->font().weight();
+    Move(10, 10);
+    QVERIFY(Label->font().underline());
+    QCOMPARE(QWidget::mouseGrabber(), Label);
+    Move(11, 12);  // within the label nothing changes
+    QVERIFY(Label->font().underline());
+    QCOMPARE(QWidget::mouseGrabber(), Label);
+    Move(0, 12);  // the first column counts as outside
+    QVERIFY(!Label->font().underline());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    Move(10, 10);
+    Move(10, 0);  // and the first row
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(Label->font().weight(), Weight);  // only the underline changed
+
+    QSignalSpy Clicks(Label, &TLinkLabel::Clicked);
+    QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(Label, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(Clicks.size(), 1);
+  }
+};
+
+DULO_TEST_MAIN(TestLinkLabel)
+#include "tst_linklabel.moc"

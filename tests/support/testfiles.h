@@ -1,0 +1,99 @@
+#pragma once
+
+// Fixtures every layer's tests share: files, the settings folder, test data
+// and independent references. Qt Core only.
+
+#include <openssl/evp.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+// Repeatable pseudo-random contents.
+inline QByteArray RandomBytes(qsizetype Size, unsigned Seed) {
+  std::mt19937 Generator(Seed);
+  QByteArray Data(Size, Qt::Uninitialized);
+  for (char& Item : Data) Item = static_cast<char>(Generator());
+  return Data;
+}
+
+// An independent reference: OpenSSL's one-shot digest as upper-case hex.
+inline QString OpenSSLDigestHex(const char* Name, const QByteArray& Data) {
+  unsigned char Digest[EVP_MAX_MD_SIZE];
+  unsigned int Size = 0;
+  EVP_Digest(Data.constData(), Data.size(), Digest, &Size, EVP_get_digestbyname(Name), nullptr);
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(Digest), Size).toHex().toUpper());
+}
+
+// Writes Data to FileName, making its folder. A fixture that cannot be
+// written makes every later check meaningless, so that ends the test run.
+inline void WriteFileBytes(const QString& FileName, const QByteArray& Data) {
+  QDir().mkpath(QFileInfo(FileName).absolutePath());
+  QFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Data) != Data.size())
+    qFatal("cannot write the fixture %s", qPrintable(FileName));
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray ReadFileBytes(const QString& FileName) {
+  QFile File(FileName);
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+// A file of the tests' data folder (DULO_TEST_DATA, set for every test).
+inline QString TestDataPath(const QString& RelativeName) {
+  return QFile::decodeName(qgetenv("DULO_TEST_DATA")) + QLatin1Char('/') + RelativeName;
+}
+
+// The bytes of a data file; a missing one ends the test run.
+inline QByteArray ReadTestData(const QString& RelativeName) {
+  QFile File(TestDataPath(RelativeName));
+  if (!File.open(QIODevice::ReadOnly)) qFatal("missing test data %s", qPrintable(File.fileName()));
+  return File.readAll();
+}
+
+// A temporary folder for the files a test runs on; removed with the object.
+class TTestFiles {
+ public:
+  TTestFiles() {
+    if (!FFolder.isValid()) qFatal("cannot make a temporary folder");
+  }
+  QString Path(const QString& Name) const { return FFolder.filePath(Name); }
+  QString Folder() const { return FFolder.path(); }
+  // Writes Name with Data and returns its full path.
+  QString Write(const QString& Name, const QByteArray& Data) const {
+    WriteFileBytes(Path(Name), Data);
+    return Path(Name);
+  }
+
+ private:
+  QTemporaryDir FFolder;
+};
+
+// Points the settings store at a settings folder of its own
+// (<temporary>/config) for as long as the object lives.
+class TSettingsFolder {
+ public:
+  TSettingsFolder() : FOld(qgetenv("XDG_CONFIG_HOME")), FHadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    if (!FHome.isValid()) qFatal("cannot make a temporary folder");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder()));
+  }
+  ~TSettingsFolder() { FHadOld ? qputenv("XDG_CONFIG_HOME", FOld) : qunsetenv("XDG_CONFIG_HOME"); }
+  TSettingsFolder(const TSettingsFolder&) = delete;
+  TSettingsFolder& operator=(const TSettingsFolder&) = delete;
+
+  QString Home() const { return FHome.path(); }
+  QString ConfigFolder() const { return FHome.path() + QStringLiteral("/config"); }
+  QString StoreFolder() const { return ConfigFolder() + QStringLiteral("/Quenlar"); }
+  QString StoreFile() const { return StoreFolder() + QStringLiteral("/settings.reg"); }
+
+ private:
+  QTemporaryDir FHome;
+  QByteArray FOld;
+  bool FHadOld;
+};
