@@ -32,8 +32,9 @@ QString DigestText(TDigest& Digest) {
 // A read that brings nothing before the size was reached would otherwise
 // repeat forever: the file was cut short while it was read.
 [[noreturn]] void RaiseEndedEarly(const TFileStream& File, int64_t Processed) {
-  throw EReadError(QStringLiteral("Cannot read file \"%1\". It ended after %2 of %3 bytes; it was changed while it was read")
-                       .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
+  throw EReadError(
+      QStringLiteral("Cannot read file \"%1\". It ended after %2 of %3 bytes; it was changed while it was read")
+          .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
 }
 
 // Files of /proc and /sys report a size of 0 and still hold data: their

@@ -15,8 +15,8 @@
 
 #include "application.h"
 #include "calculation.h"
-#include "quiethost.h"
 #include "dulomain.h"
+#include "quiethost.h"
 
 namespace {
 
@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
     WindowCPU.push_back(Windowed.CPU);
   }
   const double AW = Median(AloneWall), WW = Median(WindowWall), AC = Median(AloneCPU), WC = Median(WindowCPU);
-  std::printf("platform %s alone_wall_s %.3f window_wall_s %.3f share_wall %.2f%% alone_cpu_s %.3f window_cpu_s %.3f "
-              "share_cpu %.2f%%\n",
-              qPrintable(App.platformName()), AW, WW, (WW - AW) / WW * 100, AC, WC, (WC - AC) / WC * 100);
+  std::printf(
+      "platform %s alone_wall_s %.3f window_wall_s %.3f share_wall %.2f%% alone_cpu_s %.3f window_cpu_s %.3f "
+      "share_cpu %.2f%%\n",
+      qPrintable(App.platformName()), AW, WW, (WW - AW) / WW * 100, AC, WC, (WC - AC) / WC * 100);
   delete Form;
   return 0;
 }

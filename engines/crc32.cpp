@@ -79,9 +79,9 @@ DULO_FOLDING_TARGET inline __m128i Fold(__m128i Lane, __m128i Constants, __m128i
 // 64 bytes ahead, merged into one, then reduced to 32 bits (Barrett).
 // Len is at least 64 and a multiple of 16.
 DULO_FOLDING_TARGET uint32_t FoldBlocks(uint32_t Crc, const uint8_t* Data, size_t Len) {
-  const __m128i K1K2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);  // x^(512+32), x^(512-32) mod P
-  const __m128i K3K4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);  // x^(128+32), x^(128-32) mod P
-  const __m128i K5 = _mm_set_epi64x(0, 0x0163cd6124);               // x^64 mod P
+  const __m128i K1K2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);     // x^(512+32), x^(512-32) mod P
+  const __m128i K3K4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);     // x^(128+32), x^(128-32) mod P
+  const __m128i K5 = _mm_set_epi64x(0, 0x0163cd6124);                  // x^64 mod P
   const __m128i Barrett = _mm_set_epi64x(0x01f7011641, 0x01db710641);  // mu, P
   const __m128i Low32Mask = _mm_setr_epi32(~0, 0, ~0, 0);
 

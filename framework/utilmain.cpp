@@ -38,9 +38,8 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
 
   connect(StartButton, &QPushButton::clicked, this, Guarded([this](bool) { StartButtonClick(StartButton); }));
   connect(CloseButton, &QPushButton::clicked, this, Guarded([this](bool) { CloseButtonClick(CloseButton); }));
-  connect(AboutLabel, &TLinkLabel::MouseMoved, this, Guarded([this](Qt::KeyboardModifiers Shift, int X, int Y) {
-            AboutLabelMouseMove(AboutLabel, Shift, X, Y);
-          }));
+  connect(AboutLabel, &TLinkLabel::MouseMoved, this,
+          Guarded([this](Qt::KeyboardModifiers Shift, int X, int Y) { AboutLabelMouseMove(AboutLabel, Shift, X, Y); }));
   connect(AboutLabel, &TLinkLabel::Clicked, this, Guarded([this] { AboutLabelClick(AboutLabel); }));
 }
 

@@ -66,8 +66,8 @@ std::string ScaledDigits(long double Magnitude, int Decimals) {
   constexpr int Significant = 18;
   char Buffer[64];
   // to_chars, unlike printf, does not depend on LC_NUMERIC.
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Magnitude, std::chars_format::scientific,
-                                    Significant - 1);
+  const auto Result =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, Magnitude, std::chars_format::scientific, Significant - 1);
   const std::string_view Text(Buffer, static_cast<size_t>(Result.ptr - Buffer));
   // "d.ddddddddddddddddde+XX"
   std::string Digits;

@@ -73,9 +73,7 @@ bool ParseQuoted(const QString& Line, qsizetype& Pos, QString& Text, QString& Re
         Text += QChar(char16_t(Code));
         break;
       }
-      default:
-        Reason = QStringLiteral("unknown escape \\%1 in a text").arg(E);
-        return false;
+      default: Reason = QStringLiteral("unknown escape \\%1 in a text").arg(E); return false;
     }
   }
   Reason = QStringLiteral("a text is not closed with \"");
@@ -83,8 +81,8 @@ bool ParseQuoted(const QString& Line, qsizetype& Pos, QString& Text, QString& Re
 }
 
 bool IsTypeTagChar(QChar C) {
-  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_' ||
-         C == u'(' || C == u')';
+  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_' || C == u'(' ||
+         C == u')';
 }
 
 bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Reason) {
@@ -145,7 +143,8 @@ class TParser {
     const QString Line = Trimmed(Raw);
     if (Line.isEmpty()) return true;
     for (QChar C : Line)
-      if (IsLineControl(C)) return Fail(QStringLiteral("a control character (code %1) stands in the line").arg(C.unicode()));
+      if (IsLineControl(C))
+        return Fail(QStringLiteral("a control character (code %1) stands in the line").arg(C.unicode()));
     if (Line.startsWith(u'[')) return ParseKey(Line);
     return ParseValue(Line);
   }
@@ -373,7 +372,8 @@ bool ParseRegFile(const QByteArray& Data, TRegDocument& Document, TRegParseError
     }
   }
   if (!EndsWithLineEnd) {
-    Error = {int(Lines.size()), QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)")};
+    Error = {int(Lines.size()),
+             QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)")};
     Document = {};
     return false;
   }

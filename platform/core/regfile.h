@@ -23,7 +23,7 @@ struct TRegValue {
 };
 
 struct TRegKey {
-  QString Path;  // components joined by "\", no leading "\"; the root is ""
+  QString Path;             // components joined by "\", no leading "\"; the root is ""
   QList<TRegValue> Values;  // in enumeration order
 
   const TRegValue* FindValue(const QString& Name) const;

@@ -33,7 +33,7 @@ struct TRegistry::TImpl {
   QString FileName = TRegistry::StoreFileName();
   bool Open = false;
   bool ReadOnly = false;
-  QString Path;  // the open key, in its stored spelling
+  QString Path;           // the open key, in its stored spelling
   TRegDocument Snapshot;  // the store as last read or written
   QString Notice;
 
@@ -45,7 +45,8 @@ struct TRegistry::TImpl {
     Snapshot = {};
     if (File.Status == TStoreFileData::Missing) return;
     if (File.Status == TStoreFileData::Failed)
-      throw ERegistryException(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, File.ErrorText));
+      throw ERegistryException(
+          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, File.ErrorText));
     TRegParseError Error;
     if (!ParseRegFile(File.Data, Snapshot, Error) && Strict)
       throw ERegistryException(DamageMessage(FileName, File, Error));
@@ -62,7 +63,8 @@ struct TRegistry::TImpl {
     QString ErrorText;
     if (!EnsureFolder(QFileInfo(FileName).absolutePath(), ErrorText)) throw Refuse(ErrorText);
     TFileLock Lock(FileName + QStringLiteral(".lock"));
-    if (!Lock.Locked()) throw Refuse(QStringLiteral("cannot lock: %1").arg(QString::fromLocal8Bit(strerror(Lock.ErrorCode()))));
+    if (!Lock.Locked())
+      throw Refuse(QStringLiteral("cannot lock: %1").arg(QString::fromLocal8Bit(strerror(Lock.ErrorCode()))));
 
     const TStoreFileData File = ReadStoreFile(FileName);
     if (File.Status == TStoreFileData::Failed) throw Refuse(File.ErrorText);
@@ -75,11 +77,14 @@ struct TRegistry::TImpl {
     }
     if (Damaged) {
       QString KeptAs;
-      if (!KeepDamagedFile(FileName, File, KeptAs, ErrorText)) throw Refuse(QStringLiteral("cannot keep the damaged file: ") + ErrorText);
-      Notice = QStringLiteral("The settings file \"%1\" was damaged at line %2 (%3). It was kept as \"%4\" and a new one was written")
-                   .arg(FileName)
-                   .arg(ParseError.Line)
-                   .arg(ParseError.Reason, KeptAs);
+      if (!KeepDamagedFile(FileName, File, KeptAs, ErrorText))
+        throw Refuse(QStringLiteral("cannot keep the damaged file: ") + ErrorText);
+      Notice =
+          QStringLiteral(
+              "The settings file \"%1\" was damaged at line %2 (%3). It was kept as \"%4\" and a new one was written")
+              .arg(FileName)
+              .arg(ParseError.Line)
+              .arg(ParseError.Reason, KeptAs);
       qWarning("%s", qUtf8Printable(Notice));
     }
     RemoveStaleTempFiles(FileName);
@@ -111,7 +116,8 @@ struct TRegistry::TImpl {
     Commit(Value.Name, [&](TRegDocument& Document) {
       TRegKey& Key = Document.FindOrAddKey(Path);
       const TRegValue* Existing = Key.FindValue(Value.Name);
-      if (Existing && Existing->Kind == Value.Kind && Existing->Integer == Value.Integer && Existing->Text == Value.Text)
+      if (Existing && Existing->Kind == Value.Kind && Existing->Integer == Value.Integer &&
+          Existing->Text == Value.Text)
         return false;
       Key.SetValue(Value);
       return true;
@@ -184,7 +190,8 @@ void TRegistry::WriteInteger(const QString& Name, int32_t Value) {
 int32_t TRegistry::ReadInteger(const QString& Name) const {
   const TRegValue* Value = FImpl->Find(Name);
   if (!Value) throw ERegistryException(QStringLiteral("Failed to get data for '%1'").arg(Name));
-  if (Value->Kind != TRegValueKind::Integer) throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
+  if (Value->Kind != TRegValueKind::Integer)
+    throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
   return Value->Integer;
 }
 

@@ -16,6 +16,4 @@ QString Trim(const QString& Text) {
 
 // Qt's case folding is locale-independent Unicode folding; for the names and
 // keys compared here that is the same as the user's locale rules.
-bool SameText(const QString& A, const QString& B) {
-  return QString::compare(A, B, Qt::CaseInsensitive) == 0;
-}
+bool SameText(const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) == 0; }

@@ -106,7 +106,9 @@ std::optional<TFixedFileInfo> FindRecord(const QByteArray& Notes, bool BigEndian
 
 std::optional<TFixedFileInfo> ReadFromElf(TElfReader& Reader) {
   const std::optional<QByteArray> Ident = Reader.Read(0, 16);
-  if (!Ident || !Ident->startsWith("\x7F" "ELF")) return std::nullopt;
+  if (!Ident || !Ident->startsWith("\x7F"
+                                   "ELF"))
+    return std::nullopt;
   const char Class = (*Ident)[4], Encoding = (*Ident)[5];
   if ((Class != 1 && Class != 2) || (Encoding != 1 && Encoding != 2)) return std::nullopt;
   const TLayout& L = Class == 2 ? Elf64Layout : Elf32Layout;

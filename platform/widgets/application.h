@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -107,7 +107,6 @@ class TApplication : public QApplication {
 // The one application object, like the platform's global; null before it is
 // constructed and after it is destroyed.
 TApplication* Application();
-
 
 // Wraps a signal handler (a button's click, ...) so that its errors are shown
 // where they arise. notify() catches what an event handler raises, but an

@@ -64,15 +64,9 @@ TWindowState TForm::WindowState() const {
 
 void TForm::SetWindowState(TWindowState State) {
   switch (State) {
-    case wsMinimized:
-      setWindowState(Qt::WindowMinimized);
-      break;
-    case wsMaximized:
-      setWindowState(Qt::WindowMaximized);
-      break;
-    default:
-      setWindowState(Qt::WindowNoState);
-      break;
+    case wsMinimized: setWindowState(Qt::WindowMinimized); break;
+    case wsMaximized: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
   }
 }
 

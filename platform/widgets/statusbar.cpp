@@ -78,9 +78,10 @@ bool TStatusBar::event(QEvent* Event) {
     if (FPanels[I].Style != psText || !Rect.contains(Help->pos())) continue;
     if (fontMetrics().horizontalAdvance(FPanels[I].Text) > Rect.width() - 2 * TextMargin) {
       // Escaped: a tool tip would take a file name such as <b>x</b> for markup.
-      QToolTip::showText(Help->globalPos(),
-                         QStringLiteral("<p style='white-space:pre'>%1</p>").arg(FPanels[I].Text.trimmed().toHtmlEscaped()),
-                         this, Rect);
+      QToolTip::showText(
+          Help->globalPos(),
+          QStringLiteral("<p style='white-space:pre'>%1</p>").arg(FPanels[I].Text.trimmed().toHtmlEscaped()), this,
+          Rect);
       return true;
     }
   }

@@ -55,9 +55,7 @@ class TestCalculation : public QObject {
   TTestFiles FFiles;
 
  private slots:
-  void initTestCase() {
-    SetFormatSettings(TFormatSettings{});
-  }
+  void initTestCase() { SetFormatSettings(TFormatSettings{}); }
 
   void results_data() {
     QTest::addColumn<QByteArray>("data");
@@ -159,8 +157,9 @@ class TestCalculation : public QObject {
         << qint64(1048576) << qint64(2000)
         << " Processed 1,048,576 bytes for 0:02, with average rate 524,288 bytes/sec";
     QTest::newRow("no time passed") << qint64(5) << qint64(0) << " Processed 5 bytes for 0:00";
-    QTest::newRow("beyond 4 GiB") << qint64(6442450944) << qint64(3725000)
-                                  << " Processed 6,442,450,944 bytes for 1:02:05, with average rate 1,729,517 bytes/sec";
+    QTest::newRow("beyond 4 GiB")
+        << qint64(6442450944) << qint64(3725000)
+        << " Processed 6,442,450,944 bytes for 1:02:05, with average rate 1,729,517 bytes/sec";
   }
   void statistics() {
     QFETCH(qint64, total);

@@ -5,8 +5,8 @@
 
 #include "application.h"
 #include "dulomain.h"
-#include "testwindows.h"
 #include "registry.h"
+#include "testwindows.h"
 
 // The window takes its file name from the program's real arguments, so each
 // case is a process of its own: DULO_TEST_ARGUMENTS (one a line) are the

@@ -33,13 +33,13 @@ class TestDigest : public QObject {
     QTest::newRow("MD5 empty") << haMD5 << QByteArray() << 1 << QByteArray("D41D8CD98F00B204E9800998ECF8427E");
     QTest::newRow("MD5 a") << haMD5 << QByteArray("a") << 1 << QByteArray("0CC175B9C0F1B6A831C399E269772661");
     QTest::newRow("MD5 abc") << haMD5 << QByteArray("abc") << 1 << QByteArray("900150983CD24FB0D6963F7D28E17F72");
-    QTest::newRow("MD5 message digest")
-        << haMD5 << QByteArray("message digest") << 1 << QByteArray("F96B697D7CB7938D525A2F31AAF161D0");
+    QTest::newRow("MD5 message digest") << haMD5 << QByteArray("message digest") << 1
+                                        << QByteArray("F96B697D7CB7938D525A2F31AAF161D0");
     QTest::newRow("MD5 alphabet") << haMD5 << QByteArray("abcdefghijklmnopqrstuvwxyz") << 1
                                   << QByteArray("C3FCD3D76192E4007DFB496CCA67E13B");
-    QTest::newRow("MD5 alphanumeric")
-        << haMD5 << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") << 1
-        << QByteArray("D174AB98D277D9F5A5611C2C9F419D9F");
+    QTest::newRow("MD5 alphanumeric") << haMD5
+                                      << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
+                                      << 1 << QByteArray("D174AB98D277D9F5A5611C2C9F419D9F");
     QTest::newRow("MD5 digits") << haMD5 << QByteArray("1234567890") << 8
                                 << QByteArray("57EDF4A22BE3C955AC49DA2E2107B67A");
     QTest::newRow("MD5 million a") << haMD5 << QByteArray(1000, 'a') << 1000
@@ -50,9 +50,9 @@ class TestDigest : public QObject {
                                  << QByteArray("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     QTest::newRow("SHA-1 abc") << haSHA1 << QByteArray("abc") << 1
                                << QByteArray("A9993E364706816ABA3E25717850C26C9CD0D89D");
-    QTest::newRow("SHA-1 two blocks")
-        << haSHA1 << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq") << 1
-        << QByteArray("84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
+    QTest::newRow("SHA-1 two blocks") << haSHA1
+                                      << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq") << 1
+                                      << QByteArray("84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
     QTest::newRow("SHA-1 million a") << haSHA1 << QByteArray(1000, 'a') << 1000
                                      << QByteArray("34AA973CD4C4DAA4F61EEB2BDBAD27316534016F");
   }

@@ -278,9 +278,9 @@ class TestUtilMain : public QObject {
     Form->Job = [&] {
       AnswerNextMessageBox([&](QMessageBox* Box) -> QAbstractButton* {
         Checked = Box->windowTitle() == "Confirm" && Box->text() == "You really want to abort?" &&
-                  Box->icon() == QMessageBox::Question && Box->buttons().size() == 2 &&
-                  Box->defaultButton() && Box->defaultButton()->text() == "&Yes" &&
-                  Box->escapeButton() && Box->escapeButton()->text() == "Cancel";
+                  Box->icon() == QMessageBox::Question && Box->buttons().size() == 2 && Box->defaultButton() &&
+                  Box->defaultButton()->text() == "&Yes" && Box->escapeButton() &&
+                  Box->escapeButton()->text() == "Cancel";
         if (answer == "escape") {
           QTest::keyClick(Box, Qt::Key_Escape);
           return nullptr;

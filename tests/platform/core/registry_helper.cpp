@@ -46,7 +46,7 @@ int Dump(const QStringList& Paths) {
     Store.GetValueNames(Names);
     for (const QString& Name : Names) {
       const TRegDataType Type = Store.GetDataType(Name);
-      const QJsonValue Data = Type == rdInteger ? QJsonValue(Store.ReadInteger(Name))
+      const QJsonValue Data = Type == rdInteger                            ? QJsonValue(Store.ReadInteger(Name))
                               : Type == rdString || Type == rdExpandString ? QJsonValue(Store.ReadString(Name))
                                                                            : QJsonValue();
       Values.append(QJsonObject{{"name", Name}, {"type", TypeName(Type)}, {"data", Data}});
@@ -67,7 +67,8 @@ QString LoopText(int Generation, int Index) {
 int SaveLoop(int Values) {
   TRegistry Store;
   if (!Store.OpenKey(ProgramKey + QStringLiteral("\\Loop"), true)) return 3;
-  int Generation = Store.ValueExists(QStringLiteral("Generation")) ? Store.ReadInteger(QStringLiteral("Generation")) : 0;
+  int Generation =
+      Store.ValueExists(QStringLiteral("Generation")) ? Store.ReadInteger(QStringLiteral("Generation")) : 0;
   Print("ready\n");
   for (;;) {
     ++Generation;
@@ -105,7 +106,8 @@ int WriteOne(const QString& Name, bool DropRoot) {
 void TypicalSave(int HistorySize) {
   TRegistry Store;
   Store.OpenKey(ProgramKey, true);
-  for (const char* Name : {"Top", "Left", "Width", "Height", "State"}) Store.WriteInteger(QString::fromLatin1(Name), 100);
+  for (const char* Name : {"Top", "Left", "Width", "Height", "State"})
+    Store.WriteInteger(QString::fromLatin1(Name), 100);
   for (const char* Name : {"CRC32", "MD5", "SHA"}) Store.WriteBool(QString::fromLatin1(Name), true);
   Store.OpenKey(QStringLiteral("FileName"), true);
   Store.WriteString(QString(), QStringLiteral("/home/me/current file.iso"));
@@ -150,6 +152,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s\n", Error.what());
     return 2;
   }
-  fprintf(stderr, "usage: registry_helper dump KEY... | save-loop N | save-many PREFIX N | write NAME [--drop-root] | bench [ROUNDS]\n");
+  fprintf(stderr,
+          "usage: registry_helper dump KEY... | save-loop N | save-many PREFIX N | write NAME [--drop-root] | bench "
+          "[ROUNDS]\n");
   return 1;
 }

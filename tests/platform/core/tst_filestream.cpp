@@ -52,13 +52,14 @@ void TestFileStream::openErrors_data() {
   QTest::newRow("missing") << "missing.bin" << Message(Folder + "/missing.bin", "No such file or directory");
   QTest::newRow("dots cleaned") << "./folder/../missing.bin"
                                 << Message(Folder + "/missing.bin", "No such file or directory");
-  QTest::newRow("symbolic link kept as named") << "dangling"
-                                               << Message(Folder + "/dangling", "No such file or directory");
+  QTest::newRow("symbolic link kept as named")
+      << "dangling" << Message(Folder + "/dangling", "No such file or directory");
   QTest::newRow("empty name") << "" << Message("", "No such file or directory");
   QTest::newRow("directory") << "folder" << Message(Folder + "/folder", "Is a directory");
   QTest::newRow("FIFO without a writer") << "fifo" << Message(Folder + "/fifo", NotRegular);
   QTest::newRow("character device") << "/dev/null" << Message("/dev/null", NotRegular);
-  QTest::newRow("quotes and blanks in the name") << "a \"b\" c" << Message(Folder + "/a \"b\" c", "No such file or directory");
+  QTest::newRow("quotes and blanks in the name")
+      << "a \"b\" c" << Message(Folder + "/a \"b\" c", "No such file or directory");
 }
 
 void TestFileStream::openErrors() {

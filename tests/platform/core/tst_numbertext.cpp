@@ -120,10 +120,10 @@ void TestNumberText::formatNumberWithOtherSeparators_data() {
   QTest::newRow("German") << German << 1234567.25L << 1 << "1.234.567,3";
   QTest::newRow("German, negative") << German << -1234.0L << 0 << "-1.234";
   QTest::newRow("no grouping mark") << Separators(QString(), QStringLiteral(".")) << 1234567.25L << 1 << "1234567.3";
-  QTest::newRow("narrow no-break space")
-      << Separators(QStringLiteral("\u202f"), QStringLiteral(",")) << 1234567.25L << 1 << "1\u202f234\u202f567,3";
+  QTest::newRow("narrow no-break space") << Separators(QStringLiteral("\u202f"), QStringLiteral(",")) << 1234567.25L
+                                         << 1 << "1\u202f234\u202f567,3";
   QTest::newRow("several characters") << Separators(QStringLiteral("'|"), QStringLiteral("::")) << 1234.5L << 1
-                                       << "1'|234::5";
+                                      << "1'|234::5";
 }
 
 void TestNumberText::formatNumberWithOtherSeparators() {
@@ -161,10 +161,22 @@ void TestNumberText::readsTheUserLocale_data() {
   QTest::addColumn<QString>("decimal");
   QTest::addColumn<QString>("time");
   QTest::addColumn<QString>("sample");  // 1234567.25 with one decimal
-  QTest::newRow("de_DE.UTF-8, time format %T") << QByteArray("de_DE.UTF-8") << "." << "," << ":" << "1.234.567,3";
-  QTest::newRow("en_US.UTF-8, time format %r") << QByteArray("en_US.UTF-8") << "," << "." << ":" << "1,234,567.3";
-  QTest::newRow("C: no grouping mark") << QByteArray("C") << "" << "." << ":" << "1234567.3";
-  QTest::newRow("not installed: the defaults") << QByteArray("xx_XX.UTF-8") << "," << "." << ":" << "1,234,567.3";
+  QTest::newRow("de_DE.UTF-8, time format %T") << QByteArray("de_DE.UTF-8") << "."
+                                               << ","
+                                               << ":"
+                                               << "1.234.567,3";
+  QTest::newRow("en_US.UTF-8, time format %r") << QByteArray("en_US.UTF-8") << ","
+                                               << "."
+                                               << ":"
+                                               << "1,234,567.3";
+  QTest::newRow("C: no grouping mark") << QByteArray("C") << ""
+                                       << "."
+                                       << ":"
+                                       << "1234567.3";
+  QTest::newRow("not installed: the defaults") << QByteArray("xx_XX.UTF-8") << ","
+                                               << "."
+                                               << ":"
+                                               << "1,234,567.3";
 }
 
 void TestNumberText::readsTheUserLocale() {

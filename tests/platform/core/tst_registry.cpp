@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "regfile.h"
 #include "registry.h"
@@ -22,20 +22,21 @@ const QString ProgramKey = QStringLiteral("\\Software\\Quenlar\\dulo");
 // Everything in the store folder, name -> content, to show that nothing changed.
 QMap<QString, QByteArray> FolderContents(const QString& Folder) {
   QMap<QString, QByteArray> Contents;
-  for (const QString& Name : QDir(Folder).entryList(QDir::Files | QDir::Hidden)) Contents[Name] = ReadFileBytes(Folder + u'/' + Name);
+  for (const QString& Name : QDir(Folder).entryList(QDir::Files | QDir::Hidden))
+    Contents[Name] = ReadFileBytes(Folder + u'/' + Name);
   return Contents;
 }
 
-#define VERIFY_RAISES(Statement, Text)                                                    \
-  do {                                                                                    \
-    bool Raised = false;                                                                  \
-    try {                                                                                 \
-      Statement;                                                                          \
-    } catch (const ERegistryException& Error) {                                           \
-      Raised = true;                                                                      \
-      QCOMPARE(Error.Message(), QString(Text));                                           \
-    }                                                                                     \
-    QVERIFY2(Raised, "no ERegistryException from " #Statement);                          \
+#define VERIFY_RAISES(Statement, Text)                          \
+  do {                                                          \
+    bool Raised = false;                                        \
+    try {                                                       \
+      Statement;                                                \
+    } catch (const ERegistryException& Error) {                 \
+      Raised = true;                                            \
+      QCOMPARE(Error.Message(), QString(Text));                 \
+    }                                                           \
+    QVERIFY2(Raised, "no ERegistryException from " #Statement); \
   } while (false)
 
 }  // namespace
@@ -63,8 +64,9 @@ class TestRegistry : public QObject {
     }
     // A folder and a file for this user only.
     QCOMPARE(QFileInfo(FSettings->ConfigFolder()).permissions() & 0x0077, 0);
-    QCOMPARE(QFileInfo(FFolder).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFileInfo(FFolder).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                   QFileDevice::WriteUser | QFileDevice::ExeUser);
     QCOMPARE(QFileInfo(FFile).permissions(),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     QVERIFY(ReadFileBytes(FFile).startsWith(QByteArray(RegFileHeader) + '\n'));
@@ -114,25 +116,43 @@ class TestRegistry : public QObject {
   // as stored, and types that cannot be read as asked say so.
   void handWrittenTypes_data() {
     QTest::addColumn<QString>("Name");
-    QTest::addColumn<QString>("Read");  // "integer", "bool" or "string"
+    QTest::addColumn<QString>("Read");    // "integer", "bool" or "string"
     QTest::addColumn<QString>("Result");  // the value, or the error
-    QTest::newRow("text read as integer") << "Top" << "integer" << "Invalid data type for 'Top'";
-    QTest::newRow("text read as bool") << "Top" << "bool" << "Invalid data type for 'Top'";
-    QTest::newRow("integer read as text") << "State" << "string" << "Invalid data type for 'State'";
-    QTest::newRow("binary read as text") << "Data" << "string" << "Invalid data type for 'Data'";
-    QTest::newRow("binary read as integer") << "Data" << "integer" << "Invalid data type for 'Data'";
-    QTest::newRow("expandable read as integer") << "Path" << "integer" << "Invalid data type for 'Path'";
-    QTest::newRow("expandable read as text") << "Path" << "string" << "$HOME/x %TEMP%";
-    QTest::newRow("nonzero is true") << "CRC32" << "bool" << "true";
-    QTest::newRow("short dword") << "State" << "integer" << "2";
+    QTest::newRow("text read as integer") << "Top"
+                                          << "integer"
+                                          << "Invalid data type for 'Top'";
+    QTest::newRow("text read as bool") << "Top"
+                                       << "bool"
+                                       << "Invalid data type for 'Top'";
+    QTest::newRow("integer read as text") << "State"
+                                          << "string"
+                                          << "Invalid data type for 'State'";
+    QTest::newRow("binary read as text") << "Data"
+                                         << "string"
+                                         << "Invalid data type for 'Data'";
+    QTest::newRow("binary read as integer") << "Data"
+                                            << "integer"
+                                            << "Invalid data type for 'Data'";
+    QTest::newRow("expandable read as integer") << "Path"
+                                                << "integer"
+                                                << "Invalid data type for 'Path'";
+    QTest::newRow("expandable read as text") << "Path"
+                                             << "string"
+                                             << "$HOME/x %TEMP%";
+    QTest::newRow("nonzero is true") << "CRC32"
+                                     << "bool"
+                                     << "true";
+    QTest::newRow("short dword") << "State"
+                                 << "integer"
+                                 << "2";
   }
   void handWrittenTypes() {
     QFETCH(QString, Name);
     QFETCH(QString, Read);
     QFETCH(QString, Result);
     WriteFileBytes(FFile, QByteArray(RegFileHeader) +
-                         "\n[software\\QUENLAR\\Dulo]\n\"Top\"=\"100\"\n\"State\"=dword:2\n\"Data\"=hex:01,02\n"
-                         "\"Path\"=str(2):\"$HOME/x %TEMP%\"\n\"CRC32\"=dword:00000005\n");
+                              "\n[software\\QUENLAR\\Dulo]\n\"Top\"=\"100\"\n\"State\"=dword:2\n\"Data\"=hex:01,02\n"
+                              "\"Path\"=str(2):\"$HOME/x %TEMP%\"\n\"CRC32\"=dword:00000005\n");
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
     QCOMPARE(Store.CurrentPath(), QStringLiteral("software\\QUENLAR\\Dulo"));  // the stored spelling
@@ -250,7 +270,9 @@ class TestRegistry : public QObject {
         Message = Error.Message();
       }
       QVERIFY(!Message.isEmpty());
-      QVERIFY2(Message.startsWith(QStringLiteral("The settings file \"%1\" is damaged at line %2: ").arg(FFile).arg(Line)), qPrintable(Message));
+      QVERIFY2(
+          Message.startsWith(QStringLiteral("The settings file \"%1\" is damaged at line %2: ").arg(FFile).arg(Line)),
+          qPrintable(Message));
       VERIFY_RAISES(Store.OpenKey(ProgramKey, false), Message);
     }
     QCOMPARE(ReadFileBytes(FFile), Damaged);
@@ -283,7 +305,8 @@ class TestRegistry : public QObject {
       QVERIFY(Store.OpenKey(ProgramKey, true));
       Store.WriteInteger(QStringLiteral("Top"), Round);
     }
-    const QStringList Kept = QDir(FFolder).entryList({QStringLiteral("settings.reg.damaged-*")}, QDir::Files, QDir::Name);
+    const QStringList Kept =
+        QDir(FFolder).entryList({QStringLiteral("settings.reg.damaged-*")}, QDir::Files, QDir::Name);
     QCOMPARE(Kept.size(), 2);
     QCOMPARE(ReadFileBytes(FFolder + u'/' + Kept[0]), QByteArray("garbage 0\n"));
     QCOMPARE(ReadFileBytes(FFolder + u'/' + Kept[1]), QByteArray("garbage 1\n"));
@@ -340,16 +363,19 @@ class TestRegistry : public QObject {
       Store.WriteInteger(QStringLiteral("Top"), 5);  // the child writes 1
     }
     // Readable by the unprivileged child, writable by no one.
-    for (const QString& Path : {FSettings->Home(), FSettings->ConfigFolder()}) QCOMPARE(chmod(QFile::encodeName(Path), 0755), 0);
+    for (const QString& Path : {FSettings->Home(), FSettings->ConfigFolder()})
+      QCOMPARE(chmod(QFile::encodeName(Path), 0755), 0);
     QCOMPARE(chmod(QFile::encodeName(FFolder), 0555), 0);
     QCOMPARE(chmod(QFile::encodeName(FFile), 0644), 0);
     QCOMPARE(chmod(QFile::encodeName(FFile + QStringLiteral(".lock")), 0666), 0);
     const auto Before = FolderContents(FFolder);
     QProcess Child;
-    Child.start(QStringLiteral(REGISTRY_HELPER), {QStringLiteral("write"), QStringLiteral("Top"), QStringLiteral("--drop-root")});
+    Child.start(QStringLiteral(REGISTRY_HELPER),
+                {QStringLiteral("write"), QStringLiteral("Top"), QStringLiteral("--drop-root")});
     QVERIFY(Child.waitForFinished(10000));
     QCOMPARE(Child.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(), QStringLiteral("error: Failed to set data for 'Top'"));
+    QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(),
+             QStringLiteral("error: Failed to set data for 'Top'"));
     QCOMPARE(FolderContents(FFolder), Before);
     chmod(QFile::encodeName(FFolder), 0700);
   }

@@ -19,7 +19,8 @@ void VerifyRoundTrip(const TRegDocument& Document) {
   const QByteArray Written = WriteRegFile(Document);
   TRegDocument Parsed;
   TRegParseError Error;
-  QVERIFY2(ParseRegFile(Written, Parsed, Error), qPrintable(QStringLiteral("line %1: %2").arg(Error.Line).arg(Error.Reason)));
+  QVERIFY2(ParseRegFile(Written, Parsed, Error),
+           qPrintable(QStringLiteral("line %1: %2").arg(Error.Line).arg(Error.Reason)));
   QCOMPARE(Parsed, Document);
   QCOMPARE(WriteRegFile(Parsed), Written);
 }
@@ -37,7 +38,8 @@ class TestRegistryFormat : public QObject {
     QTest::newRow("quotes") << QStringLiteral("\"quoted\" and \"\"");
     QTest::newRow("backslashes") << QStringLiteral("C:\\dir\\\\ \\\" \\n \\u0041 \\");
     QTest::newRow("line ends") << QStringLiteral("one\ntwo\r\nthree\r");
-    QTest::newRow("controls") << QString::fromStdU16String(u"nul\u0000 bell\u0007 tab\t esc\u001b del\u007f nel\u0085"s);
+    QTest::newRow("controls") << QString::fromStdU16String(
+        u"nul\u0000 bell\u0007 tab\t esc\u001b del\u007f nel\u0085"s);
     QTest::newRow("non-ASCII") << QStringLiteral("äöü ß 中文 😀 \u2028 \ufeff");
     QTest::newRow("lone surrogates") << QString::fromStdU16String(u"\xd800 x \xdc00 \xdbff"s);
     QTest::newRow("looks like syntax") << QStringLiteral("[Software\\x]\n\"a\"=dword:00000001\n@=\"\"");
@@ -58,7 +60,8 @@ class TestRegistryFormat : public QObject {
   void integersRoundTrip() {
     TRegDocument Document;
     TRegKey Key{QStringLiteral("K"), {}};
-    for (int32_t N : {0, 1, -1, 100, INT32_MIN, INT32_MAX}) Key.Values.append(Value(QString::number(N), TRegValueKind::Integer, {}, N));
+    for (int32_t N : {0, 1, -1, 100, INT32_MIN, INT32_MAX})
+      Key.Values.append(Value(QString::number(N), TRegValueKind::Integer, {}, N));
     Document.Keys.append(Key);
     VerifyRoundTrip(Document);
   }
@@ -79,7 +82,8 @@ class TestRegistryFormat : public QObject {
     QCOMPARE(Main.Values[3], Value(QStringLiteral("Data"), TRegValueKind::Other, QStringLiteral("hex:01,02,ff")));
     const TRegKey& History = Document.Keys[1];
     QCOMPARE(History.Values[0], Value(QString(), TRegValueKind::String, QStringLiteral("the unnamed value")));
-    QCOMPARE(History.Values[2], Value(QStringLiteral("1"), TRegValueKind::ExpandString, QStringLiteral("$HOME/expandable text")));
+    QCOMPARE(History.Values[2],
+             Value(QStringLiteral("1"), TRegValueKind::ExpandString, QStringLiteral("$HOME/expandable text")));
     QCOMPARE(History.Values[3].Text,
              QStringLiteral("line\nbreak, \"quotes\", back\\slash, tab\t, bell\u0007, raw: ä 中 😀"));
     QCOMPARE(WriteRegFile(Document), Data);
@@ -104,7 +108,8 @@ class TestRegistryFormat : public QObject {
     QFETCH(QByteArray, Written);
     TRegDocument Document;
     TRegParseError Error;
-    QVERIFY2(ParseRegFile(Input, Document, Error), qPrintable(QStringLiteral("line %1: %2").arg(Error.Line).arg(Error.Reason)));
+    QVERIFY2(ParseRegFile(Input, Document, Error),
+             qPrintable(QStringLiteral("line %1: %2").arg(Error.Line).arg(Error.Reason)));
     QCOMPARE(WriteRegFile(Document), Written);
   }
 

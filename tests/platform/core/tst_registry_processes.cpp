@@ -14,9 +14,9 @@
 #include <QThread>
 #include <memory>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "regfile.h"
 #include "registry.h"
@@ -79,7 +79,8 @@ class TestRegistryProcesses : public QObject {
     QCOMPARE(History.size(), 13);
     QCOMPARE(History[0].toObject(), Entry(QString(), QStringLiteral("string"), QStringLiteral("current")));
     for (int I = 0; I < 12; ++I)
-      QCOMPARE(History[I + 1].toObject(), Entry(QString::number(I), QStringLiteral("string"), QStringLiteral("/path %1").arg(I)));
+      QCOMPARE(History[I + 1].toObject(),
+               Entry(QString::number(I), QStringLiteral("string"), QStringLiteral("/path %1").arg(I)));
   }
 
   // A child saves in a loop and is killed with SIGKILL at random moments,
@@ -125,7 +126,8 @@ class TestRegistryProcesses : public QObject {
       if (Data.isEmpty() && !QFile::exists(FFile)) continue;  // killed before the first save
       TRegDocument Document;
       TRegParseError Error;
-      QVERIFY2(ParseRegFile(Data, Document, Error), qPrintable(QStringLiteral("after kill %1, line %2: %3").arg(Kills).arg(Error.Line).arg(Error.Reason)));
+      QVERIFY2(ParseRegFile(Data, Document, Error),
+               qPrintable(QStringLiteral("after kill %1, line %2: %3").arg(Kills).arg(Error.Line).arg(Error.Reason)));
       const TRegKey* Key = Document.FindKey(QStringLiteral("Software\\Quenlar\\dulo\\Loop"));
       QVERIFY(Key);
       // Values V0.. are written in order, each with the running generation:

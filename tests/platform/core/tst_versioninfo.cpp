@@ -45,7 +45,9 @@ TElfImage MakeElf(bool Is64, bool BigEndian, uint32_t VersionMS, uint32_t Versio
   Image.SectionTableAt = (Image.NameTableAt + Names.size() + 7) & ~qsizetype(7);
   Image.Bytes = QByteArray(Image.SectionTableAt + 3 * Image.SectionHeaderSize(), '\0');
 
-  Image.Bytes.replace(0, 4, "\x7F" "ELF");
+  Image.Bytes.replace(0, 4,
+                      "\x7F"
+                      "ELF");
   Image.Bytes[4] = char(Is64 ? 2 : 1);
   Image.Bytes[5] = char(BigEndian ? 2 : 1);
   Image.Bytes[6] = 1;
@@ -172,14 +174,16 @@ void TestVersionInfo::damagedImages_data() {
   Both("too many sections", [](TElfImage& I) { I.Put(I.ShNumField(), 0xFFFF, 2); });
   Both("section entries too small", [](TElfImage& I) { I.Put(I.ShEntSizeField(), 8, 2); });
   Both("name table index out of range", [](TElfImage& I) { I.Put(I.ShStrNdxField(), 3, 2); });
-  Both("name table past the end", [](TElfImage& I) { I.Put(I.SectionAt(2) + I.OffsetField(), uint64_t(I.Bytes.size()), I.Word()); });
+  Both("name table past the end",
+       [](TElfImage& I) { I.Put(I.SectionAt(2) + I.OffsetField(), uint64_t(I.Bytes.size()), I.Word()); });
   Both("name table size wraps", [Huge](TElfImage& I) { I.Put(I.SectionAt(2) + I.SizeField(), Huge, I.Word()); });
   Both("section name outside the table", [](TElfImage& I) { I.Put(I.SectionAt(1), 4000, 4); });
   Both("section name unterminated", [](TElfImage& I) {
     I.Bytes[I.NameTableAt + 33] = 'x';
     I.Put(I.SectionAt(1), 24, 4);  // ".shstrtab" with its zero overwritten
   });
-  Both("note section past the end", [](TElfImage& I) { I.Put(I.SectionAt(1) + I.OffsetField(), uint64_t(I.Bytes.size() - 8), I.Word()); });
+  Both("note section past the end",
+       [](TElfImage& I) { I.Put(I.SectionAt(1) + I.OffsetField(), uint64_t(I.Bytes.size() - 8), I.Word()); });
   Both("note section size wraps", [Huge](TElfImage& I) { I.Put(I.SectionAt(1) + I.SizeField(), Huge, I.Word()); });
   Both("note section not a note", [](TElfImage& I) { I.Put(I.SectionAt(1) + 4, 1, 4); });
   Both("note name size huge", [](TElfImage& I) { I.Put(I.NoteAt, 0xFFFFFFFF, 4); });
@@ -212,7 +216,8 @@ void TestVersionInfo::truncatedExecutable() {
   const qsizetype Size = Whole.size();
   std::set<qsizetype, std::greater<>> Lengths;
   const auto Around = [&](qsizetype Centre, qsizetype Reach) {
-    for (qsizetype L = std::max<qsizetype>(0, Centre - Reach); L <= std::min(Size, Centre + Reach); ++L) Lengths.insert(L);
+    for (qsizetype L = std::max<qsizetype>(0, Centre - Reach); L <= std::min(Size, Centre + Reach); ++L)
+      Lengths.insert(L);
   };
   Around(0, 128);
   Around(Size, 256);

@@ -91,16 +91,25 @@ void TestApplication::cleanup() { Application()->OnException = nullptr; }
 void TestApplication::errorBoxText_data() {
   QTest::addColumn<QString>("Message");
   QTest::addColumn<QString>("Shown");
-  QTest::newRow("letter") << "abc" << "abc.";
-  QTest::newRow("period already") << "abc." << "abc.";
-  QTest::newRow("'!' sorts before '.'") << "x!" << "x!";
-  QTest::newRow("'-' sorts before '.'") << "x-" << "x-";
-  QTest::newRow("'/' sorts after '.'") << "x/" << "x/.";
-  QTest::newRow("quote sorts before '.'") << "for 'Top'" << "for 'Top'";
-  QTest::newRow("digit") << "error 5" << "error 5.";
-  QTest::newRow("blank") << "x " << "x ";
+  QTest::newRow("letter") << "abc"
+                          << "abc.";
+  QTest::newRow("period already") << "abc."
+                                  << "abc.";
+  QTest::newRow("'!' sorts before '.'") << "x!"
+                                        << "x!";
+  QTest::newRow("'-' sorts before '.'") << "x-"
+                                        << "x-";
+  QTest::newRow("'/' sorts after '.'") << "x/"
+                                       << "x/.";
+  QTest::newRow("quote sorts before '.'") << "for 'Top'"
+                                          << "for 'Top'";
+  QTest::newRow("digit") << "error 5"
+                         << "error 5.";
+  QTest::newRow("blank") << "x "
+                         << "x ";
   QTest::newRow("non-ASCII") << QStringLiteral("Datei ä") << QStringLiteral("Datei ä.");
-  QTest::newRow("empty") << "" << "";
+  QTest::newRow("empty") << ""
+                         << "";
 }
 
 void TestApplication::errorBoxText() {
@@ -156,8 +165,8 @@ void TestApplication::clickHandlerErrorIsShown() {
   QPushButton Button(QStringLiteral("&Start"));
   int Clicks = 0;
   connect(&Button, &QPushButton::clicked, this, Guarded([&](bool) {
-            if (++Clicks == 1) throw Exception(QStringLiteral("Is a directory"));
-          }));
+    if (++Clicks == 1) throw Exception(QStringLiteral("Is a directory"));
+  }));
   Button.show();
   QVERIFY(QTest::qWaitForWindowExposed(&Button));
   QTest::mouseClick(&Button, Qt::LeftButton);
@@ -170,7 +179,8 @@ void TestApplication::clickHandlerErrorIsShown() {
 void TestApplication::processMessagesDeliversEveryPendingEvent() {
   TReceiver Receiver;
   bool Queued = false, Timer = false;
-  QMetaObject::invokeMethod(&Receiver, [&] { Queued = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &Receiver, [&] { Queued = true; }, Qt::QueuedConnection);
   QTimer::singleShot(0, &Receiver, [&] { Timer = true; });
   for (int I = 0; I < 3; ++I) QCoreApplication::postEvent(&Receiver, new QEvent(TReceiver::Count));
   QCoreApplication::postEvent(&Receiver, new TReceiver::TChainEvent(50));  // each one posts the next

@@ -1,5 +1,5 @@
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "linklabel.h"
 #include "testwindows.h"
@@ -19,8 +19,8 @@ class TestLinkLabel : public QObject {
     Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window));
     auto Move = [&](int X, int Y) {
-      QMouseEvent Event(QEvent::MouseMove, QPointF(X, Y), Label->mapToGlobal(QPointF(X, Y)), Qt::NoButton,
-                        Qt::NoButton, Qt::NoModifier);
+      QMouseEvent Event(QEvent::MouseMove, QPointF(X, Y), Label->mapToGlobal(QPointF(X, Y)), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
       QApplication::sendEvent(Label, &Event);
     };
     const QFont::Weight Weight = Label->font().weight();

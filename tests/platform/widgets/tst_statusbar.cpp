@@ -69,10 +69,10 @@ void TestStatusBar::panelRects_data() {
                               << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 342, 19)};
   QTest::newRow("three panels") << QList<int>{100, 50, 60} << 300
                                 << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 50, 19), QRect(150, 0, 150, 19)};
-  QTest::newRow("last panel narrower than asked") << QList<int>{100, 50} << 120
-                                                  << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 20, 19)};
-  QTest::newRow("bar narrower than the panels") << QList<int>{100, 50} << 80
-                                                << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 0, 19)};
+  QTest::newRow("last panel narrower than asked")
+      << QList<int>{100, 50} << 120 << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 20, 19)};
+  QTest::newRow("bar narrower than the panels")
+      << QList<int>{100, 50} << 80 << QList<QRect>{QRect(0, 0, 100, 19), QRect(100, 0, 0, 19)};
 }
 
 void TestStatusBar::panelRects() {
