@@ -51,6 +51,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // "*" and not "*.*": here a name need not contain a dot.
   OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
   setAcceptDrops(true);
+  // The name that runs is exactly what the box shows: Qt's default completer
+  // would fill in history entries inline and match them in any letter case.
+  FileEdit->setCompleter(nullptr);
+  // Enter in the name reaches the window as its default action; the list
+  // changes only by the history rules.
+  FileEdit->setInsertPolicy(QComboBox::NoInsert);
 
   for (QCheckBox* Box : {CRCBox, MD5Box, SHABox})
     connect(Box, &QCheckBox::toggled, this, Guarded([this, Box](bool) { CRCBoxClick(Box); }));
@@ -131,6 +137,9 @@ void TDuloMainForm::AbortProcessing() { FAborted = true; }
 
 void TDuloMainForm::Calculate() {
   const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked()};
+  // Another file's checksums must never stand beside this name, whatever
+  // becomes of this run.
+  for (QLineEdit* Field : {CRCEdit, MD5Edit, SHAEdit}) Field->clear();
   TWindowHost Host(*this, FAborted);
   const auto Texts = CalculateChecksums(FileEdit->currentText(), Algorithms, Host);
   if (!Texts) return;

@@ -13,8 +13,9 @@ void LoadHistory(TRegistry& Store, QComboBox* Box) {
   QStringList Names;
   Store.GetValueNames(Names);
   for (const QString& Name : Names) {
-    const QString Entry = Trim(Store.ReadString(Name));
-    if (!Entry.isEmpty()) Box->addItem(Entry);
+    // As stored: a blank is part of a file name here.
+    const QString Entry = Store.ReadString(Name);
+    if (!Trim(Entry).isEmpty()) Box->addItem(Entry);
   }
   // Again: adding the first entry to an editable box made it the box's text.
   Box->setEditText(Text);
@@ -30,10 +31,9 @@ void SaveHistory(TRegistry& Store, QComboBox* Box) {
 
 void AddToHistory(QComboBox* Box) {
   const QString Text = Box->currentText();
-  const QString Trimmed = Trim(Text);
-  if (Trimmed.isEmpty()) return;
+  if (Trim(Text).isEmpty()) return;
   for (int I = 0; I < Box->count(); ++I)
-    if (SameText(Box->itemText(I), Trimmed)) return;
+    if (Box->itemText(I) == Text) return;
   Box->insertItem(0, Text);
   Box->setEditText(Text);
 }

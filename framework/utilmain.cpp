@@ -1,7 +1,11 @@
 #include "utilmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -41,6 +45,10 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   connect(AboutLabel, &TLinkLabel::MouseMoved, this,
           Guarded([this](Qt::KeyboardModifiers Shift, int X, int Y) { AboutLabelMouseMove(AboutLabel, Shift, X, Y); }));
   connect(AboutLabel, &TLinkLabel::Clicked, this, Guarded([this] { AboutLabelClick(AboutLabel); }));
+  // Enter on a focused button presses that button, as in a dialog; elsewhere
+  // it reaches the window as its default action.
+  for (QPushButton* Button : {StartButton, CloseButton}) Button->setAutoDefault(true);
+  qApp->installEventFilter(this);
 }
 
 void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
@@ -157,6 +165,76 @@ void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
   Confirm.setEscapeButton(Cancel);
   Confirm.exec();
   if (Confirm.clickedButton() == Yes) AbortProcessing();
+}
+
+namespace {
+
+// The access key a control's caption gives it; empty for none.
+QKeySequence AccessKeyOf(const QWidget* Control) {
+  if (const auto* Button = qobject_cast<const QAbstractButton*>(Control)) return QKeySequence::mnemonic(Button->text());
+  if (const auto* Label = qobject_cast<const QLabel*>(Control))
+    if (Label->buddy()) return QKeySequence::mnemonic(Label->text());
+  return QKeySequence();
+}
+
+// Control and everything inside it, depth first: the order in which the
+// window's layouts create them.
+void CollectInCreationOrder(QWidget* Control, QList<QWidget*>& Controls) {
+  for (QObject* Child : Control->children()) {
+    auto* Widget = qobject_cast<QWidget*>(Child);
+    if (!Widget || Widget->isWindow()) continue;
+    Controls.append(Widget);
+    CollectInCreationOrder(Widget, Controls);
+  }
+}
+
+}  // namespace
+
+bool TUtilMainForm::HandleAccessKey(const QKeySequence& Key) {
+  if (Key.isEmpty()) return false;
+  QList<QWidget*> Controls;
+  CollectInCreationOrder(this, Controls);
+  for (QWidget* Control : Controls) {
+    if (!Control->isEnabled() || !Control->isVisible() || AccessKeyOf(Control) != Key) continue;
+    if (auto* Box = qobject_cast<QCheckBox*>(Control)) {
+      Box->setFocus(Qt::ShortcutFocusReason);
+      Box->click();
+    } else if (auto* Button = qobject_cast<QAbstractButton*>(Control)) {
+      Button->click();
+    } else if (auto* Label = qobject_cast<QLabel*>(Control)) {
+      Label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    } else {
+      Control->setFocus(Qt::ShortcutFocusReason);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool TUtilMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::Shortcut && Watched->isWidgetType()) {
+    auto* Control = static_cast<QWidget*>(Watched);
+    const auto* Shortcut = static_cast<QShortcutEvent*>(Event);
+    // Only this window's own access keys; other shortcuts keep Qt's handling.
+    if (Control != this && Control->window() == this && AccessKeyOf(Control) == Shortcut->key()) {
+      Application()->Protect([&] { HandleAccessKey(Shortcut->key()); });
+      return true;
+    }
+  }
+  return TForm::eventFilter(Watched, Event);
+}
+
+void TUtilMainForm::DefaultAction() {
+  if (!FProcessing && StartButton->isEnabled()) StartButton->click();
+}
+
+void TUtilMainForm::keyPressEvent(QKeyEvent* Event) {
+  if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
+      !(Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+    DefaultAction();
+    return;
+  }
+  TForm::keyPressEvent(Event);
 }
 
 void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {

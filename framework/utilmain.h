@@ -7,6 +7,7 @@
 #include "ui_utilmain.h"
 
 class QComboBox;
+class QKeySequence;
 class QPainter;
 class TRegistry;
 class TStatusBar;
@@ -65,8 +66,23 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   // The settings key of this program, from the per-user root.
   QString SettingsKey();
 
+  // Hands an access key (Alt+letter) to the window's controls in creation
+  // order, the base window's first: the first enabled one that has it acts.
+  // A button is clicked, a check box takes the focus and toggles, a label
+  // focuses its buddy, another control takes the focus. False when no
+  // enabled control has the key.
+  bool HandleAccessKey(const QKeySequence& Key);
+
+  // The window's default action, as Enter anywhere a control does not use
+  // it: Start, when the window is idle and Start is enabled.
+  void DefaultAction();
+
  protected:
   void closeEvent(QCloseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  // Sees the access-key events that Qt's shortcut map sends to this window's
+  // controls, so that a key two controls share is not Qt's focus cycling.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   bool FProcessing = false;

@@ -13,7 +13,3 @@ QString Trim(const QString& Text) {
   while (Last > First && IsBlankOrControl(Text[Last - 1])) --Last;
   return Text.mid(First, Last - First);
 }
-
-// Qt's case folding is locale-independent Unicode folding; for the names and
-// keys compared here that is the same as the user's locale rules.
-bool SameText(const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) == 0; }

@@ -32,14 +32,28 @@ void TForm::SetLeft(int Value) {
 
 QSize TForm::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
 
+QRect TForm::AvailableArea() const {
+  QScreen* Screen = QGuiApplication::screenAt(frameGeometry().topLeft());
+  if (!Screen) Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  return Screen ? Screen->availableGeometry() : QRect();
+}
+
+int TForm::LimitedOuterSize(int Value, int Minimum, int Available) {
+  // Available bounds from above, the minimum from below, even on a screen smaller than the minimum.
+  if (Available > 0) Value = std::min(Value, Available);
+  return std::max(Value, Minimum);
+}
+
 void TForm::SetWidth(int Value) {
   const bool FrameKnown = testAttribute(Qt::WA_WState_Created) && !FrameExtra().isNull();
+  Value = LimitedOuterSize(Value, minimumWidth() + FrameExtra().width(), AvailableArea().width());
   FPendingOuterWidth = FrameKnown ? 0 : Value;
   resize(std::max(0, Value - FrameExtra().width()), height());
 }
 
 void TForm::SetHeight(int Value) {
   const bool FrameKnown = testAttribute(Qt::WA_WState_Created) && !FrameExtra().isNull();
+  Value = LimitedOuterSize(Value, minimumHeight() + FrameExtra().height(), AvailableArea().height());
   FPendingOuterHeight = FrameKnown ? 0 : Value;
   resize(width(), std::max(0, Value - FrameExtra().height()));
 }

@@ -30,7 +30,9 @@ class TForm : public QWidget {
   // Outer (frame) geometry in screen pixels, as the settings store keeps it.
   // Before the window manager has framed the window its frame is unknown: an
   // outer size set then is applied again once the frame is known, so that a
-  // stored size does not grow by the frame at every start.
+  // stored size does not grow by the frame at every start. A size set is
+  // limited to the available area of the window's screen and to at least
+  // the minimum size.
   int Top() const;
   int Left() const;
   int Width() const;
@@ -67,6 +69,8 @@ class TForm : public QWidget {
   void PlaceForFirstShowing();
   void ApplyPendingOuterSize();
   QSize FrameExtra() const;
+  QRect AvailableArea() const;
+  static int LimitedOuterSize(int Value, int Minimum, int Available);
 
   QList<TAnchoring> FAnchorings;
   bool FPositionStored = false;

@@ -5,7 +5,10 @@
 // A label that acts as a link. It reports the pointer's moves and its clicks
 // (a left press and release inside it); FollowPointer gives the hover look:
 // underlined while the pointer is inside, holding the mouse capture so that
-// it hears the pointer leave.
+// it hears the pointer leave. The capture never outlives the label's use: it
+// is released when the label is disabled, hidden, or its window is blocked
+// by a modal box (which would otherwise get no clicks). A disabled label
+// neither hovers nor clicks.
 class TLinkLabel : public QLabel {
   Q_OBJECT
 
@@ -24,6 +27,10 @@ class TLinkLabel : public QLabel {
   void Clicked();
 
  protected:
+  void changeEvent(QEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;

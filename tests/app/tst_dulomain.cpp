@@ -26,7 +26,17 @@ QString ZlibCRC32(const QByteArray& Data) {
   return QStringLiteral("%1").arg(Crc, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-using TFormPtr = std::unique_ptr<TDuloMainForm>;
+// The window with a count of the runs it started.
+class TProbeForm : public TDuloMainForm {
+ public:
+  int Starts = 0;
+  void StartProcessing() override {
+    ++Starts;
+    TDuloMainForm::StartProcessing();
+  }
+};
+
+using TFormPtr = std::unique_ptr<TProbeForm>;
 
 }  // namespace
 
@@ -39,7 +49,15 @@ class TestDuloMain : public QObject {
 
   TFormPtr CreateForm() {
     Application()->SetTitle(QStringLiteral("Ombrisk"));
-    return TFormPtr(Application()->CreateForm<TDuloMainForm>());
+    return TFormPtr(Application()->CreateForm<TProbeForm>());
+  }
+  // Shown and active: access keys reach only the active window.
+  TFormPtr CreateActiveForm() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get())) qFatal("the window did not become active");
+    return Form;
   }
   // A file large enough for many pieces, cheap to make: sparse.
   QString LargeFile() {
@@ -130,7 +148,7 @@ class TestDuloMain : public QObject {
       Form->MD5Box->setChecked(false);
       Run(*Form, First);
       Run(*Form, Second);
-      Run(*Form, First.toUpper() == First ? First : First.toUpper());  // other letter case: not again
+      Run(*Form, First);  // already in the list: not again, not moved
       Form->FormDestroy(Form.get());
     }
     TFormPtr Again = CreateForm();
@@ -194,7 +212,6 @@ class TestDuloMain : public QObject {
       QVERIFY(QFile::setPermissions(fileName, QFileDevice::WriteOwner));
     }
     TFormPtr Form = CreateForm();
-    Form->CRCEdit->setText("earlier");
     Form->FileEdit->addItem("/some/other.bin");
     Run(*Form, fileName);
     const QString Message = QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
@@ -204,30 +221,139 @@ class TestDuloMain : public QObject {
     QVERIFY(Form->CloseButton->isEnabled());
     QCOMPARE(Form->StartButton->text(), "&Start");
     QCOMPARE(Form->windowTitle(), Application()->Title());
-    QCOMPARE(Form->CRCEdit->text(), "earlier");
     QCOMPARE(Form->FileEdit->itemText(0), fileName);
     QCOMPARE(Form->StatusBar->PanelText(1), QLatin1Char(' ') + Message);
   }
 
-  void abortWithYesLeavesTheFields() {
+  // However a run ends without results, no earlier checksums stay beside the name.
+  void noStaleResults_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("aborted") << "abort"
+                             << " Processing aborted by user!";
+    QTest::newRow("missing file") << "missing"
+                                  << " Cannot open file";
+    QTest::newRow("directory") << "directory"
+                               << " Cannot open file";
+    QTest::newRow("file cut short") << "cut"
+                                    << " Cannot read file";
+  }
+  void noStaleResults() {
+    QFETCH(QString, how);
+    QFETCH(QString, status);
     TFormPtr Form = CreateForm();
     Form->show();
-    Form->CRCEdit->setText("earlier");
-    // The Abort click arrives through the run's event pump.
-    QTimer::singleShot(0, Form.get(), [&] {
-      AnswerNextMessageBox("&Yes");
-      Form->StartButton->click();
-    });
-    Run(*Form, LargeFile());
-    QCOMPARE(Form->StatusBar->PanelText(1), " Processing aborted by user!");
-    QCOMPARE(Form->CRCEdit->text(), "earlier");
-    QCOMPARE(Form->MD5Edit->text(), QString());
-    QVERIFY(Form->Aborted());
-    QVERIFY(!Form->Processing());
-    // The next start clears the request and runs to the end.
     Run(*Form, FFiles.Write("check", "123456789"));
-    QVERIFY(!Form->Aborted());
     QCOMPARE(Form->CRCEdit->text(), "CBF43926");
+    QString FileName = how == "missing"     ? FFiles.Path("missing.bin")
+                       : how == "directory" ? FFiles.Folder()
+                                            : LargeFile();
+    // Both arrive through the run's event pump.
+    if (how == "abort") {
+      QTimer::singleShot(0, Form.get(), [&] {
+        AnswerNextMessageBox("&Yes");
+        Form->StartButton->click();
+      });
+    } else if (how == "cut") {
+      QTimer::singleShot(0, Form.get(), [&] { QVERIFY(::truncate(QFile::encodeName(FileName), 65536 + 100) == 0); });
+    }
+    Run(*Form, FileName);
+    QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
+    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit}) QCOMPARE(Field->text(), QString());
+    QVERIFY(!Form->Processing());
+    if (how == "abort") {
+      // The next start clears the request and runs to the end.
+      QVERIFY(Form->Aborted());
+      Run(*Form, FFiles.Write("check", "123456789"));
+      QVERIFY(!Form->Aborted());
+      QCOMPARE(Form->CRCEdit->text(), "CBF43926");
+    }
+  }
+
+  // "&Start" and "&SHA-1" share Alt+S: the base window's control comes first,
+  // the first enabled one acts.
+  void accessKeys_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("unchecked");
+    QTest::newRow("idle: Alt+S starts") << "idle" << int(Qt::Key_S) << 1 << ""
+                                        << "";
+    QTest::newRow("no algorithm: Alt+S ticks SHA-1") << "none" << int(Qt::Key_S) << 0 << "SHABox"
+                                                     << "CRCBox MD5Box";
+    QTest::newRow("busy: Alt+S does nothing") << "busy" << int(Qt::Key_S) << 1 << ""
+                                              << "";
+    QTest::newRow("idle: Alt+C toggles CRC32") << "idle" << int(Qt::Key_C) << 0 << "CRCBox"
+                                               << "CRCBox";
+    QTest::newRow("idle: Alt+M toggles MD5") << "idle" << int(Qt::Key_M) << 0 << "MD5Box"
+                                             << "MD5Box";
+    QTest::newRow("idle: Alt+F goes to the name") << "idle" << int(Qt::Key_F) << 0 << "FileEdit"
+                                                  << "";
+  }
+  void accessKeys() {
+    QFETCH(QString, state);
+    QFETCH(int, key);
+    QFETCH(int, starts);
+    QFETCH(QString, focus);
+    QFETCH(QString, unchecked);
+    TFormPtr Form = CreateActiveForm();
+    Form->FileEdit->setEditText(state == "busy" ? LargeFile() : FFiles.Write("check", "123456789"));
+    if (state == "none")
+      for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox}) Box->setChecked(false);
+    Form->CloseButton->setFocus();
+    const auto Press = [&] { QTest::keyClick(Form.get(), Qt::Key(key), Qt::AltModifier); };
+    if (state == "busy") {
+      QTimer::singleShot(0, Form.get(), Press);
+      Form->StartButton->click();
+    } else {
+      Press();
+    }
+    QCOMPARE(Form->Starts, starts);
+    QVERIFY(!Form->Processing());
+    if (!focus.isEmpty())
+      QCOMPARE(QApplication::focusWidget(), Form->findChild<QWidget*>(focus)->focusProxy()
+                                                ? Form->findChild<QWidget*>(focus)->focusProxy()
+                                                : Form->findChild<QWidget*>(focus));
+    for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox})
+      QCOMPARE(Box->isChecked(), !unchecked.split(' ').contains(Box->objectName()));
+    if (starts) QCOMPARE(Form->SHAEdit->text().isEmpty(), false);
+  }
+
+  // The name that runs is the text typed, key by key, and Enter starts it.
+  void typedNameRunsAsTyped_data() {
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("historyAfter");
+    QTest::newRow("prefix of an entry") << QStringList{"nine.txt.bak"} << "nine.txt"
+                                        << QStringList{"nine.txt", "nine.txt.bak"};
+    QTest::newRow("differs in case") << QStringList{"nine.txt"} << "NINE.txt" << QStringList{"NINE.txt", "nine.txt"};
+    QTest::newRow("exact") << QStringList{"other.txt", "nine.txt"} << "nine.txt"
+                           << QStringList{"other.txt", "nine.txt"};
+  }
+  void typedNameRunsAsTyped() {
+    QFETCH(QStringList, history);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, historyAfter);
+    const QString Folder = FFiles.Path("typed") + QLatin1Char('/');
+    for (const QString Name : {"nine.txt", "nine.txt.bak", "NINE.txt", "other.txt"})
+      FFiles.Write(QStringLiteral("typed/") + Name, Name.toUtf8());
+    const auto Prefixed = [&](QStringList Names) {
+      for (QString& Name : Names) Name.prepend(Folder);
+      return Names;
+    };
+    TFormPtr Form = CreateActiveForm();
+    Form->FileEdit->addItems(Prefixed(history));
+    Form->FileEdit->setEditText(QString());
+    Form->FileEdit->setFocus();
+    QTest::keyClicks(Form->FileEdit, Folder + typed);
+    QCOMPARE(Form->FileEdit->currentText(), Folder + typed);
+    QTest::keyClick(Form->FileEdit, Qt::Key_Return);
+    QCOMPARE(Form->Starts, 1);
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(typed.toUtf8()));
+    QCOMPARE(Form->FileEdit->currentText(), Folder + typed);
+    QCOMPARE(ComboItems(Form->FileEdit), Prefixed(historyAfter));
   }
 
   void abortWithCancelFinishes() {

@@ -20,14 +20,15 @@ class TestHistory : public QObject {
   void init() { FEnvironment.Begin(); }
   void cleanup() { FEnvironment.End(); }
 
-  void loadSkipsBlanksAndReadsEveryValue() {
+  void loadKeepsEntriesAsStored() {
     {
       TRegistry Store;
       QVERIFY(Store.OpenKey(HistoryKey, true));
       Store.WriteString("0", "/data/a.iso");
       Store.WriteString("1", "   ");
       Store.WriteString("note", " /data/b.iso\t");
-      Store.WriteString("2", "/data/c.iso");
+      Store.WriteString("2", "");
+      Store.WriteString("3", "/data/trail ");
     }
     QComboBox Box;
     Box.setEditable(true);
@@ -35,7 +36,8 @@ class TestHistory : public QObject {
     QVERIFY(Store.OpenKeyReadOnly(HistoryKey));
     LoadHistory(Store, &Box);
     QCOMPARE(Box.currentText(), QString());
-    QCOMPARE(ComboItems(&Box), (QStringList{"/data/a.iso", "/data/b.iso", "/data/c.iso"}));
+    // Only empty and all-blank values are skipped: a blank is part of a name here.
+    QCOMPARE(ComboItems(&Box), (QStringList{"/data/a.iso", " /data/b.iso\t", "/data/trail "}));
   }
 
   void saveAddAndReload() {
@@ -46,30 +48,30 @@ class TestHistory : public QObject {
     }
     QComboBox Box;
     Box.setEditable(true);
-    Box.setEditText("/data/Disk.iso ");
-    AddToHistory(&Box);
-    Box.setEditText("/data/disk.ISO");
-    AddToHistory(&Box);  // an entry is compared as it stands: its trailing blank makes it another name
-    Box.setEditText("/data/SECOND.iso");
-    AddToHistory(&Box);
-    Box.setEditText("  ");
-    AddToHistory(&Box);  // blank: nothing
-    Box.setEditText("/data/second.iso");
-    AddToHistory(&Box);  // in the list in other letter case: not again, not moved
-    QCOMPARE(ComboItems(&Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso "}));
+    const auto Add = [&Box](const QString& Text) {
+      Box.setEditText(Text);
+      AddToHistory(&Box);
+    };
+    Add("/data/disk.iso");
+    Add("/data/disk.iso ");  // a trailing blank makes another name
+    Add(" /data/disk.iso");  // and so does a leading one
+    Add("/data/DISK.iso");   // another letter case is another file
+    Add("  ");               // blank: nothing
+    Add("/data/disk.iso ");  // already there: not again, not moved
+    const QStringList Expected{"/data/DISK.iso", " /data/disk.iso", "/data/disk.iso ", "/data/disk.iso"};
+    QCOMPARE(ComboItems(&Box), Expected);
     {
       TRegistry Store;
       QVERIFY(Store.OpenKey(HistoryKey, true));
       SaveHistory(Store, &Box);
       QStringList Names;
       Store.GetValueNames(Names);
-      QCOMPARE(Names, (QStringList{"0", "1", "2"}));  // the old ones beyond are gone, and so is the current text
-      QCOMPARE(Store.ReadString("2"), "/data/Disk.iso ");
+      QCOMPARE(Names, (QStringList{"0", "1", "2", "3"}));  // the old ones beyond are gone, and so is the current text
     }
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly(HistoryKey));
     LoadHistory(Store, &Box);
-    QCOMPARE(ComboItems(&Box), (QStringList{"/data/SECOND.iso", "/data/disk.ISO", "/data/Disk.iso"}));
+    QCOMPARE(ComboItems(&Box), Expected);  // blanks round-trip
     QCOMPARE(Box.currentText(), QString());
   }
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -367,6 +368,102 @@ class TestUtilMain : public QObject {
     QCOMPARE(Catcher.Urls.size(), 1);
     QCOMPARE(Catcher.Urls.first().toString(),
              AboutAddress + Versioned("?prod=utiltest&ver=1.0.0", "?prod=utiltest&ver="));
+  }
+
+  // Any derived window's controls share keys with the base window's: the
+  // base window's come first, and the first enabled one acts.
+  void accessKeysGoToTheFirstEnabledControl() {
+    TFormPtr Form = CreateForm();
+    auto* Stop = new QPushButton(QStringLiteral("&Stop"), Form.get());
+    Stop->setGeometry(200, 220, 75, 25);
+    int Stops = 0, Jobs = 0;
+    connect(Stop, &QPushButton::clicked, [&] { ++Stops; });
+    Form->Job = [&] { ++Jobs; };
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(Jobs, 1);
+    QCOMPARE(Stops, 0);
+    Form->StartButton->setEnabled(false);
+    QTest::keyClick(Form.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(Jobs, 1);
+    QCOMPARE(Stops, 1);
+  }
+
+  void storedSizeIsLimitedToTheScreen_data() {
+    QTest::addColumn<int>("stored");
+    QTest::newRow("far too large") << 0x7fffffff;
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -5;
+  }
+  void storedSizeIsLimitedToTheScreen() {
+    QFETCH(int, stored);
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\utiltest", true));
+      Store.WriteInteger("Width", stored);
+      Store.WriteInteger("Height", stored);
+    }
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    const QRect Area = Form->screen()->availableGeometry();
+    QVERIFY2(Form->Width() <= Area.width() && Form->Height() <= Area.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(Form->Width()).arg(Form->Height())));
+    QVERIFY(Form->width() >= Form->minimumWidth() && Form->height() >= Form->minimumHeight());
+  }
+
+  void aboutLinkIsDeadWhileBusy() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    TLinkLabel* Label = Form->AboutLabel;
+    const QPoint Inside = Label->geometry().topLeft() + QPoint(10, 10);
+    QTest::mouseMove(Form->windowHandle(), QPoint(1, 1));  // Qt drops a move to where the pointer is
+    QTest::mouseMove(Form->windowHandle(), Inside);
+    QTRY_COMPARE(QWidget::mouseGrabber(), Label);  // hovered when the job starts
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler("https", &Catcher, "Open");
+    bool GrabbedWhileBusy = true, UnderlinedWhileBusy = true;
+    Form->Job = [&] {
+      GrabbedWhileBusy = QWidget::mouseGrabber() != nullptr;
+      QTest::mouseMove(Form->windowHandle(), Inside + QPoint(3, 2));
+      QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, Inside + QPoint(3, 2));
+      QCoreApplication::processEvents();
+      UnderlinedWhileBusy = Label->font().underline();
+    };
+    Form->StartButton->click();
+    QDesktopServices::unsetUrlHandler("https");
+    QVERIFY(!GrabbedWhileBusy);
+    QVERIFY(!UnderlinedWhileBusy);
+    QVERIFY(Catcher.Urls.isEmpty());
+  }
+
+  // A box that opens while the pointer rests on the link answers to the mouse.
+  void modalBoxTakesClicksWhileTheLinkIsHovered() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QTest::mouseMove(Form->windowHandle(), QPoint(1, 1));
+    QTest::mouseMove(Form->windowHandle(), Form->AboutLabel->geometry().topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(QWidget::mouseGrabber(), Form->AboutLabel);
+    QMessageBox Box(QMessageBox::Critical, "Ombrisk", "Cannot open file", QMessageBox::Ok, Form.get());
+    QAbstractButton* Ok = Box.button(QMessageBox::Ok);
+    bool ClickedByMouse = false, GrabbedUnderTheBox = true;
+    QTimer::singleShot(0, &Box, [&] {
+      QVERIFY(QTest::qWaitForWindowExposed(&Box));
+      // A real X server sends every click to the grabbing window: the grab must be gone.
+      GrabbedUnderTheBox = QWidget::mouseGrabber() != nullptr;
+      QTest::mouseClick(Box.windowHandle(), Qt::LeftButton, Qt::NoModifier, Ok->mapTo(&Box, Ok->rect().center()));
+      ClickedByMouse = Box.isHidden();
+      Box.reject();  // in case the click went elsewhere
+    });
+    Box.exec();
+    QVERIFY(!GrabbedUnderTheBox);
+    QVERIFY(ClickedByMouse);
+    QCOMPARE(Box.clickedButton(), Ok);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
   }
 
   void closingWhileBusyWaitsForTheJob() {

@@ -10,8 +10,6 @@ class TestStrUtils : public QObject {
   void trimRemovesCodesUpTo32();
   void trimKeepsEverythingElse_data();
   void trimKeepsEverythingElse();
-  void sameText_data();
-  void sameText();
 };
 
 void TestStrUtils::trimRemovesCodesUpTo32_data() {
@@ -42,26 +40,6 @@ void TestStrUtils::trimKeepsEverythingElse() {
   QFETCH(QString, text);
   QFETCH(QString, trimmed);
   QCOMPARE(Trim(text), trimmed);
-}
-
-void TestStrUtils::sameText_data() {
-  QTest::addColumn<QString>("a");
-  QTest::addColumn<QString>("b");
-  QTest::addColumn<bool>("same");
-  QTest::newRow("both empty") << QString() << QString() << true;
-  QTest::newRow("case differs") << QStringLiteral("FileName") << QStringLiteral("FILENAME") << true;
-  QTest::newRow("non-ASCII case differs") << QStringLiteral("Ärger") << QStringLiteral("äRGER") << true;
-  QTest::newRow("prefix") << QStringLiteral("abc") << QStringLiteral("abcd") << false;
-  QTest::newRow("different letters") << QStringLiteral("a") << QStringLiteral("b") << false;
-  QTest::newRow("blank is not trimmed") << QStringLiteral("a ") << QStringLiteral("a") << false;
-}
-
-void TestStrUtils::sameText() {
-  QFETCH(QString, a);
-  QFETCH(QString, b);
-  QFETCH(bool, same);
-  QCOMPARE(SameText(a, b), same);
-  QCOMPARE(SameText(b, a), same);
 }
 
 QTEST_GUILESS_MAIN(TestStrUtils)
