@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Runs the real program in a real X server: start it on a file, press Start
-# with a real click, wait for the run to finish, take a screenshot, close it,
-# and check that the settings file holds the file in its history.
+# Runs the real program in a real X server, driven as a person would: type a
+# file name key by key, start with Alt+S, wait for the run, copy the results
+# through the clipboard and compare them with md5sum and sha1sum; take a
+# screenshot; with the pointer resting on the about link, let an error box
+# open and answer it with a mouse click; close with a click and check that
+# the settings file holds the file in its history.
 # Usage: smoke.sh DULO_EXECUTABLE [SCREENSHOT.png]
 set -euo pipefail
 
@@ -22,7 +25,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool xwd convert xclip md5sum sha1sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -41,15 +44,22 @@ export XDG_CONFIG_HOME="$work/config"
 # A locale with grouping, as most users have, where it is installed.
 locale -a 2>/dev/null | grep -qx en_US.utf8 && export LC_ALL=en_US.UTF-8
 unset QT_QPA_PLATFORM
-QT_QPA_PLATFORM=xcb "$exe" "$data" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 title="Ombrisk v1.0.0 (build 3 )"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is '$(xdotool getwindowname "$window")'"
 
-# Start sits at 8,220 with a size of 75 x 25 in the window.
-xdotool mousemove --window "$window" 45 232 click 1
+# Window coordinates of the design layout (96 dpi): the name box lies at
+# 16,32 (inside the panel at 8,8), the result fields at x 80 and y 72/96/120,
+# Close at 96,220 and the about link at 287,220.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+
+# Type the name key by key into the name box, then Alt+S starts the run.
+click_at 100 43
+xdotool type --delay 15 "$data"
+xdotool key alt+s
 
 saw_percent=0
 for _ in $(seq 600); do
@@ -57,16 +67,53 @@ for _ in $(seq 600); do
   case "$name" in *%) saw_percent=1 ;; "$title") [ $saw_percent = 1 ] && break ;; esac
   sleep 0.05
 done
-[ $saw_percent = 1 ] || fail "the title never showed the percentage"
+[ $saw_percent = 1 ] || fail "Alt+S did not start a run (the title never showed the percentage)"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "the title did not come back after the run"
-
 sleep 0.3
+
+# The results, as a user copies them.
+copy_field() {
+  click_at "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+md5=$(copy_field 150 107)
+sha1=$(copy_field 150 131)
+want_md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+want_sha1=$(sha1sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+[ "$md5" = "$want_md5" ] || fail "MD5 copied from the window is '$md5', md5sum says $want_md5"
+[ "$sha1" = "$want_sha1" ] || fail "SHA-1 copied from the window is '$sha1', sha1sum says $want_sha1"
+
 if [ -n "$shot" ]; then
   xwd -silent -id "$window" | convert xwd:- "$shot"
 fi
 
-# Close sits at 96,220.
-xdotool mousemove --window "$window" 130 232 click 1
+# The pointer rests on the about link while an error box opens: the box
+# must take the click on its button.
+click_at 100 43
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/missing.bin"
+xdotool mousemove --window "$window" 380 235
+sleep 0.3
+xdotool key alt+s
+box=
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name '^Ombrisk' 2>/dev/null); do [ "$w" != "$window" ] && box=$w; done
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no error box for a missing file"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+# The box's only button, OK, sits at its bottom right.
+xdotool mousemove --window "$box" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Ombrisk' | grep -qx "$box" || break; sleep 0.1; done
+if xdotool search --onlyvisible --name '^Ombrisk' | grep -qx "$box"; then
+  xwd -silent -id "$box" | convert xwd:- "$work/box.png" 2>/dev/null && cp "$work/box.png" "${shot%.png}-box.png" 2>/dev/null || true
+  fail "the error box did not take the click on OK while the pointer had rested on the about link"
+fi
+
+click_at 130 232
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Close"
 wait "$app_pid" || fail "the program exited with $?"
@@ -74,5 +121,5 @@ app_pid=
 
 store="$XDG_CONFIG_HOME/Quenlar/settings.reg"
 [ -f "$store" ] || fail "no settings file at $store"
-grep -qF "\"0\"=\"$data\"" "$store" || { cat "$store" >&2; fail "the file is not in the history"; }
+grep -qF "\"1\"=\"$data\"" "$store" || { cat "$store" >&2; fail "the file is not in the history"; }
 echo "smoke: passed"
