@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The checksum a publisher printed for a file, as a user pastes, types or
+// drops it, or as a checksum file beside the file lists it.
+
+// The checksums the window calculates, weakest first.
+enum TChecksumKind { ckCRC32, ckMD5, ckSHA1, ckSHA256 };
+
+// "CRC32", "MD5", "SHA-1", "SHA-256".
+QString ChecksumKindName(TChecksumKind Kind);
+
+struct TExpectedChecksum {
+  TChecksumKind Kind = ckSHA256;
+  QString Hex;         // upper case
+  QString ListedName;  // the name its line lists, without "./" or "*"; empty for a bare checksum
+
+  bool operator==(const TExpectedChecksum&) const = default;
+};
+
+// Every checksum line of a checksum file's text, in order: GNU ("<hex>  <name>",
+// "<hex> *<name>", with coreutils' backslash escapes), BSD ("SHA256 (<name>) =
+// <hex>", likewise MD5 and SHA1) and SFV ("<name> <8 hex>"). A PGP clear-signed
+// text is read through its signed part. A line of a bare checksum counts too,
+// with no name. Comments, blank lines and lines of no known form are skipped.
+// A hex length that does not fit the form's algorithm makes the line no
+// checksum line.
+QList<TExpectedChecksum> ParseChecksumLines(const QString& Text);
+
+// What the user gave as the expected checksum: a bare checksum (hexadecimal
+// of any case, blanks around it ignored, its length telling the algorithm:
+// 8 CRC-32, 32 MD5, 40 SHA-1, 64 SHA-256) or a line of a checksum file. Text
+// of several checksum lines (a whole file pasted) gives the strongest one
+// that lists FileBaseName. Nothing for text of no known form.
+std::optional<TExpectedChecksum> ParseExpectedText(const QString& Text, const QString& FileBaseName);
+
+// What a checksum file beside a file says of it.
+struct TNeighbourChecksum {
+  TExpectedChecksum Checksum;
+  QString SourceName;  // the checksum file's own name, e.g. "SHA256SUMS"
+};
+
+// Looks beside FileName for a checksum file that lists it under its base name
+// (with or without a leading "./" or "*"): "<file>.sha256", "<file>.sha256sum",
+// "<file>.sha1", "<file>.md5", "<file>.sfv" (which may also hold the bare
+// checksum), then SHA256SUMS, SHA1SUMS, MD5SUMS, CHECKSUM, CHECKSUMS,
+// sha256sums.txt and md5sums.txt in the same folder. Of what is found, the
+// strongest kind that Calculated allows wins; the first file in that order
+// breaks a tie. Only regular files of at most 1 MiB are read, as UTF-8 text;
+// one that is missing, unreadable, larger, binary or not text is skipped.
+std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName,
+                                                        const QList<TChecksumKind>& Calculated);
+
+// The largest checksum file FindNeighbourChecksum reads.
+constexpr qint64 MaxChecksumFileSize = 1 << 20;
