@@ -50,9 +50,10 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
   const int64_t StartTime = Host.Milliseconds();
   int64_t Processed = 0;
   uint32_t CRC = 0xFFFFFFFF;
-  std::optional<TDigest> SHA1, MD5;  // released in reverse: MD5 first
+  std::optional<TDigest> SHA256, SHA1, MD5;  // released in reverse: MD5 first
   if (Algorithms.MD5) MD5.emplace(haMD5);
   if (Algorithms.SHA1) SHA1.emplace(haSHA1);
+  if (Algorithms.SHA256) SHA256.emplace(haSHA256);
   TChecksumTexts Texts;
   int64_t Total = 0;
   {
@@ -67,6 +68,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
       if (Algorithms.CRC32) CRC = UpdateCRC32(CRC, Buffer.get(), static_cast<uint32_t>(Len));
       if (MD5) MD5->Update(Buffer.get(), static_cast<uint32_t>(Len));
       if (SHA1) SHA1->Update(Buffer.get(), static_cast<uint32_t>(Len));
+      if (SHA256) SHA256->Update(Buffer.get(), static_cast<uint32_t>(Len));
       Processed += Len;
       Host.SetProgress(static_cast<int32_t>(Processed * 1000 / Total));
       Host.ProcessMessages();
@@ -81,6 +83,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
   if (Algorithms.CRC32) Texts.CRC32 = QStringLiteral("%1").arg(CRC ^ 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper();
   if (MD5) Texts.MD5 = DigestText(*MD5);
   if (SHA1) Texts.SHA1 = DigestText(*SHA1);
+  if (SHA256) Texts.SHA256 = DigestText(*SHA256);
   Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
   return Texts;
 }

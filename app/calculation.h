@@ -13,6 +13,7 @@ struct TAlgorithms {
   bool CRC32 = true;
   bool MD5 = true;
   bool SHA1 = true;
+  bool SHA256 = true;
 };
 
 // Upper-case hex texts; empty for an algorithm that was not selected.
@@ -20,6 +21,7 @@ struct TChecksumTexts {
   QString CRC32;
   QString MD5;
   QString SHA1;
+  QString SHA256;
 };
 
 // What one run needs of the window that hosts it. The run calls back on the

@@ -1,4 +1,4 @@
-// One calculation run over FILE, all three checksums, with a host that
+// One calculation run over FILE, all four checksums, with a host that
 // handles no events: the run's own cost, for bench/run.sh to compare with
 // other checksum tools. Prints the checksums, then one line of figures.
 
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     if (!Texts) return 1;
     const long long Bytes = static_cast<long long>(QFileInfo(FileName).size());
-    std::printf("crc32 %s\nmd5 %s\nsha1 %s\n", qPrintable(Texts->CRC32), qPrintable(Texts->MD5),
-                qPrintable(Texts->SHA1));
+    std::printf("crc32 %s\nmd5 %s\nsha1 %s\nsha256 %s\n", qPrintable(Texts->CRC32), qPrintable(Texts->MD5),
+                qPrintable(Texts->SHA1), qPrintable(Texts->SHA256));
     std::printf("bytes %lld seconds %.3f MB/s %.1f peak_rss_kib %ld\n", Bytes, Seconds,
                 Seconds > 0 ? Bytes / Seconds / 1e6 : 0.0, PeakResidentKiB());
   } catch (const Exception& Error) {

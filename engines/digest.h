@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The message digests, computed by OpenSSL's EVP interface. The program
-// selects only MD5 and SHA-1; MD2 and MD4 are not offered by OpenSSL's
+// selects MD5, SHA-1 and SHA-256; MD2 and MD4 are not offered by OpenSSL's
 // default provider.
-enum THashAlg { haMD2, haMD4, haMD5, haSHA1 };
+enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256 };
 
 // Digest lengths in bytes, by THashAlg.
-constexpr std::array<uint32_t, 4> HashSizes = {16, 16, 16, 20};
+constexpr std::array<uint32_t, 5> HashSizes = {16, 16, 16, 20, 32};
 
 constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
 
@@ -37,6 +38,13 @@ bool HashResult(THashContext& Ctx, void* Buffer, uint32_t Len);
 
 // Releases the context and empties it; safe on an empty context and twice.
 void HashDone(THashContext& Ctx);
+
+// Why the latest HashInit, HashUpdate or HashResult that failed on this
+// thread failed, in OpenSSL's words (library, reason and its detail), e.g.
+// "digital envelope routines: unsupported (... Algorithm (MD5 : 100) ...)".
+// Empty while none has failed. The calls leave the thread's OpenSSL error
+// queue as they found it.
+std::string HashErrorText();
 
 // A digest context owned for the object's life: started on construction,
 // released by the destructor however its user's work ends.

@@ -75,6 +75,7 @@ class TestCalculation : public QObject {
     QCOMPARE(Texts->CRC32, ReferenceCRC32(data));
     QCOMPARE(Texts->MD5, OpenSSLDigestHex("MD5", data));
     QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", data));
+    QCOMPARE(Texts->SHA256, OpenSSLDigestHex("SHA256", data));
     QCOMPARE(Host.Progress, progress);
     QCOMPARE(Host.Pumps, progress.size());  // one pump per piece, none for an empty file
     QCOMPARE(Host.StatusTexts.first(), CalculatingText);
@@ -86,6 +87,7 @@ class TestCalculation : public QObject {
     QCOMPARE(Texts->CRC32, "00000000");
     QCOMPARE(Texts->MD5, "D41D8CD98F00B204E9800998ECF8427E");
     QCOMPARE(Texts->SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    QCOMPARE(Texts->SHA256, "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
     QCOMPARE(Host.StatusTexts.last(), " Processed 0 bytes for 0:00");
     Texts = CalculateChecksums(FFiles.Write("check", "123456789"), TAlgorithms{}, Host);
     QCOMPARE(Texts->CRC32, "CBF43926");
@@ -94,10 +96,11 @@ class TestCalculation : public QObject {
   void onlySelectedAlgorithms() {
     TRecordingHost Host;
     const QByteArray Data = RandomBytes(100000, 4);
-    const auto Texts = CalculateChecksums(FFiles.Write("only-sha", Data), TAlgorithms{false, false, true}, Host);
+    const auto Texts = CalculateChecksums(FFiles.Write("only-sha", Data), TAlgorithms{false, false, true, false}, Host);
     QCOMPARE(Texts->CRC32, QString());
     QCOMPARE(Texts->MD5, QString());
     QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", Data));
+    QCOMPARE(Texts->SHA256, QString());
   }
 
   void abortBetweenPieces() {

@@ -1,3 +1,5 @@
+#include <openssl/err.h>
+
 #include <QTest>
 
 #include <algorithm>
@@ -12,7 +14,7 @@ namespace {
 constexpr uint8_t Guard = 0xA5;
 
 QByteArray Digest(THashContext& Ctx, THashAlg Alg) {
-  QByteArray Buffer(20, char(Guard));
+  QByteArray Buffer(MaxHashSize, char(Guard));
   if (!HashResult(Ctx, Buffer.data(), Buffer.size())) return {};
   return Buffer.left(HashSizes[Alg]);
 }
@@ -55,6 +57,19 @@ class TestDigest : public QObject {
                                       << QByteArray("84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
     QTest::newRow("SHA-1 million a") << haSHA1 << QByteArray(1000, 'a') << 1000
                                      << QByteArray("34AA973CD4C4DAA4F61EEB2BDBAD27316534016F");
+
+    // FIPS 180-2, appendix B.
+    QTest::newRow("SHA-256 empty") << haSHA256 << QByteArray() << 1
+                                   << QByteArray("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    QTest::newRow("SHA-256 abc") << haSHA256 << QByteArray("abc") << 1
+                                 << QByteArray("BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    QTest::newRow("SHA-256 two blocks") << haSHA256
+                                        << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq") << 1
+                                        << QByteArray(
+                                               "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1");
+    QTest::newRow("SHA-256 million a") << haSHA256 << QByteArray(1000, 'a') << 1000
+                                       << QByteArray(
+                                              "CDC76E5C9914FB9281A1C7E284D73E67F1809A48A497200E046D39CCC7112CD0");
   }
 
   // Fed in one call per repeat, and again in pieces that cross the 64-byte
@@ -85,22 +100,24 @@ class TestDigest : public QObject {
     }
   }
 
-  // What the calculation run does: a 20-byte buffer for either digest; the
-  // bytes after an MD5 digest stay as they were.
+  // What the calculation run does: one buffer of the largest size for every
+  // digest; the bytes after a shorter digest stay as they were.
   void largerBufferKeepsTheRest_data() {
     QTest::addColumn<THashAlg>("Alg");
     QTest::addColumn<QByteArray>("Expected");
     QTest::newRow("MD5") << haMD5 << QByteArray::fromHex("D41D8CD98F00B204E9800998ECF8427E");
     QTest::newRow("SHA-1") << haSHA1 << QByteArray::fromHex("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    QTest::newRow("SHA-256") << haSHA256
+                             << QByteArray::fromHex("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
   }
   void largerBufferKeepsTheRest() {
     QFETCH(THashAlg, Alg);
     QFETCH(QByteArray, Expected);
     THashContext Ctx;
     HashInit(Ctx, Alg);
-    uint8_t Buffer[32];
+    uint8_t Buffer[MaxHashSize + 8];
     std::memset(Buffer, Guard, sizeof Buffer);
-    QVERIFY(HashResult(Ctx, Buffer, 20));
+    QVERIFY(HashResult(Ctx, Buffer, MaxHashSize));
     for (size_t I = HashSizes[Alg]; I < sizeof Buffer; ++I) QCOMPARE(Buffer[I], Guard);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(Buffer), HashSizes[Alg]), Expected);
     HashDone(Ctx);
@@ -115,6 +132,7 @@ class TestDigest : public QObject {
     QTest::newRow("MD5, 0") << haMD5 << 0u;
     QTest::newRow("SHA-1, 19") << haSHA1 << 19u;
     QTest::newRow("SHA-1, 16") << haSHA1 << 16u;
+    QTest::newRow("SHA-256, 31") << haSHA256 << 31u;
   }
   void tooSmallBuffer() {
     QFETCH(THashAlg, Alg);
@@ -122,13 +140,15 @@ class TestDigest : public QObject {
     THashContext Ctx;
     HashInit(Ctx, Alg);
     QVERIFY(HashUpdate(Ctx, "abc", 3));
-    uint8_t Buffer[32];
+    uint8_t Buffer[MaxHashSize];
     std::memset(Buffer, Guard, sizeof Buffer);
     QVERIFY(!HashResult(Ctx, Buffer, Len));
     for (uint8_t Byte : Buffer) QCOMPARE(Byte, Guard);
+    QCOMPARE(HashErrorText(), "the buffer is too small for the digest");
 
-    const QByteArray Expected =
-        Alg == haMD5 ? "900150983CD24FB0D6963F7D28E17F72" : "A9993E364706816ABA3E25717850C26C9CD0D89D";
+    const QByteArray Expected = Alg == haMD5    ? "900150983CD24FB0D6963F7D28E17F72"
+                                : Alg == haSHA1 ? "A9993E364706816ABA3E25717850C26C9CD0D89D"
+                                                : "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
     QCOMPARE(Digest(Ctx, Alg).toHex().toUpper(), Expected);
     HashDone(Ctx);
   }
@@ -148,7 +168,8 @@ class TestDigest : public QObject {
 
   // MD2 and MD4 are not in OpenSSL's default provider: the context stays
   // empty, every call on it fails without touching the buffer, and releasing
-  // it is still safe.
+  // it is still safe. The failure keeps OpenSSL's reason and leaves nothing
+  // in the thread's error queue.
   void unavailableAlgorithm_data() {
     QTest::addColumn<THashAlg>("Alg");
     QTest::newRow("MD2") << haMD2;
@@ -160,7 +181,12 @@ class TestDigest : public QObject {
     HashInit(Ctx, Alg);
     QVERIFY(Ctx.MessageDigest == nullptr);
     QVERIFY(Ctx.Hash == nullptr);
+    const QString Reason = QString::fromStdString(HashErrorText());
+    QVERIFY2(Reason.startsWith("digital envelope routines: unsupported") && Reason.contains(QTest::currentDataTag()),
+             qPrintable(Reason));
+    QCOMPARE(ERR_peek_error(), 0ul);
     QVERIFY(!HashUpdate(Ctx, "abc", 3));
+    QCOMPARE(HashErrorText(), "the digest was not started");
     uint8_t Buffer[20];
     std::memset(Buffer, Guard, sizeof Buffer);
     QVERIFY(!HashResult(Ctx, Buffer, sizeof Buffer));
