@@ -10,6 +10,7 @@
 #include "calculation.h"
 #include "registry.h"
 #include "statusbar.h"
+#include "verifier.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ QString DroppedFileName(const QMimeData* Data) {
 TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::DuloMainForm::setupUi(this);
   FileLabel->adjustSize();  // a caption label is as wide as its text
+  FitCaptionColumn();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  SetAnchors(FileEdit, akLeft | akTop | akRight);
+  for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
+    SetAnchors(Control, akLeft | akTop | akRight);
   SetAnchors(FileButton, akTop | akRight);
   setTabOrder(StartButton, CloseButton);
   setTabOrder(CloseButton, FileEdit);
@@ -58,8 +61,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // changes only by the history rules.
   FileEdit->setInsertPolicy(QComboBox::NoInsert);
 
-  for (QCheckBox* Box : {CRCBox, MD5Box, SHABox})
+  for (QCheckBox* Box : {CRCBox, MD5Box, SHABox, SHA256Box})
     connect(Box, &QCheckBox::toggled, this, Guarded([this, Box](bool) { CRCBoxClick(Box); }));
+  Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}}, this);
+  connect(FileEdit, &QComboBox::currentTextChanged, this,
+          Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
+  ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
 }
 
@@ -85,11 +92,30 @@ QString FileNameArgument(const QStringList& Arguments) {
   return QString();
 }
 
+void TDuloMainForm::FitCaptionColumn() {
+  constexpr int DesignColumn = 60;
+  int Column = DesignColumn;
+  for (QWidget* Caption : std::initializer_list<QWidget*>{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel})
+    Column = std::max(Column, Caption->sizeHint().width());
+  const int Shift = Column - DesignColumn;
+  if (Shift <= 0) return;
+  for (QWidget* Caption : std::initializer_list<QWidget*>{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel})
+    Caption->resize(Column, Caption->height());
+  for (QWidget* Field : std::initializer_list<QWidget*>{CRCEdit, MD5Edit, SHAEdit})
+    Field->move(Field->x() + Shift, Field->y());
+  for (QWidget* Field : std::initializer_list<QWidget*>{SHA256Edit, ExpectedEdit, VerdictIcon, VerdictLabel}) {
+    const QRect Design = Field->geometry();
+    Field->setGeometry(Design.x() + Shift, Design.y(), Field == VerdictIcon ? Design.width() : Design.width() - Shift,
+                       Design.height());
+  }
+}
+
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
   CRCEdit->setEnabled(CRCBox->isChecked());
   MD5Edit->setEnabled(MD5Box->isChecked());
   SHAEdit->setEnabled(SHABox->isChecked());
-  StartButton->setEnabled(CRCBox->isChecked() || MD5Box->isChecked() || SHABox->isChecked());
+  SHA256Edit->setEnabled(SHA256Box->isChecked());
+  StartButton->setEnabled(CRCBox->isChecked() || MD5Box->isChecked() || SHABox->isChecked() || SHA256Box->isChecked());
 }
 
 void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
@@ -102,7 +128,10 @@ void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }
 
 QList<std::pair<QString, QCheckBox*>> TDuloMainForm::OptionBoxes() const {
-  return {{QStringLiteral("CRC32"), CRCBox}, {QStringLiteral("MD5"), MD5Box}, {QStringLiteral("SHA"), SHABox}};
+  return {{QStringLiteral("CRC32"), CRCBox},
+          {QStringLiteral("MD5"), MD5Box},
+          {QStringLiteral("SHA"), SHABox},
+          {QStringLiteral("SHA256"), SHA256Box}};
 }
 
 void TDuloMainForm::SaveSettings(TRegistry& Store) {
@@ -126,7 +155,10 @@ void TDuloMainForm::StartProcessing() {
   BeginProcessing();
   struct TEndGuard {
     TDuloMainForm* Form;
-    ~TEndGuard() { Form->EndProcessing(); }
+    ~TEndGuard() {
+      Form->EndProcessing();
+      Form->Verifier->RunEnded();
+    }
   } EndGuard{this};
   FAborted = false;
   AddToHistory(FileEdit);
@@ -136,20 +168,35 @@ void TDuloMainForm::StartProcessing() {
 void TDuloMainForm::AbortProcessing() { FAborted = true; }
 
 void TDuloMainForm::Calculate() {
-  const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked()};
+  const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked(), SHA256Box->isChecked()};
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
-  for (QLineEdit* Field : {CRCEdit, MD5Edit, SHAEdit}) Field->clear();
+  for (QLineEdit* Field : {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}) Field->clear();
+  Verifier->RunStarted();
+  const QString FileName = FileEdit->currentText();
   TWindowHost Host(*this, FAborted);
-  const auto Texts = CalculateChecksums(FileEdit->currentText(), Algorithms, Host);
+  const auto Texts = CalculateChecksums(FileName, Algorithms, Host);
   if (!Texts) return;
   CRCEdit->setText(Texts->CRC32);
   MD5Edit->setText(Texts->MD5);
   SHAEdit->setText(Texts->SHA1);
+  SHA256Edit->setText(Texts->SHA256);
+  Verifier->RunFinished(FileName, {Texts->CRC32, Texts->MD5, Texts->SHA1, Texts->SHA256});
 }
 
 void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
   if (!Processing() && !DroppedFileName(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == ExpectedEdit && (Event->type() == QEvent::DragEnter || Event->type() == QEvent::Drop)) {
+    auto* Drag = static_cast<QDropEvent*>(Event);
+    if (Drag->mimeData() && Drag->mimeData()->hasUrls()) {
+      Drag->ignore();  // on to the window, which takes a dropped file as the file to check
+      return true;
+    }
+  }
+  return TUtilMainForm::eventFilter(Watched, Event);
 }
 
 void TDuloMainForm::dropEvent(QDropEvent* Event) {

@@ -4,13 +4,15 @@
 #include "utilmain.h"
 
 class QFileDialog;
+class TVerifier;
 
 // The file named on a command line (Arguments[0] is the program): the first
 // argument that does not begin with "-", or the one after "--"; empty for none.
 QString FileNameArgument(const QStringList& Arguments);
 
 // The checksum window: a file name with its history and a browse button, the
-// three algorithms with their result fields, and the run bound to Start and Abort.
+// four algorithms with their result fields, the run bound to Start and Abort,
+// and the expected checksum with its verdict.
 class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   Q_OBJECT
 
@@ -18,6 +20,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   explicit TDuloMainForm(QWidget* Parent = nullptr);
 
   QFileDialog* OpenDialog;
+  TVerifier* Verifier;
 
   // Event handlers.
   void FormCreate(QObject* Sender) override;
@@ -38,8 +41,14 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
  protected:
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
+  // A file dragged over the expected field goes to the window, not into the field as text.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  // Widens the caption column of the algorithm boxes and the expected field
+  // when the font needs it, moving the fields to its right.
+  void FitCaptionColumn();
+
   // The option values of the settings store and their boxes, in saving order.
   QList<std::pair<QString, QCheckBox*>> OptionBoxes() const;
 

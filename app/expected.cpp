@@ -220,3 +220,27 @@ std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName,
   }
   return Best;
 }
+
+TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
+                       const std::optional<TResultTexts>& Results, const QString& Source) {
+  if (ExpectedText.trimmed().isEmpty()) return {};
+  const auto Expected = ParseExpectedText(ExpectedText, FileBaseName);
+  if (!Expected) return {vsNotAChecksum, ckSHA256, QStringLiteral("Not a checksum")};
+  if (!Results) return {};
+  const QString Name = ChecksumKindName(Expected->Kind);
+  const QString& Result = (*Results)[Expected->Kind];
+  if (Result.isEmpty()) return {vsNotCalculated, Expected->Kind, QStringLiteral("%1 was not calculated").arg(Name)};
+  const QString From = Source.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(Source);
+  if (Result.compare(Expected->Hex, Qt::CaseInsensitive) == 0)
+    return {vsMatch, Expected->Kind, QStringLiteral("Matches %1%2").arg(Name, From)};
+  return {vsMismatch, Expected->Kind, QStringLiteral("Does not match %1%2").arg(Name, From)};
+}
+
+QString ChecksumLine(TChecksumKind Kind, const QString& Hex, const QString& FileBaseName) {
+  if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
+  if (!FileBaseName.contains(u'\\') && !FileBaseName.contains(u'\n'))
+    return QStringLiteral("%1  %2").arg(Hex.toLower(), FileBaseName);
+  QString Escaped = FileBaseName;
+  Escaped.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("\n"), QLatin1String("\\n"));
+  return QStringLiteral("\\%1  %2").arg(Hex.toLower(), Escaped);
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 // The checksum a publisher printed for a file, as a user pastes, types or
@@ -56,3 +57,27 @@ std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName,
 
 // The largest checksum file FindNeighbourChecksum reads.
 constexpr qint64 MaxChecksumFileSize = 1 << 20;
+
+// The results of a finished run by TChecksumKind, upper-case hex; empty for
+// a kind that was not calculated.
+using TResultTexts = std::array<QString, 4>;
+
+enum TVerdictState { vsNone, vsMatch, vsMismatch, vsNotCalculated, vsNotAChecksum };
+
+struct TVerdict {
+  TVerdictState State = vsNone;
+  TChecksumKind Kind = ckSHA256;
+  QString Text;  // as shown: "Matches SHA-256", ...; empty for vsNone
+};
+
+// The expected text against the results of the last run that finished for
+// the file (nothing when there is none to compare with), letter case
+// ignored. Source, when not empty, names the checksum file the text came
+// from: "Matches SHA-256 (from SHA256SUMS)".
+TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
+                       const std::optional<TResultTexts>& Results, const QString& Source = QString());
+
+// The line that gives Hex of FileBaseName away in the form checksum tools
+// check: "<lower-case hex>  <name>" (GNU; with its escapes for a name that
+// holds "\" or a new line), for CRC-32 the SFV line "<name> <HEX>".
+QString ChecksumLine(TChecksumKind Kind, const QString& Hex, const QString& FileBaseName);

@@ -2,14 +2,18 @@
 #include <zlib.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QUrl>
 #include <memory>
 
@@ -18,6 +22,7 @@
 #include "registry.h"
 #include "statusbar.h"
 #include "testwindows.h"
+#include "verifier.h"
 
 namespace {
 
@@ -93,6 +98,7 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(data));
     QCOMPARE(Form->MD5Edit->text(), OpenSSLDigestHex("MD5", data));
     QCOMPARE(Form->SHAEdit->text(), OpenSSLDigestHex("SHA1", data));
+    QCOMPARE(Form->SHA256Edit->text(), OpenSSLDigestHex("SHA256", data));
     QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
     QVERIFY(!Form->Processing());
     QCOMPARE(Form->StartButton->text(), "&Start");
@@ -114,7 +120,7 @@ class TestDuloMain : public QObject {
 
   void firstStartDefaults() {
     TFormPtr Form = CreateForm();
-    QVERIFY(Form->CRCBox->isChecked() && Form->MD5Box->isChecked() && Form->SHABox->isChecked());
+    for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox, Form->SHA256Box}) QVERIFY(Box->isChecked());
     QCOMPARE(Form->FileEdit->count(), 0);
     QCOMPARE(Form->FileEdit->currentText(), QString());
     QVERIFY(Form->StartButton->isEnabled());
@@ -128,16 +134,20 @@ class TestDuloMain : public QObject {
       Form->MD5Box->setChecked(false);
       QVERIFY(Form->StartButton->isEnabled());
       Form->SHABox->setChecked(false);
+      QVERIFY(Form->StartButton->isEnabled());
+      Form->SHA256Box->setChecked(false);
       QVERIFY(!Form->StartButton->isEnabled());
       Form->FormDestroy(Form.get());
     }
     TFormPtr Again = CreateForm();
-    QVERIFY(!Again->CRCBox->isChecked() && !Again->MD5Box->isChecked() && !Again->SHABox->isChecked());
+    for (QCheckBox* Box : {Again->CRCBox, Again->MD5Box, Again->SHABox, Again->SHA256Box}) QVERIFY(!Box->isChecked());
     QVERIFY(!Again->StartButton->isEnabled());
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
-    QCOMPARE(Store.ReadInteger("CRC32"), 0);
-    QCOMPARE(Store.ReadInteger("SHA"), 0);
+    QStringList Names;
+    Store.GetValueNames(Names);
+    QCOMPARE(Names.mid(Names.indexOf("CRC32")), (QStringList{"CRC32", "MD5", "SHA", "SHA256"}));
+    for (const QString& Name : Names.mid(Names.indexOf("CRC32"))) QCOMPARE(Store.ReadInteger(Name), 0);
   }
 
   void historyAndOptionsSurviveARestart() {
@@ -259,7 +269,8 @@ class TestDuloMain : public QObject {
     }
     Run(*Form, FileName);
     QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
-    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit}) QCOMPARE(Field->text(), QString());
+    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit, Form->SHA256Edit})
+      QCOMPARE(Field->text(), QString());
     QVERIFY(!Form->Processing());
     if (how == "abort") {
       // The next start clears the request and runs to the end.
@@ -290,6 +301,8 @@ class TestDuloMain : public QObject {
                                              << "MD5Box";
     QTest::newRow("idle: Alt+F goes to the name") << "idle" << int(Qt::Key_F) << 0 << "FileEdit"
                                                   << "";
+    QTest::newRow("idle: Alt+E goes to the expected checksum") << "idle" << int(Qt::Key_E) << 0 << "ExpectedEdit"
+                                                               << "";
   }
   void accessKeys() {
     QFETCH(QString, state);
@@ -300,7 +313,7 @@ class TestDuloMain : public QObject {
     TFormPtr Form = CreateActiveForm();
     Form->FileEdit->setEditText(state == "busy" ? LargeFile() : FFiles.Write("check", "123456789"));
     if (state == "none")
-      for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox}) Box->setChecked(false);
+      for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox, Form->SHA256Box}) Box->setChecked(false);
     Form->CloseButton->setFocus();
     const auto Press = [&] { QTest::keyClick(Form.get(), Qt::Key(key), Qt::AltModifier); };
     if (state == "busy") {
@@ -317,6 +330,7 @@ class TestDuloMain : public QObject {
                                                 : Form->findChild<QWidget*>(focus));
     for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox})
       QCOMPARE(Box->isChecked(), !unchecked.split(' ').contains(Box->objectName()));
+    QCOMPARE(Form->SHA256Box->isChecked(), state != "none");
     if (starts) QCOMPARE(Form->SHAEdit->text().isEmpty(), false);
   }
 
@@ -368,6 +382,184 @@ class TestDuloMain : public QObject {
     QCOMPARE(Question, "You really want to abort?");
     QVERIFY(Form->StatusBar->PanelText(1).startsWith(" Processed 268,435,456 bytes for "));
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(QByteArray(256 << 20, '\0')));
+  }
+
+  void sha256FieldShowsAllDigits() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QCOMPARE(Form->SHA256Box->text(), "SHA-&256");
+    QVERIFY(Form->SHA256Box->width() >= Form->SHA256Box->sizeHint().width());  // the caption whole
+    QLineEdit* Field = Form->SHA256Edit;
+    int Widest = 0;
+    for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
+      Widest = std::max(Widest, Field->fontMetrics().horizontalAdvance(Digit));
+    QStyleOptionFrame Option;
+    Option.initFrom(Field);
+    Option.lineWidth = Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Field);
+    const int Room = Field->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Field).width() - 2 * 2;
+    QVERIFY2(64 * Widest <= Room, qPrintable(QStringLiteral("%1 > %2").arg(64 * Widest).arg(Room)));
+    QVERIFY(Field->x() + Field->width() <= Form->FileButton->x() + Form->FileButton->width());
+  }
+
+  // The verdict against the last run that finished for the name in the box.
+  void verdicts_data() {
+    QTest::addColumn<QString>("expected");  // %1..%4: the file's CRC-32, MD5, SHA-1, SHA-256 in lower case
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("marked");  // the result field marked, if any
+    QTest::newRow("match, lower case") << "%4"
+                                       << ""
+                                       << "Matches SHA-256"
+                                       << "SHA256Edit";
+    QTest::newRow("match, a GNU line pasted") << "%2  data.bin"
+                                              << "paste"
+                                              << "Matches MD5"
+                                              << "MD5Edit";
+    QTest::newRow("match, SFV") << "data.bin %1"
+                                << ""
+                                << "Matches CRC32"
+                                << "CRCEdit";
+    QTest::newRow("mismatch") << "0000000000000000000000000000000000000000"
+                              << ""
+                              << "Does not match SHA-1"
+                              << "SHAEdit";
+    QTest::newRow("not calculated") << "%4"
+                                    << "without SHA-256"
+                                    << "SHA-256 was not calculated"
+                                    << "";
+    QTest::newRow("not a checksum") << "%4 is the checksum"
+                                    << ""
+                                    << "Not a checksum"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
+    QTest::newRow("file name changed") << "%4"
+                                       << "rename"
+                                       << ""
+                                       << "";
+    QTest::newRow("failed run") << "%4"
+                                << "fail"
+                                << ""
+                                << "";
+    QTest::newRow("aborted run") << "%4"
+                                 << "abort"
+                                 << ""
+                                 << "";
+  }
+  void verdicts() {
+    QFETCH(QString, expected);
+    QFETCH(QString, then);
+    QFETCH(QString, verdict);
+    QFETCH(QString, marked);
+    const QByteArray Data = RandomBytes(8 << 20, 11);
+    const QString FileName = FFiles.Write("verdicts/data.bin", Data);
+    const auto Lower = [&](const char* Name) { return OpenSSLDigestHex(Name, Data).toLower(); };
+    expected.replace("%1", ZlibCRC32(Data).toLower())
+        .replace("%2", Lower("MD5"))
+        .replace("%3", Lower("SHA1"))
+        .replace("%4", Lower("SHA256"));
+    TFormPtr Form = CreateActiveForm();
+    if (then == "without SHA-256") Form->SHA256Box->setChecked(false);
+    Run(*Form, FileName);
+    if (then == "paste") {
+      QGuiApplication::clipboard()->setText(expected);
+      Form->ExpectedEdit->setFocus();
+      QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
+    } else {
+      QTest::keyClicks(Form->ExpectedEdit, expected);
+    }
+    QCOMPARE(Form->ExpectedEdit->text(), expected);
+    if (then == "rename") {
+      Form->FileEdit->setFocus();
+      QTest::keyClick(Form->FileEdit, Qt::Key_Backspace);
+    } else if (then == "fail" || then == "abort") {
+      QTimer::singleShot(0, Form.get(), [&] {
+        if (then == "abort") {
+          AnswerNextMessageBox("&Yes");
+          Form->StartButton->click();
+        } else {
+          QVERIFY(::truncate(QFile::encodeName(FileName), 65536 + 100) == 0);
+        }
+      });
+      Run(*Form, FileName);
+    }
+    QCOMPARE(Form->VerdictLabel->text(), verdict);
+    QCOMPARE(Form->Verifier->Verdict().Text, verdict);
+    const bool Judged = verdict.startsWith("Matches") || verdict.startsWith("Does not");
+    QCOMPARE(!Form->VerdictIcon->pixmap().isNull(), Judged);
+    QCOMPARE(Form->VerdictIcon->accessibleName(), !Judged                         ? QString()
+                                                  : verdict.startsWith("Matches") ? QString("Match")
+                                                                                  : QString("Mismatch"));
+    QCOMPARE(Form->ExpectedEdit->accessibleDescription(), verdict);
+    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit, Form->SHA256Edit})
+      QCOMPARE(Field->accessibleDescription(), Field->objectName() == marked ? verdict : QString());
+    if (Judged) {
+      const QColor Colour = Form->VerdictLabel->palette().color(QPalette::WindowText);
+      QVERIFY(verdict.startsWith("Matches") ? Colour.green() > Colour.red() : Colour.red() > Colour.green());
+    }
+  }
+
+  void checksumFileBesideTheFile() {
+    const QString FileName = FFiles.Write("beside/disk.iso", "123456789");
+    const QString SHA256 = OpenSSLDigestHex("SHA256", "123456789").toLower();
+    FFiles.Write("beside/SHA256SUMS", (SHA256 + "  ./disk.iso\n").toUtf8());
+    FFiles.Write("beside/disk.iso.md5", "00000000000000000000000000000000  disk.iso\n");
+    TFormPtr Form = CreateForm();
+    Run(*Form, FileName);
+    QCOMPARE(Form->ExpectedEdit->text(), SHA256);
+    QCOMPARE(Form->VerdictLabel->text(), "Matches SHA-256 (from SHA256SUMS)");
+    // Without SHA-256 the next strongest that was calculated: here a wrong MD5.
+    Form->SHA256Box->setChecked(false);
+    Run(*Form, FileName);
+    QCOMPARE(Form->VerdictLabel->text(), "Does not match MD5 (from disk.iso.md5)");
+    // Another file with nothing beside it: the earlier hint goes.
+    Run(*Form, FFiles.Write("alone/other.iso", "x"));
+    QCOMPARE(Form->ExpectedEdit->text(), QString());
+    QCOMPARE(Form->VerdictLabel->text(), QString());
+    // What the user gave stays, whatever lies beside the file.
+    Form->SHA256Box->setChecked(true);
+    QTest::keyClicks(Form->ExpectedEdit, "0123");
+    Run(*Form, FileName);
+    QCOMPARE(Form->ExpectedEdit->text(), "0123");
+    QCOMPARE(Form->VerdictLabel->text(), "Not a checksum");
+  }
+
+  void copyAsChecksumLine_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("SHA-256") << "SHA256Edit" << OpenSSLDigestHex("SHA256", "123456789").toLower() + "  the file.bin";
+    QTest::newRow("MD5") << "MD5Edit"
+                         << "25f9e794323b453885f5181f1b624d0b  the file.bin";
+    QTest::newRow("CRC-32 as SFV") << "CRCEdit"
+                                   << "the file.bin CBF43926";
+  }
+  void copyAsChecksumLine() {
+    QFETCH(QString, field);
+    QFETCH(QString, line);
+    TFormPtr Form = CreateActiveForm();
+    Run(*Form, FFiles.Write("copy/the file.bin", "123456789"));
+    auto* Field = Form->findChild<QLineEdit*>(field);
+    QGuiApplication::clipboard()->clear();
+    QString Offered;
+    QTimer::singleShot(0, Form.get(), [&] {
+      auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(Menu);
+      for (QAction* Action : Menu->actions())
+        if (Action->text() == "Copy as checksum line") {
+          Offered = Action->text();
+          Menu->setActiveAction(Action);
+          QTest::keyClick(Menu, Qt::Key_Return);
+          return;
+        }
+      Menu->close();
+    });
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(10, 10), Field->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(Field, &Event);
+    QCOMPARE(Offered, "Copy as checksum line");
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
   }
 
   // Last: it ends the application's event loop for good.
