@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QStyleOptionFrame>
 #include <QUrl>
 
 #include "application.h"
@@ -39,8 +40,10 @@ QString DroppedFileName(const QMimeData* Data) {
 
 TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::DuloMainForm::setupUi(this);
-  FileLabel->adjustSize();  // a caption label is as wide as its text
-  FitCaptionColumn();
+  // A caption label is as wide as its text; in the design's pixels, since
+  // FormCreate scales the layout to the font.
+  FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
+  FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
   for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
@@ -92,22 +95,37 @@ QString FileNameArgument(const QStringList& Arguments) {
   return QString();
 }
 
-void TDuloMainForm::FitCaptionColumn() {
+void TDuloMainForm::FitLayoutToFont() {
+  const auto Design = [this](int Pixels) { return DesignPixels(Pixels); };
+  const QList<QWidget*> Captions{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel};
   constexpr int DesignColumn = 60;
   int Column = DesignColumn;
-  for (QWidget* Caption : std::initializer_list<QWidget*>{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel})
-    Column = std::max(Column, Caption->sizeHint().width());
+  for (QWidget* Caption : Captions) Column = std::max(Column, Design(Caption->sizeHint().width()));
   const int Shift = Column - DesignColumn;
-  if (Shift <= 0) return;
-  for (QWidget* Caption : std::initializer_list<QWidget*>{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel})
-    Caption->resize(Column, Caption->height());
-  for (QWidget* Field : std::initializer_list<QWidget*>{CRCEdit, MD5Edit, SHAEdit})
-    Field->move(Field->x() + Shift, Field->y());
-  for (QWidget* Field : std::initializer_list<QWidget*>{SHA256Edit, ExpectedEdit, VerdictIcon, VerdictLabel}) {
-    const QRect Design = Field->geometry();
-    Field->setGeometry(Design.x() + Shift, Design.y(), Field == VerdictIcon ? Design.width() : Design.width() - Shift,
-                       Design.height());
-  }
+  for (QWidget* Caption : Captions) Caption->resize(Column, Caption->height());
+  // A result field is as wide as its longest result, whatever the digits.
+  int Digit = 0;
+  for (const QChar C : QStringLiteral("0123456789ABCDEF")) Digit = std::max(Digit, fontMetrics().horizontalAdvance(C));
+  QStyleOptionFrame Frame;
+  Frame.initFrom(CRCEdit);
+  Frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Frame, CRCEdit);
+  // The frame, and the margin a line edit keeps around its text (2 each side).
+  const int Margins =
+      CRCEdit->width() - style()->subElementRect(QStyle::SE_LineEditContents, &Frame, CRCEdit).width() + 4;
+  const auto ResultWidth = [&](int Digits) { return Design(Digits * Digit + Margins); };
+  const std::pair<QLineEdit*, int> Fields[] = {{CRCEdit, 8}, {MD5Edit, 32}, {SHAEdit, 40}};
+  for (const auto& [Field, Digits] : Fields)
+    Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(Digits)), Field->height());
+  // These run to the right edge: they give up what the column takes, and
+  // the window grows when SHA-256 would not show whole.
+  const int Grow = std::max(0, ResultWidth(64) - (SHA256Edit->width() - Shift));
+  resize(width() + Grow, height());
+  MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
+  FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());
+  FileButton->move(FileButton->x() + Grow, FileButton->y());
+  for (QWidget* Field : QList<QWidget*>{SHA256Edit, ExpectedEdit, VerdictLabel})
+    Field->setGeometry(Field->x() + Shift, Field->y(), Field->width() - Shift + Grow, Field->height());
+  VerdictIcon->move(VerdictIcon->x() + Shift, VerdictIcon->y());
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {

@@ -45,9 +45,11 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  // Widens the caption column of the algorithm boxes and the expected field
-  // when the font needs it, moving the fields to its right.
-  void FitCaptionColumn();
+  // Fits the design to what the window's font needs, in the design's pixels
+  // before FormCreate scales the layout: the caption column of the algorithm
+  // boxes and the expected field widens for the widest caption, moving the
+  // fields to its right, and a result field widens for its longest result.
+  void FitLayoutToFont();
 
   // The option values of the settings store and their boxes, in saving order.
   QList<std::pair<QString, QCheckBox*>> OptionBoxes() const;

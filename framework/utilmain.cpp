@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,10 +24,8 @@
 
 TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   setupUi(this);
-  // The layout is measured for an 8-point UI font; the desktop's family, at that size.
-  QFont Font = QApplication::font();
-  Font.setPointSize(8);
-  setFont(Font);
+  // The desktop's UI font at its own size; FormCreate scales the layout to it.
+  setFont(QApplication::font());
   AboutLabel->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
 
   StatusBar->AddPanel(100);  // ProgressPanel
@@ -55,7 +54,14 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
   Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
   setWindowTitle(Application()->Title());
 
-  const int Dpi = qRound(screen()->logicalDotsPerInch());
+  const TLayoutScale Scale = LayoutScale();
+  ScaleBy(Scale.Multiplier, Scale.Divisor);
+  for (int Panel : {ProgressPanel, StatusPanel})
+    StatusBar->SetPanelWidth(Panel, MulDiv(StatusBar->PanelWidth(Panel), Scale.Multiplier, Scale.Divisor));
+  // The font's part first; the screen's as designed.
+  setMinimumSize(MulDiv(minimumWidth(), Scale.FontHeight, Scale.DesignFontHeight),
+                 MulDiv(minimumHeight(), Scale.FontHeight, Scale.DesignFontHeight));
+  const int Dpi = Scale.Dpi;
   const int MinimumHeight = MulDiv(minimumHeight(), Dpi, 96);
   setMinimumHeight(MinimumHeight);
   setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
@@ -67,6 +73,21 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
 void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
   TRegistry Store;
   if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
+}
+
+TUtilMainForm::TLayoutScale TUtilMainForm::LayoutScale() const {
+  QFont DesignFont = font();
+  DesignFont.setPointSize(DesignPointSize);
+  const int FontHeight = QFontMetrics(font()).height();
+  const int DesignFontHeight = std::max(1, QFontMetrics(DesignFont).height());
+  const int Dpi = qRound((screen() ? screen() : QGuiApplication::primaryScreen())->logicalDotsPerInch());
+  return {FontHeight * Dpi, DesignFontHeight * 96, FontHeight, DesignFontHeight, Dpi};
+}
+
+int TUtilMainForm::DesignPixels(int Pixels) const {
+  const TLayoutScale Scale = LayoutScale();
+  // Rounded up, so that the scaled design is never short of Pixels.
+  return int((int64_t(Pixels) * Scale.Divisor + Scale.Multiplier - 1) / Scale.Multiplier);
 }
 
 QString TUtilMainForm::SettingsKey() { return QStringLiteral("\\Software\\Quenlar\\") + GetProgramKey(); }

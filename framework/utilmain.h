@@ -66,6 +66,20 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   // The settings key of this program, from the per-user root.
   QString SettingsKey();
 
+  // The layout is drawn in pixels for an 8-point font at 96 dots per inch.
+  // FormCreate scales it by the ratio of the window's font height to that
+  // font's (the same family at 8 points), times the screen's dots per inch
+  // over 96: Multiplier / Divisor.
+  static constexpr int DesignPointSize = 8;
+  struct TLayoutScale {
+    int Multiplier, Divisor;
+    int FontHeight, DesignFontHeight, Dpi;
+  };
+  TLayoutScale LayoutScale() const;
+  // Pixels of the scaled layout in the design's pixels, rounded up: for a
+  // derived window that fits its design to what the font needs.
+  int DesignPixels(int Pixels) const;
+
   // Hands an access key (Alt+letter) to the window's controls in creation
   // order, the base window's first: the first enabled one that has it acts.
   // A button is clicked, a check box takes the focus and toggles, a label

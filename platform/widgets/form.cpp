@@ -4,6 +4,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
+
+#include "muldiv.h"
 
 TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {}
 
@@ -82,6 +85,34 @@ void TForm::SetWindowState(TWindowState State) {
     case wsMaximized: setWindowState(Qt::WindowMaximized); break;
     default: setWindowState(Qt::WindowNoState); break;
   }
+}
+
+void TForm::ScaleBy(int Multiplier, int Divisor) {
+  if (Multiplier <= 0 || Divisor <= 0 || Multiplier == Divisor) return;
+  const auto Scale = [=](int Value) { return MulDiv(Value, Multiplier, Divisor); };
+  const auto ScaleRect = [&](const QRect& R) {
+    const int Left = Scale(R.left()), Top = Scale(R.top());
+    return QRect(Left, Top, Scale(R.left() + R.width()) - Left, Scale(R.top() + R.height()) - Top);
+  };
+  // Every geometry is read before any changes: a resized panel re-places its
+  // anchored children at once.
+  QList<std::pair<QPointer<QWidget>, QRect>> Controls;
+  const std::function<void(QWidget*)> Collect = [&](QWidget* Parent) {
+    for (QObject* Child : Parent->children()) {
+      auto* Control = qobject_cast<QWidget*>(Child);
+      if (!Control || Control->isWindow()) continue;
+      Controls.append({Control, Control->geometry()});
+      Collect(Control);
+    }
+  };
+  Collect(this);
+  for (TAnchoring& A : FAnchorings) {
+    A.Design = ScaleRect(A.Design);
+    A.DesignParent = QSize(Scale(A.DesignParent.width()), Scale(A.DesignParent.height()));
+  }
+  resize(Scale(width()), Scale(height()));
+  for (const auto& [Control, Geometry] : Controls)
+    if (Control) Control->setGeometry(ScaleRect(Geometry));
 }
 
 void TForm::SetAnchors(QWidget* Control, TAnchors Anchors) {

@@ -46,6 +46,13 @@ class TForm : public QWidget {
   TWindowState WindowState() const;
   void SetWindowState(TWindowState State);
 
+  // Scales the window's design by Multiplier / Divisor, as if it had been
+  // drawn at that scale: the client size, every control's place and size in
+  // its parent (edges rounded, so that neighbours stay neighbours) and the
+  // anchors' records. Meant for creation time, before the window is shown.
+  // The minimum size is left to the caller.
+  void ScaleBy(int Multiplier, int Divisor);
+
   // Records Control's current distances to its parent's client edges named in
   // Anchors; later resizes of that parent (the form or a panel inside it) keep
   // them. A control anchored on neither side of an axis keeps its size and

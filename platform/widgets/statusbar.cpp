@@ -39,6 +39,13 @@ void TStatusBar::AddPanel(int Width) {
 
 int TStatusBar::PanelWidth(int Index) const { return IsPanel(Index) ? FPanels[Index].Width : 0; }
 
+void TStatusBar::SetPanelWidth(int Index, int Width) {
+  if (!IsPanel(Index) || FPanels[Index].Width == std::max(0, Width)) return;
+  FPanels[Index].Width = std::max(0, Width);
+  updateGeometry();
+  update();
+}
+
 TStatusPanelStyle TStatusBar::PanelStyle(int Index) const { return IsPanel(Index) ? FPanels[Index].Style : psText; }
 
 void TStatusBar::SetPanelStyle(int Index, TStatusPanelStyle Style) {

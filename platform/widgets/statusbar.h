@@ -28,6 +28,7 @@ class TStatusBar : public QWidget {
 
   void AddPanel(int Width);
   int PanelWidth(int Index) const;
+  void SetPanelWidth(int Index, int Width);
   TStatusPanelStyle PanelStyle(int Index) const;
   void SetPanelStyle(int Index, TStatusPanelStyle Style);
   QString PanelText(int Index) const;

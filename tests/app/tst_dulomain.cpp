@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -42,6 +44,23 @@ class TProbeForm : public TDuloMainForm {
 };
 
 using TFormPtr = std::unique_ptr<TProbeForm>;
+
+// Room in Field for Digits hex digits of the widest kind: a result that long shows whole.
+bool DigitsFit(const QLineEdit* Field, int Digits, QString* Why) {
+  int Widest = 0;
+  for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
+    Widest = std::max(Widest, Field->fontMetrics().horizontalAdvance(Digit));
+  QStyleOptionFrame Option;
+  Option.initFrom(Field);
+  Option.lineWidth = Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Field);
+  const int Room = Field->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Field).width() - 2 * 2;
+  *Why = QStringLiteral("%1: %2 digits need %3 px, room %4")
+             .arg(Field->objectName())
+             .arg(Digits)
+             .arg(Digits * Widest)
+             .arg(Room);
+  return Digits * Widest <= Room;
+}
 
 }  // namespace
 
@@ -384,22 +403,67 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(QByteArray(256 << 20, '\0')));
   }
 
-  void sha256FieldShowsAllDigits() {
+  // At the design font and at larger desktop fonts (and on a 120 dpi screen,
+  // another CTest entry) every caption and field is whole and nothing overlaps.
+  void layoutFitsTheFont_data() {
+    QTest::addColumn<int>("points");
+    for (int Points : {8, 10, 12, 14}) QTest::addRow("%d points", Points) << Points;
+  }
+  void layoutFitsTheFont() {
+    QFETCH(int, points);
+    UseDesignFont(points);
     TFormPtr Form = CreateForm();
+    UseDesignFont();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     QCOMPARE(Form->SHA256Box->text(), "SHA-&256");
-    QVERIFY(Form->SHA256Box->width() >= Form->SHA256Box->sizeHint().width());  // the caption whole
-    QLineEdit* Field = Form->SHA256Edit;
-    int Widest = 0;
-    for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
-      Widest = std::max(Widest, Field->fontMetrics().horizontalAdvance(Digit));
-    QStyleOptionFrame Option;
-    Option.initFrom(Field);
-    Option.lineWidth = Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Field);
-    const int Room = Field->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Field).width() - 2 * 2;
-    QVERIFY2(64 * Widest <= Room, qPrintable(QStringLiteral("%1 > %2").arg(64 * Widest).arg(Room)));
-    QVERIFY(Field->x() + Field->width() <= Form->FileButton->x() + Form->FileButton->width());
+    const int TextHeight = Form->fontMetrics().height();
+    QList<QWidget*> Controls = Form->findChildren<QWidget*>();
+    Controls.removeIf([](QWidget* W) {
+      return W->isWindow() || !W->isVisible() || W->parentWidget()->inherits("QComboBox") ||
+             W->parentWidget()->inherits("QLineEdit");
+    });
+    for (QWidget* Control : Controls) {
+      const QString Name = Control->objectName();
+      const QRect Parent = Control->parentWidget()->rect();
+      QVERIFY2(Parent.contains(Control->geometry()), qPrintable(Name + " leaves its parent"));
+      // A push button's size hint has a style minimum; its caption is what must fit.
+      const auto* Push = qobject_cast<QPushButton*>(Control);
+      const int Needed = Push ? Push->fontMetrics().horizontalAdvance(QString(Push->text()).remove('&')) + 8
+                              : Control->sizeHint().width();
+      if (qobject_cast<QAbstractButton*>(Control) || (qobject_cast<QLabel*>(Control) && Control != Form->VerdictIcon))
+        QVERIFY2(
+            Needed <= Control->width(),
+            qPrintable(QStringLiteral("%1: text needs %2 px, has %3").arg(Name).arg(Needed).arg(Control->width())));
+      if (qobject_cast<QAbstractButton*>(Control) || qobject_cast<QLineEdit*>(Control) ||
+          qobject_cast<QComboBox*>(Control))
+        QVERIFY2(TextHeight <= Control->height(), qPrintable(Name + " is lower than its text"));
+      for (QWidget* Other : Controls)
+        if (Other != Control && Other->parentWidget() == Control->parentWidget())
+          QVERIFY2(!Control->geometry().intersects(Other->geometry()),
+                   qPrintable(Name + " overlaps " + Other->objectName()));
+    }
+    QString Why;
+    const std::pair<QLineEdit*, int> Results[] = {
+        {Form->CRCEdit, 8}, {Form->MD5Edit, 32}, {Form->SHAEdit, 40}, {Form->SHA256Edit, 64}};
+    for (const auto& [Field, Digits] : Results) QVERIFY2(DigitsFit(Field, Digits, &Why), qPrintable(Why));
+    QVERIFY(Form->StatusBar->height() >= TextHeight + 4);
+  }
+
+  // A stored size is kept when it is not below the minimum, which grows with the font.
+  void storedSizeAboveTheScaledMinimum() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\dulo", true));
+      Store.WriteInteger("Width", 700);
+      Store.WriteInteger("Height", 200);
+    }
+    UseDesignFont(12);
+    TFormPtr Form = CreateForm();
+    UseDesignFont();
+    QVERIFY(Form->minimumWidth() > 400 && Form->minimumHeight() > 250);
+    QCOMPARE(Form->Width(), 700);
+    QCOMPARE(Form->height(), Form->minimumHeight());
   }
 
   // The verdict against the last run that finished for the name in the box.

@@ -51,10 +51,14 @@ title="Ombrisk v1.0.0 (build 3 )"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is '$(xdotool getwindowname "$window")'"
 
-# Window coordinates of the design layout (96 dpi): the name box lies at
-# 16,32 (inside the panel at 8,8), the result fields at x 80 and y 72/96/120,
-# Close at 96,220 and the about link at 287,220.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# Window coordinates of the design layout (8 points, 96 dpi, 632 x 273),
+# scaled as the window scales its layout to the desktop's font: the name box
+# lies at 16,32 (inside the panel at 8,8), the result fields right of x 93 at
+# y 72/96/120, Close at 96,220 and the about link at 477,220.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scaled() { echo $(($1 * WIDTH / 632)) $(($2 * WIDTH / 632)); }
+move_to() { xdotool mousemove --window "$1" $(scaled "$2" "$3"); }
+click_at() { move_to "$window" "$1" "$2"; xdotool click 1; sleep 0.2; }
 
 # Type the name key by key into the name box, then Alt+S starts the run.
 click_at 100 43
@@ -94,7 +98,7 @@ fi
 click_at 100 43
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/missing.bin"
-xdotool mousemove --window "$window" 380 235
+move_to "$window" 560 235
 sleep 0.3
 xdotool key alt+s
 box=
@@ -104,9 +108,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$box" ] || fail "no error box for a missing file"
-eval "$(xdotool getwindowgeometry --shell "$box")"
+box_size=$(xdotool getwindowgeometry --shell "$box")
+box_width=$(echo "$box_size" | sed -n 's/^WIDTH=//p')
+box_height=$(echo "$box_size" | sed -n 's/^HEIGHT=//p')
 # The box's only button, OK, sits at its bottom right.
-xdotool mousemove --window "$box" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+xdotool mousemove --window "$box" $((box_width - 50)) $((box_height - 25)) click 1
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Ombrisk' | grep -qx "$box" || break; sleep 0.1; done
 if xdotool search --onlyvisible --name '^Ombrisk' | grep -qx "$box"; then
   xwd -silent -id "$box" | convert xwd:- "$work/box.png" 2>/dev/null && cp "$work/box.png" "${shot%.png}-box.png" 2>/dev/null || true

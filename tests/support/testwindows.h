@@ -24,10 +24,19 @@
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
     TApplication App(argc, argv);                                                               \
     App.setAttribute(Qt::AA_Use96Dpi, true);                                                    \
+    UseDesignFont();                                                                            \
     TestObject Test;                                                                            \
     QTEST_SET_MAIN_SOURCE_PATH                                                                  \
     return QTest::qExec(&Test, argc, argv);                                                     \
   }
+
+// The font the windows' layouts are drawn for (8 points), in the desktop's
+// family, so that window tests compare with the design's pixels.
+inline void UseDesignFont(int PointSize = 8) {
+  QFont Font = QApplication::font();
+  Font.setPointSize(PointSize);
+  QApplication::setFont(Font);
+}
 
 inline QStringList ComboItems(const QComboBox* Box) {
   QStringList Items;
