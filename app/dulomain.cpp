@@ -66,6 +66,13 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 
   for (QCheckBox* Box : {CRCBox, MD5Box, SHABox, SHA256Box})
     connect(Box, &QCheckBox::toggled, this, Guarded([this, Box](bool) { CRCBoxClick(Box); }));
+  const std::pair<QLineEdit*, const char*> ResultNames[] = {{CRCEdit, "CRC32 checksum"},
+                                                            {MD5Edit, "MD5 checksum"},
+                                                            {SHAEdit, "SHA-1 checksum"},
+                                                            {SHA256Edit, "SHA-256 checksum"}};
+  for (const auto& [Field, Name] : ResultNames) Field->setAccessibleName(QLatin1String(Name));
+  ExpectedEdit->setAccessibleName(QStringLiteral("Expected checksum"));
+  FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
   Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}}, this);
   connect(FileEdit, &QComboBox::currentTextChanged, this,
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));

@@ -30,6 +30,9 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
 
   StatusBar->AddPanel(100);  // ProgressPanel
   StatusBar->AddPanel(50);   // StatusPanel
+  StatusBar->setAccessibleName(QStringLiteral("Status bar"));
+  StatusBar->SetPanelAccessibleName(ProgressPanel, QStringLiteral("Progress"));
+  StatusBar->SetPanelAccessibleName(StatusPanel, QStringLiteral("Status"));
   StatusBar->OnDrawPanel = [this](TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
     StatusBarDrawPanel(Bar, Panel, Canvas, Rect);
   };
@@ -140,6 +143,7 @@ bool TUtilMainForm::SetProgress(int32_t Value) {
   if (Value == FProgress) return false;
   FProgress = Value;
   StatusBar->Invalidate();
+  if (FProcessing) StatusBar->SetPanelValue(ProgressPanel, Value < 0 ? std::nullopt : std::optional(Value / 10.0));
   Application()->SetTitle(PercentText(Value));
   return true;
 }
@@ -156,6 +160,7 @@ void TUtilMainForm::BeginProcessing() {
 
 void TUtilMainForm::EndProcessing() {
   StatusBar->SetPanelStyle(ProgressPanel, psText);
+  StatusBar->SetPanelValue(ProgressPanel, std::nullopt);
   StartButton->setText(FSavedStartCaption);
   Application()->SetTitle(FSavedTitle);
   EnableControls(true);

@@ -1,10 +1,47 @@
 #include "linklabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+
+class TLinkLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit TLinkLabelAccessible(TLinkLabel* Label) : QAccessibleWidget(Label, QAccessible::Link) {
+    addControllingSignal(QStringLiteral("Clicked()"));
+  }
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<const TLinkLabel*>(widget())->text().simplified();
+    return QAccessibleWidget::text(Kind);
+  }
+  QStringList actionNames() const override {
+    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+  }
+  void doAction(const QString& Action) override {
+    if (Action == pressAction()) static_cast<TLinkLabel*>(widget())->Activate();
+  }
+};
+
+QAccessibleInterface* LinkLabelAccessibleFactory(const QString&, QObject* Object) {
+  if (auto* Label = qobject_cast<TLinkLabel*>(Object)) return new TLinkLabelAccessible(Label);
+  return nullptr;
+}
+
+}  // namespace
+
 TLinkLabel::TLinkLabel(QWidget* Parent) : QLabel(Parent) {
+  static const bool FactoryInstalled = (QAccessible::installFactory(LinkLabelAccessibleFactory), true);
+  Q_UNUSED(FactoryInstalled);
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TLinkLabel::Activate() {
+  if (isEnabled()) emit Clicked();
 }
 
 void TLinkLabel::FollowPointer(int X, int Y) {
@@ -19,7 +56,7 @@ void TLinkLabel::FollowPointer(int X, int Y) {
 }
 
 void TLinkLabel::Leave() {
-  SetUnderline(false);
+  SetUnderline(hasFocus() && isEnabled());
   releaseMouse();
 }
 
@@ -55,6 +92,25 @@ void TLinkLabel::mouseMoveEvent(QMouseEvent* Event) {
   const QPoint At = Event->position().toPoint();
   emit MouseMoved(Event->modifiers(), At.x(), At.y());
   QLabel::mouseMoveEvent(Event);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* Event) {
+  switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: Activate(); return;
+    default: QLabel::keyPressEvent(Event);
+  }
+}
+
+void TLinkLabel::focusInEvent(QFocusEvent* Event) {
+  SetUnderline(true);
+  QLabel::focusInEvent(Event);
+}
+
+void TLinkLabel::focusOutEvent(QFocusEvent* Event) {
+  SetUnderline(QWidget::mouseGrabber() == this);
+  QLabel::focusOutEvent(Event);
 }
 
 void TLinkLabel::mousePressEvent(QMouseEvent* Event) {

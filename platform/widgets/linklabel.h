@@ -8,7 +8,9 @@
 // it hears the pointer leave. The capture never outlives the label's use: it
 // is released when the label is disabled, hidden, or its window is blocked
 // by a modal box (which would otherwise get no clicks). A disabled label
-// neither hovers nor clicks.
+// neither hovers nor clicks. It is reached by Tab, looks hovered while it
+// has the focus, Enter or Space click it, and assistive technology sees a
+// link with a press action.
 class TLinkLabel : public QLabel {
   Q_OBJECT
 
@@ -22,6 +24,10 @@ class TLinkLabel : public QLabel {
   // The plain look: no underline, capture released.
   void Leave();
 
+ public slots:
+  // A click by other means than the mouse: keyboard, assistive technology.
+  void Activate();
+
  signals:
   void MouseMoved(Qt::KeyboardModifiers Shift, int X, int Y);
   void Clicked();
@@ -32,6 +38,9 @@ class TLinkLabel : public QLabel {
   void hideEvent(QHideEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
 

@@ -1,5 +1,8 @@
 #include "statusbar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,9 +17,97 @@ constexpr int DesignHeight = 19;  // at 96 dots per inch
 constexpr int TextMargin = 3;
 constexpr int FrameMilliseconds = 33;  // display rate enough for a progress bar
 
+// One panel as assistive technology sees it: static text, or a progress bar
+// while the panel shows a value.
+class TStatusPanelAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
+ public:
+  TStatusPanelAccessible(TStatusBar* Bar, int Index) : FBar(Bar), FIndex(Index) {}
+
+  bool isValid() const override { return FBar && FIndex < FBar->PanelCount(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FBar ? FBar->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBar.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text Kind) const override {
+    if (!isValid()) return QString();
+    const QString Name = FBar->PanelAccessibleName(FIndex);
+    const QString Shown = HasValue() ? QStringLiteral("%1%").arg(*FBar->PanelValue(FIndex), 0, 'f', 1)
+                                     : FBar->PanelText(FIndex).trimmed();
+    switch (Kind) {
+      case QAccessible::Name: return Name.isEmpty() ? Shown : Name;
+      case QAccessible::Value:
+      case QAccessible::Description: return Shown;
+      default: return QString();
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return QRect();
+    const QRect Local = FBar->PanelRect(FIndex);
+    return QRect(FBar->mapToGlobal(Local.topLeft()), Local.size());
+  }
+  QAccessible::Role role() const override { return HasValue() ? QAccessible::ProgressBar : QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State State;
+    State.readOnly = true;
+    State.invisible = !FBar || !FBar->isVisible();
+    return State;
+  }
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    return Type == QAccessible::ValueInterface && HasValue() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+  }
+
+  QVariant currentValue() const override { return HasValue() ? QVariant(*FBar->PanelValue(FIndex)) : QVariant(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return 100.0; }
+  QVariant minimumValue() const override { return 0.0; }
+  QVariant minimumStepSize() const override { return 0.1; }
+
+ private:
+  bool HasValue() const { return isValid() && FBar->PanelValue(FIndex).has_value(); }
+
+  QPointer<TStatusBar> FBar;
+  int FIndex;
+};
+
+class TStatusBarAccessible : public QAccessibleWidget {
+ public:
+  explicit TStatusBarAccessible(TStatusBar* Bar) : QAccessibleWidget(Bar, QAccessible::StatusBar) {}
+  ~TStatusBarAccessible() override {
+    for (QAccessible::Id Id : FPanelIds) QAccessible::deleteAccessibleInterface(Id);
+  }
+  int childCount() const override { return Bar()->PanelCount(); }
+  QAccessibleInterface* child(int Index) const override {
+    if (Index < 0 || Index >= childCount()) return nullptr;
+    while (FPanelIds.size() <= Index)
+      FPanelIds.append(
+          QAccessible::registerAccessibleInterface(new TStatusPanelAccessible(Bar(), int(FPanelIds.size()))));
+    return QAccessible::accessibleInterface(FPanelIds[Index]);
+  }
+  int indexOfChild(const QAccessibleInterface* Child) const override {
+    for (int I = 0; I < FPanelIds.size(); ++I)
+      if (QAccessible::accessibleInterface(FPanelIds[I]) == Child) return I;
+    return -1;
+  }
+
+ private:
+  TStatusBar* Bar() const { return static_cast<TStatusBar*>(widget()); }
+  mutable QList<QAccessible::Id> FPanelIds;
+};
+
+QAccessibleInterface* StatusBarAccessibleFactory(const QString&, QObject* Object) {
+  if (auto* Bar = qobject_cast<TStatusBar*>(Object)) return new TStatusBarAccessible(Bar);
+  return nullptr;
+}
+
 }  // namespace
 
 TStatusBar::TStatusBar(QWidget* Parent) : QWidget(Parent) {
+  static const bool FactoryInstalled = (QAccessible::installFactory(StatusBarAccessibleFactory), true);
+  Q_UNUSED(FactoryInstalled);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   FDeferredRepaint.setSingleShot(true);
   connect(&FDeferredRepaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
@@ -32,7 +123,7 @@ void TStatusBar::Invalidate() {
 }
 
 void TStatusBar::AddPanel(int Width) {
-  FPanels.append(TStatusPanel{std::max(0, Width), psText, QString()});
+  FPanels.append(TStatusPanel{std::max(0, Width), psText, QString(), QString(), std::nullopt});
   updateGeometry();
   update();
 }
@@ -60,6 +151,42 @@ void TStatusBar::SetPanelText(int Index, const QString& Text) {
   if (!IsPanel(Index) || FPanels[Index].Text == Text) return;
   FPanels[Index].Text = Text;
   update(PanelRect(Index));
+  NotifyAccessibility(Index, false);
+}
+
+QString TStatusBar::PanelAccessibleName(int Index) const {
+  return IsPanel(Index) ? FPanels[Index].AccessibleName : QString();
+}
+
+void TStatusBar::SetPanelAccessibleName(int Index, const QString& Name) {
+  if (!IsPanel(Index) || FPanels[Index].AccessibleName == Name) return;
+  FPanels[Index].AccessibleName = Name;
+  NotifyAccessibility(Index, false);
+}
+
+std::optional<double> TStatusBar::PanelValue(int Index) const {
+  return IsPanel(Index) ? FPanels[Index].Value : std::nullopt;
+}
+
+void TStatusBar::SetPanelValue(int Index, std::optional<double> Percent) {
+  if (!IsPanel(Index) || FPanels[Index].Value == Percent) return;
+  const bool RoleChanges = FPanels[Index].Value.has_value() != Percent.has_value();
+  FPanels[Index].Value = Percent;
+  NotifyAccessibility(Index, !RoleChanges);
+}
+
+void TStatusBar::NotifyAccessibility(int Index, bool ValueChanged) const {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* Bar = QAccessible::queryAccessibleInterface(const_cast<TStatusBar*>(this));
+  QAccessibleInterface* Panel = Bar ? Bar->child(Index) : nullptr;
+  if (!Panel) return;
+  if (ValueChanged && FPanels[Index].Value) {
+    QAccessibleValueChangeEvent Event(Panel, *FPanels[Index].Value);
+    QAccessible::updateAccessibility(&Event);
+  } else {
+    QAccessibleEvent Event(Panel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&Event);
+  }
 }
 
 QRect TStatusBar::PanelRect(int Index) const {

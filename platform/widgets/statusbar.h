@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -14,12 +15,16 @@ struct TStatusPanel {
   int Width = 50;
   TStatusPanelStyle Style = psText;
   QString Text;
+  QString AccessibleName;
+  std::optional<double> Value;  // a percentage the panel shows as a bar
 };
 
 // A status bar made of panels side by side; the last panel runs to the right
 // edge. Text panels show their text as plain text; owner-drawn panels are
 // painted by OnDrawPanel on the panel's rectangle (clipped to it). An index
 // outside the panels reads as an empty text panel and is ignored by setters.
+// Assistive technology sees the bar with one child per panel: its name, its
+// text, and for a panel that shows a value, a progress bar with that value.
 class TStatusBar : public QWidget {
   Q_OBJECT
 
@@ -27,12 +32,19 @@ class TStatusBar : public QWidget {
   explicit TStatusBar(QWidget* Parent = nullptr);
 
   void AddPanel(int Width);
+  int PanelCount() const { return int(FPanels.size()); }
   int PanelWidth(int Index) const;
   void SetPanelWidth(int Index, int Width);
   TStatusPanelStyle PanelStyle(int Index) const;
   void SetPanelStyle(int Index, TStatusPanelStyle Style);
   QString PanelText(int Index) const;
   void SetPanelText(int Index, const QString& Text);
+  QString PanelAccessibleName(int Index) const;
+  void SetPanelAccessibleName(int Index, const QString& Name);
+  // The percentage (0 to 100) an owner-drawn panel shows as a bar, for
+  // assistive technology; nothing while it shows none.
+  std::optional<double> PanelValue(int Index) const;
+  void SetPanelValue(int Index, std::optional<double> Percent);
 
   // Asks for a repaint at the next paint cycle. Requests within one display
   // frame of the last paint are merged into one repaint at the frame's end, so
@@ -55,6 +67,7 @@ class TStatusBar : public QWidget {
 
  private:
   bool IsPanel(int Index) const { return Index >= 0 && Index < FPanels.size(); }
+  void NotifyAccessibility(int Index, bool ValueChanged) const;
   void DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) const;
 
   QList<TStatusPanel> FPanels;

@@ -2,6 +2,8 @@
 #include <zlib.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -624,6 +626,38 @@ class TestDuloMain : public QObject {
     QApplication::sendEvent(Field, &Event);
     QCOMPARE(Offered, "Copy as checksum line");
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
+  }
+
+  // What a screen reader finds: named fields, the status panels, the progress as a value, the link.
+  void accessibleNamesAndValues() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    const auto Name = [](QWidget* Control) {
+      return QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name);
+    };
+    QCOMPARE(Name(Form->CRCEdit), "CRC32 checksum");
+    QCOMPARE(Name(Form->MD5Edit), "MD5 checksum");
+    QCOMPARE(Name(Form->SHAEdit), "SHA-1 checksum");
+    QCOMPARE(Name(Form->SHA256Edit), "SHA-256 checksum");
+    // Screen readers on Linux name a combo box by its label.
+    const auto Labels = QAccessible::queryAccessibleInterface(Form->FileEdit)->relations(QAccessible::Label);
+    QVERIFY(!Labels.isEmpty());
+    QCOMPARE(Labels.first().first->object(), Form->FileLabel);
+    QCOMPARE(Name(Form->ExpectedEdit), "Expected checksum");
+    QCOMPARE(Name(Form->SHA256Box), "SHA-256");
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form->AboutLabel)->role(), QAccessible::Link);
+    QAccessibleInterface* Bar = QAccessible::queryAccessibleInterface(Form->StatusBar);
+    QCOMPARE(Bar->child(0)->text(QAccessible::Name), "Progress");
+    QCOMPARE(Bar->child(1)->text(QAccessible::Name), "Status");
+    double SeenDuringTheRun = -1;
+    QTimer::singleShot(0, Form.get(), [&] {
+      if (QAccessibleValueInterface* Value = Bar->child(0)->valueInterface())
+        SeenDuringTheRun = Value->currentValue().toDouble();
+    });
+    Run(*Form, LargeFile());
+    QVERIFY2(SeenDuringTheRun >= 0 && SeenDuringTheRun <= 100, qPrintable(QString::number(SeenDuringTheRun)));
+    QVERIFY(!Bar->child(0)->valueInterface());  // no bar after the run
+    QVERIFY(Bar->child(1)->text(QAccessible::Value).startsWith("Processed 268,435,456 bytes"));
   }
 
   // Last: it ends the application's event loop for good.

@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +17,9 @@ class TestLinkLabel : public QObject {
     auto* Label = new TLinkLabel(&Window);
     Label->setText(QStringLiteral("Freeware by Quenlar"));
     Label->setGeometry(10, 10, 145, 28);
+    auto* Focused = new QLineEdit(&Window);  // the link looks hovered while it has the focus
+    Focused->setGeometry(10, 40, 100, 20);
+    Focused->setFocus();
     QObject::connect(Label, &TLinkLabel::MouseMoved, Label,
                      [Label](Qt::KeyboardModifiers, int X, int Y) { Label->FollowPointer(X, Y); });
     Window.show();
@@ -42,6 +48,43 @@ class TestLinkLabel : public QObject {
     QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseClick(Label, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(Clicks.size(), 1);
+  }
+
+  // Reached by Tab, clicked by Enter or Space, seen as a link by assistive technology.
+  void keyboardAndAssistiveTechnology() {
+    QWidget Window;
+    auto* Before = new QLineEdit(&Window);
+    auto* Label = new TLinkLabel(&Window);
+    Label->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
+    Label->setGeometry(10, 30, 145, 28);
+    Window.show();
+    Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    Before->setFocus();
+    QSignalSpy Clicks(Label, &TLinkLabel::Clicked);
+    QTest::keyClick(Before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Label);
+    QVERIFY(Label->font().underline());  // it shows where the focus is
+    QTest::keyClick(Label, Qt::Key_Return);
+    QTest::keyClick(Label, Qt::Key_Space);
+    QCOMPARE(Clicks.size(), 2);
+
+    QAccessibleInterface* Link = QAccessible::queryAccessibleInterface(Label);
+    QVERIFY(Link);
+    QCOMPARE(Link->role(), QAccessible::Link);
+    QCOMPARE(Link->text(QAccessible::Name), "Freeware by Quenlar www.quenlar.example");
+    QAccessibleActionInterface* Actions = Link->actionInterface();
+    QVERIFY(Actions);
+    QCOMPARE(Actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    Actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Clicks.size(), 3);
+
+    Label->setEnabled(false);
+    QVERIFY(!Label->font().underline());
+    QTest::keyClick(Label, Qt::Key_Return);
+    Actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(Clicks.size(), 3);
   }
 };
 

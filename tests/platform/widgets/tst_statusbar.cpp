@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -59,6 +61,7 @@ class TestStatusBar : public QObject {
   void unchangedSettersDoNotRepaint();
   void invalidateRepaintsAtDisplayRate();
   void cutTextShowsWhole();
+  void panelsForAssistiveTechnology();
 };
 
 void TestStatusBar::panelRects_data() {
@@ -189,6 +192,67 @@ void TestStatusBar::cutTextShowsWhole() {
   Bar.SetPanelText(1, QStringLiteral(" Short"));
   QApplication::sendEvent(&Bar, &Help);
   QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+namespace {
+
+QList<std::pair<QAccessible::Event, QVariant>> AccessibleEvents;
+
+void RecordAccessibleEvent(QAccessibleEvent* Event) {
+  const QVariant Value = Event->type() == QAccessible::ValueChanged
+                             ? static_cast<QAccessibleValueChangeEvent*>(Event)->value()
+                             : QVariant();
+  AccessibleEvents.append({Event->type(), Value});
+}
+
+}  // namespace
+
+// A screen reader finds the bar with a named child per panel, the texts, and
+// the progress as a value that changes.
+void TestStatusBar::panelsForAssistiveTechnology() {
+  TStatusBar Bar;
+  QVERIFY(ShowWithPanels(Bar, {100, 50}, 300));
+  Bar.setAccessibleName(QStringLiteral("Status bar"));
+  Bar.SetPanelAccessibleName(0, QStringLiteral("Progress"));
+  Bar.SetPanelAccessibleName(1, QStringLiteral("Status"));
+  Bar.SetPanelText(1, QStringLiteral(" Calculating"));
+  QAccessibleInterface* Access = QAccessible::queryAccessibleInterface(&Bar);
+  QVERIFY(Access);
+  QCOMPARE(Access->role(), QAccessible::StatusBar);
+  QCOMPARE(Access->text(QAccessible::Name), "Status bar");
+  QCOMPARE(Access->childCount(), 2);
+  QAccessibleInterface* Progress = Access->child(0);
+  QAccessibleInterface* Status = Access->child(1);
+  QCOMPARE(Access->indexOfChild(Status), 1);
+  QCOMPARE(Status->role(), QAccessible::StaticText);
+  QCOMPARE(Status->text(QAccessible::Name), "Status");
+  QCOMPARE(Status->text(QAccessible::Value), "Calculating");
+  QCOMPARE(Status->rect().size(), Bar.PanelRect(1).size());
+  QCOMPARE(Progress->role(), QAccessible::StaticText);  // no value shown yet
+  QVERIFY(!Progress->valueInterface());
+
+  QAccessible::installUpdateHandler(RecordAccessibleEvent);
+  QAccessible::setActive(true);
+  AccessibleEvents.clear();
+  Bar.SetPanelStyle(0, psOwnerDraw);
+  Bar.SetPanelValue(0, 0.0);
+  Bar.SetPanelValue(0, 45.3);
+  Bar.SetPanelText(1, QStringLiteral(" Processed 9 bytes for 0:00"));
+  QCOMPARE(Progress->role(), QAccessible::ProgressBar);
+  QCOMPARE(Progress->text(QAccessible::Name), "Progress");
+  QCOMPARE(Progress->text(QAccessible::Value), "45.3%");
+  QVERIFY(Progress->valueInterface());
+  QCOMPARE(Progress->valueInterface()->currentValue().toDouble(), 45.3);
+  QCOMPARE(Progress->valueInterface()->maximumValue().toDouble(), 100.0);
+  Bar.SetPanelValue(0, std::nullopt);
+  QAccessible::setActive(false);
+  QAccessible::installUpdateHandler(nullptr);
+  QCOMPARE(Progress->role(), QAccessible::StaticText);
+  const QList<std::pair<QAccessible::Event, QVariant>> Expected{{QAccessible::NameChanged, QVariant()},
+                                                                {QAccessible::ValueChanged, 45.3},
+                                                                {QAccessible::NameChanged, QVariant()},
+                                                                {QAccessible::NameChanged, QVariant()}};
+  QCOMPARE(AccessibleEvents, Expected);
 }
 
 DULO_TEST_MAIN(TestStatusBar)
