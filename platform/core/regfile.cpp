@@ -233,14 +233,27 @@ bool IsValidKeyComponent(const QString& Component) {
   return true;
 }
 
+qsizetype TRegKey::Position(const QString& Name) const {
+  if (Index.size() != Values.size()) {
+    Index.clear();
+    IndexShift = 0;
+    for (qsizetype I = 0; I < Values.size(); ++I) {
+      const QString Folded = FoldName(Values[I].Name);
+      if (!Index.contains(Folded)) Index.insert(Folded, I);  // the first of two alike, as a scan finds it
+    }
+  }
+  const auto Found = Index.constFind(FoldName(Name));
+  return Found == Index.cend() ? -1 : Found.value() - IndexShift;
+}
+
 const TRegValue* TRegKey::FindValue(const QString& Name) const {
-  for (const TRegValue& Value : Values)
-    if (SameRegName(Value.Name, Name)) return &Value;
-  return nullptr;
+  const qsizetype At = Position(Name);
+  return At < 0 ? nullptr : &Values[At];
 }
 
 TRegValue* TRegKey::FindValue(const QString& Name) {
-  return const_cast<TRegValue*>(std::as_const(*this).FindValue(Name));
+  const qsizetype At = Position(Name);
+  return At < 0 ? nullptr : &Values[At];
 }
 
 void TRegKey::SetValue(const TRegValue& Value) {
@@ -249,17 +262,23 @@ void TRegKey::SetValue(const TRegValue& Value) {
     *Existing = Value;
     Existing->Name = StoredName;
   } else {
+    Index.insert(FoldName(Value.Name), Values.size() + IndexShift);
     Values.append(Value);
   }
 }
 
 bool TRegKey::RemoveValue(const QString& Name) {
-  for (qsizetype I = 0; I < Values.size(); ++I)
-    if (SameRegName(Values[I].Name, Name)) {
-      Values.removeAt(I);
-      return true;
-    }
-  return false;
+  const qsizetype At = Position(Name);
+  if (At < 0) return false;
+  if (At == 0) {
+    Index.remove(FoldName(Values.first().Name));
+    Values.removeFirst();
+    ++IndexShift;
+  } else {
+    Values.removeAt(At);
+    Index.clear();  // the later positions moved: rebuilt at the next lookup
+  }
+  return true;
 }
 
 const TRegKey* TRegDocument::FindKey(const QString& Path) const {
