@@ -287,7 +287,11 @@ const TRegKey* TRegDocument::FindKey(const QString& Path) const {
   return nullptr;
 }
 
-TRegKey* TRegDocument::FindKey(const QString& Path) { return const_cast<TRegKey*>(std::as_const(*this).FindKey(Path)); }
+TRegKey* TRegDocument::FindKey(const QString& Path) {
+  // Through Keys[]: a document shares its keys with its copies until one of them changes.
+  const TRegKey* Found = std::as_const(*this).FindKey(Path);
+  return Found ? &Keys[Found - Keys.constData()] : nullptr;
+}
 
 TRegKey& TRegDocument::FindOrAddKey(const QString& Path) {
   if (TRegKey* Key = FindKey(Path)) return *Key;

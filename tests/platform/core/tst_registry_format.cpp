@@ -197,6 +197,20 @@ class TestRegistryFormat : public QObject {
     }
   }
 
+  // A copy of a document (the store as a transaction found it) keeps its
+  // values while the original changes.
+  void copyStaysAsItWas() {
+    TRegDocument Document;
+    Document.Keys.append(
+        {QStringLiteral("K"), {Value(QStringLiteral("a"), TRegValueKind::String, QStringLiteral("1"))}});
+    const TRegDocument Copy = Document;
+    Document.FindKey(QStringLiteral("k"))
+        ->SetValue(Value(QStringLiteral("A"), TRegValueKind::String, QStringLiteral("2")));
+    Document.FindOrAddKey(QStringLiteral("K")).RemoveValue(QStringLiteral("b"));
+    QCOMPARE(Copy.FindKey(QStringLiteral("K"))->FindValue(QStringLiteral("a"))->Text, QStringLiteral("1"));
+    QCOMPARE(Document.FindKey(QStringLiteral("K"))->FindValue(QStringLiteral("a"))->Text, QStringLiteral("2"));
+  }
+
   // Inputs the fuzzer found or was seeded with: each is either refused with a
   // line inside the file, or accepted and written back to the same document.
   void fuzzFindings() {
