@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 
 const char* const RegFileHeader = "Ombrisk settings store, version 1";
 
@@ -170,6 +171,7 @@ class TParser {
       FDocument.Keys.append(TRegKey{Path, {}});
     }
     FCurrentKey = Found.value();
+    FCurrentKeyFolded = Folded;
     return true;
   }
 
@@ -192,7 +194,7 @@ class TParser {
     if (!ParseData(Line, Pos, Value, Reason)) return Fail(Reason);
 
     TRegKey& Key = FDocument.Keys[FCurrentKey];
-    const QString Id = FoldName(Key.Path) + Backslash + FoldName(Value.Name);
+    const QString Id = FCurrentKeyFolded + Backslash + FoldName(Value.Name);
     if (FValueIds.contains(Id)) {
       const QString Shown = Value.Name.isEmpty() ? QStringLiteral("@ (the unnamed value)") : QuoteRegText(Value.Name);
       return Fail(QStringLiteral("the value %1 stands twice in [%2]").arg(Shown, Key.Path));
@@ -206,6 +208,7 @@ class TParser {
   TRegParseError& FError;
   int FLine = 0;
   qsizetype FCurrentKey = -1;
+  QString FCurrentKeyFolded;
   QHash<QString, qsizetype> FKeyIndex;
   QSet<QString> FValueIds;
 };
@@ -282,8 +285,13 @@ bool TRegKey::RemoveValue(const QString& Name) {
 }
 
 const TRegKey* TRegDocument::FindKey(const QString& Path) const {
+  // The stored spelling first: the accessor asks with it, and folding every
+  // key's path for every value it writes is most of a large save's time.
   for (const TRegKey& Key : Keys)
-    if (SameRegName(Key.Path, Path)) return &Key;
+    if (Key.Path == Path) return &Key;
+  const QString Folded = FoldName(Path);
+  for (const TRegKey& Key : Keys)
+    if (FoldName(Key.Path) == Folded) return &Key;
   return nullptr;
 }
 
@@ -321,6 +329,11 @@ bool TRegDocument::KeyExists(const QString& Path, QString* StoredSpelling) const
 }
 
 QString QuoteRegText(const QString& Text) {
+  // Most texts (file names) need no escape: they are copied whole.
+  const bool Plain = std::none_of(Text.cbegin(), Text.cend(), [](QChar C) {
+    return C == Backslash || C == Quote || NeedsEscape(C) || C.isSurrogate();
+  });
+  if (Plain) return Quote + Text + Quote;
   QString Out;
   Out.reserve(Text.size() + 2);
   Out += Quote;
