@@ -70,15 +70,17 @@ struct TRegistry::TImpl {
   // hear of it) and reads as empty otherwise (a save follows, which keeps the
   // damaged file aside).
   void Load(bool Strict) {
+    TStoreRead Fresh;
     if (Depth == 0) {
-      Base = ReadStore(FileName);
-      LastRead = Base.File;
-      Snapshot = Base.Document;
+      Fresh = ReadStore(FileName);
+      LastRead = Fresh.File;
+      Snapshot = Fresh.Document;
     }
-    if (Base.File.Status == TStoreFileData::Failed)
+    const TStoreRead& Read = Depth == 0 ? Fresh : Base;
+    if (Read.File.Status == TStoreFileData::Failed)
       throw ERegistryException(
-          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, Base.File.ErrorText));
-    if (Base.Damaged && Strict) throw ERegistryException(DamageMessage(FileName, Base.File, Base.Error));
+          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, Read.File.ErrorText));
+    if (Read.Damaged && Strict) throw ERegistryException(DamageMessage(FileName, Read.File, Read.Error));
   }
 
   // Takes the lock and reads the store under it; says why not when it cannot.
