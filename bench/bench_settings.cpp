@@ -1,15 +1,21 @@
 // The cost of the checksum window's save at close, on this machine's disk:
-// the real window (FormDestroy) with a history of a given size, and, for
-// comparison, the same values written one commit at a time through the
-// settings store. Usage: bench_settings window|per-value HISTORY [ROUNDS]
+// the real window (FormDestroy) with a history of a given size; for
+// comparison the same values written one commit at a time through the
+// settings store (as the save did before it was one transaction), and the
+// limit: the bytes of the saved store written once to a new file, synced,
+// renamed and the folder synced, with nothing else done.
+// Usage: bench_settings window|per-value|limit HISTORY [ROUNDS]
 // The store goes to a temporary folder under TMPDIR, never to the user's.
 //
 // Each round first puts a new name at the top of the history, as a session
 // that checked one file does, so that every round changes what it saves.
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -54,6 +60,20 @@ void SavePerValue(TDuloMainForm& Form) {
   for (int I = 0; I < Form.FileEdit->count(); ++I) Store.WriteString(QString::number(I), Form.FileEdit->itemText(I));
 }
 
+// What any atomic replacement of the file costs at least.
+void WriteLikeTheLimit(const QString& Folder, const QByteArray& Data) {
+  const QByteArray Temporary = QFile::encodeName(Folder + QStringLiteral("/limit.new"));
+  const int Handle = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (Handle < 0 || ::write(Handle, Data.constData(), size_t(Data.size())) != Data.size() || fsync(Handle) != 0)
+    std::exit(1);
+  ::close(Handle);
+  if (::rename(Temporary.constData(), QFile::encodeName(Folder + QStringLiteral("/limit.reg")).constData()) != 0)
+    std::exit(1);
+  const int Directory = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Directory < 0 || fsync(Directory) != 0) std::exit(1);
+  ::close(Directory);
+}
+
 }  // namespace
 
 // Every fsync of the process is counted on its way to the C library's: the
@@ -69,8 +89,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
   TApplication App(argc, argv);
   const QString Mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-  if (argc < 3 || (Mode != u"window" && Mode != u"per-value")) {
-    std::fprintf(stderr, "usage: %s window|per-value HISTORY [ROUNDS]\n", argv[0]);
+  if (argc < 3 || (Mode != u"window" && Mode != u"per-value" && Mode != u"limit")) {
+    std::fprintf(stderr, "usage: %s window|per-value|limit HISTORY [ROUNDS]\n", argv[0]);
     return 2;
   }
   const int History = std::max(0, atoi(argv[2]));
@@ -83,13 +103,18 @@ int main(int argc, char** argv) {
   };
   TDuloMainForm* Form = App.CreateForm<TDuloMainForm>();
   for (int I = 0; I < History; ++I) Form->FileEdit->addItem(Entry(I));
+  App.Protect([&] { Form->FormDestroy(Form); });  // the store as a close finds it: the history already there
+  QFile Saved(TRegistry::StoreFileName());
+  const QByteArray SavedBytes = Saved.open(QIODevice::ReadOnly) ? Saved.readAll() : QByteArray();
+  const QString Folder = QFileInfo(Saved).absolutePath();
   const auto Save = [&] {
     if (Mode == u"window")
       App.Protect([&] { Form->FormDestroy(Form); });
-    else
+    else if (Mode == u"per-value")
       App.Protect([&] { SavePerValue(*Form); });
+    else
+      WriteLikeTheLimit(Folder, SavedBytes);
   };
-  Save();  // the store as a close finds it: the history already there
 
   std::vector<double> Times, Fsyncs;
   for (int Round = 0; Round < Rounds; ++Round) {
