@@ -1,8 +1,12 @@
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <csignal>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -206,6 +210,29 @@ class TestDuloMain : public QObject {
     for (const QString& Value : Names) Entries << Saved.ReadString(Value);
     History.replace(0, New);
     QCOMPARE(Entries, History);
+  }
+
+  // A save the disk refuses part way (a file size limit, which binds root
+  // too) is shown naming the save's first value and writes nothing of it.
+  void refusedSaveWritesNothing() {
+    TFormPtr Form = CreateForm();
+    Form->FormDestroy(Form.get());
+    const QString File = FEnvironment.Settings().StoreFile();
+    const QByteArray Before = ReadFileBytes(File);
+    Form->SHABox->setChecked(false);
+    Form->FileEdit->addItem(QString(8192, u'x'));
+    rlimit Old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'"});
+    QCOMPARE(ReadFileBytes(File), Before);
+    QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());
   }
 
   void twoWindowsInTwoProcesses_data() {
