@@ -175,7 +175,7 @@ class TestRegistryProcesses : public QObject {
         Previous = Generation;
         ++Index;
       }
-      if (First < 0) return;  // killed after the key was made, before its first value
+      if (First < 0) return;             // killed after the key was made, before its first value
       QVERIFY(First >= LastGeneration);  // nothing went back to an older version
       LastGeneration = First;
     });
