@@ -12,7 +12,9 @@ class TRegistry;
 void LoadHistory(TRegistry& Store, QComboBox* Box);
 
 // Writes the box's text as the unnamed value, deletes every value of the key
-// (that one included), then writes the list as "0", "1", ...
+// (that one included), then writes the list as "0", "1", ..., followed by the
+// entries of the key that the list lacks (another window's, saved meanwhile;
+// the same name is kept once, compared as it stands). One transaction.
 void SaveHistory(TRegistry& Store, QComboBox* Box);
 
 // Puts the box's text at the top of its list, unless it is blank or the list

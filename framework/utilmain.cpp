@@ -70,12 +70,29 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
   setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
 
   TRegistry Store;
-  if (Store.OpenKeyReadOnly(SettingsKey())) LoadSettings(Store);
+  if (!Store.OpenKeyReadOnly(SettingsKey())) return;
+  try {
+    LoadSettings(Store);
+  } catch (const ERegistryException& Error) {
+    // What was not loaded would be saved over with the defaults: the save
+    // keeps the store aside first, as a damaged one is kept.
+    FKeepSettingsAside = true;
+    throw ERegistryException(
+        QStringLiteral("%1. The settings file \"%2\" could not be read whole. It is left as it is; the next save "
+                       "keeps it as \"%3\" and writes a new one")
+            .arg(Error.Message(), TRegistry::StoreFileName(), Store.KeepAsideName()));
+  }
 }
 
 void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
   TRegistry Store;
+  // One transaction: a save cut short at any moment leaves the whole old
+  // settings or the whole new ones.
+  TRegistryUpdate Update(Store);
+  if (FKeepSettingsAside) Store.KeepAside();
   if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
+  Update.Commit();
+  FKeepSettingsAside = false;
 }
 
 TUtilMainForm::TLayoutScale TUtilMainForm::LayoutScale() const {

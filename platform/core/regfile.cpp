@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 
 const char* const RegFileHeader = "Ombrisk settings store, version 1";
 
@@ -170,6 +171,7 @@ class TParser {
       FDocument.Keys.append(TRegKey{Path, {}});
     }
     FCurrentKey = Found.value();
+    FCurrentKeyFolded = Folded;
     return true;
   }
 
@@ -192,7 +194,7 @@ class TParser {
     if (!ParseData(Line, Pos, Value, Reason)) return Fail(Reason);
 
     TRegKey& Key = FDocument.Keys[FCurrentKey];
-    const QString Id = FoldName(Key.Path) + Backslash + FoldName(Value.Name);
+    const QString Id = FCurrentKeyFolded + Backslash + FoldName(Value.Name);
     if (FValueIds.contains(Id)) {
       const QString Shown = Value.Name.isEmpty() ? QStringLiteral("@ (the unnamed value)") : QuoteRegText(Value.Name);
       return Fail(QStringLiteral("the value %1 stands twice in [%2]").arg(Shown, Key.Path));
@@ -206,6 +208,7 @@ class TParser {
   TRegParseError& FError;
   int FLine = 0;
   qsizetype FCurrentKey = -1;
+  QString FCurrentKeyFolded;
   QHash<QString, qsizetype> FKeyIndex;
   QSet<QString> FValueIds;
 };
@@ -233,14 +236,27 @@ bool IsValidKeyComponent(const QString& Component) {
   return true;
 }
 
+qsizetype TRegKey::Position(const QString& Name) const {
+  if (Index.size() != Values.size()) {
+    Index.clear();
+    IndexShift = 0;
+    for (qsizetype I = 0; I < Values.size(); ++I) {
+      const QString Folded = FoldName(Values[I].Name);
+      if (!Index.contains(Folded)) Index.insert(Folded, I);  // the first of two alike, as a scan finds it
+    }
+  }
+  const auto Found = Index.constFind(FoldName(Name));
+  return Found == Index.cend() ? -1 : Found.value() - IndexShift;
+}
+
 const TRegValue* TRegKey::FindValue(const QString& Name) const {
-  for (const TRegValue& Value : Values)
-    if (SameRegName(Value.Name, Name)) return &Value;
-  return nullptr;
+  const qsizetype At = Position(Name);
+  return At < 0 ? nullptr : &Values[At];
 }
 
 TRegValue* TRegKey::FindValue(const QString& Name) {
-  return const_cast<TRegValue*>(std::as_const(*this).FindValue(Name));
+  const qsizetype At = Position(Name);
+  return At < 0 ? nullptr : &Values[At];
 }
 
 void TRegKey::SetValue(const TRegValue& Value) {
@@ -249,26 +265,41 @@ void TRegKey::SetValue(const TRegValue& Value) {
     *Existing = Value;
     Existing->Name = StoredName;
   } else {
+    Index.insert(FoldName(Value.Name), Values.size() + IndexShift);
     Values.append(Value);
   }
 }
 
 bool TRegKey::RemoveValue(const QString& Name) {
-  for (qsizetype I = 0; I < Values.size(); ++I)
-    if (SameRegName(Values[I].Name, Name)) {
-      Values.removeAt(I);
-      return true;
-    }
-  return false;
+  const qsizetype At = Position(Name);
+  if (At < 0) return false;
+  if (At == 0) {
+    Index.remove(FoldName(Values.first().Name));
+    Values.removeFirst();
+    ++IndexShift;
+  } else {
+    Values.removeAt(At);
+    Index.clear();  // the later positions moved: rebuilt at the next lookup
+  }
+  return true;
 }
 
 const TRegKey* TRegDocument::FindKey(const QString& Path) const {
+  // The stored spelling first: the accessor asks with it, and folding every
+  // key's path for every value it writes is most of a large save's time.
   for (const TRegKey& Key : Keys)
-    if (SameRegName(Key.Path, Path)) return &Key;
+    if (Key.Path == Path) return &Key;
+  const QString Folded = FoldName(Path);
+  for (const TRegKey& Key : Keys)
+    if (FoldName(Key.Path) == Folded) return &Key;
   return nullptr;
 }
 
-TRegKey* TRegDocument::FindKey(const QString& Path) { return const_cast<TRegKey*>(std::as_const(*this).FindKey(Path)); }
+TRegKey* TRegDocument::FindKey(const QString& Path) {
+  // Through Keys[]: a document shares its keys with its copies until one of them changes.
+  const TRegKey* Found = std::as_const(*this).FindKey(Path);
+  return Found ? &Keys[Found - Keys.constData()] : nullptr;
+}
 
 TRegKey& TRegDocument::FindOrAddKey(const QString& Path) {
   if (TRegKey* Key = FindKey(Path)) return *Key;
@@ -298,6 +329,11 @@ bool TRegDocument::KeyExists(const QString& Path, QString* StoredSpelling) const
 }
 
 QString QuoteRegText(const QString& Text) {
+  // Most texts (file names) need no escape: they are copied whole.
+  const bool Plain = std::none_of(Text.cbegin(), Text.cend(), [](QChar C) {
+    return C == Backslash || C == Quote || NeedsEscape(C) || C.isSurrogate();
+  });
+  if (Plain) return Quote + Text + Quote;
   QString Out;
   Out.reserve(Text.size() + 2);
   Out += Quote;

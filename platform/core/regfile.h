@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -32,7 +33,18 @@ struct TRegKey {
   void SetValue(const TRegValue& Value);
   bool RemoveValue(const QString& Name);
 
-  bool operator==(const TRegKey&) const = default;
+  bool operator==(const TRegKey& Other) const { return Path == Other.Path && Values == Other.Values; }
+
+  // A lookup cache, not part of the key: the position of each value by its
+  // folded name, plus IndexShift. It makes every function above take constant
+  // time, so that a key of ten thousand values is cheap to rewrite; removing
+  // the first value (as a pass that deletes every value does) only moves
+  // IndexShift. Rebuilt when its size shows that Values was changed directly.
+  mutable QHash<QString, qsizetype> Index = {};
+  mutable qsizetype IndexShift = 0;
+
+ private:
+  qsizetype Position(const QString& Name) const;  // -1 when missing
 };
 
 struct TRegDocument {

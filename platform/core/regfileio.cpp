@@ -60,6 +60,43 @@ bool WriteNewFile(int Handle, const QByteArray& Data, QString& ErrorText) {
   return Ok;
 }
 
+// The file FileName stands for: its symbolic links followed, to a file that
+// need not exist yet. A save replaces that file in its own folder, so that a
+// store kept elsewhere through a link stays there and the link stays a link.
+bool FollowLinks(const QString& FileName, QString& Target, QString& ErrorText) {
+  Target = FileName;
+  for (int Hops = 0; Hops < 40; ++Hops) {
+    const QByteArray Name = Encoded(Target);
+    struct stat Info {};
+    if (::lstat(Name.constData(), &Info) != 0) {
+      if (errno == ENOENT) return true;  // written as named
+      ErrorText = SystemText(errno);
+      return false;
+    }
+    if (!S_ISLNK(Info.st_mode)) return true;
+    QByteArray Link(qMax<qsizetype>(qsizetype(Info.st_size), 255) + 1, Qt::Uninitialized);
+    ssize_t Size;
+    while ((Size = ::readlink(Name.constData(), Link.data(), size_t(Link.size()))) >= Link.size())
+      Link.resize(Link.size() * 2);
+    if (Size < 0) {
+      ErrorText = SystemText(errno);
+      return false;
+    }
+    Link.truncate(Size);
+    const QString Next = QFile::decodeName(Link);
+    // Relative to the link's own folder, taken as written (no cleaning: ".."
+    // after a linked folder means that folder's parent).
+    Target = Next.startsWith(u'/') ? Next : Target.left(Target.lastIndexOf(u'/') + 1) + Next;
+  }
+  ErrorText = SystemText(ELOOP);
+  return false;
+}
+
+QString FolderOf(const QString& FileName) {
+  const qsizetype Slash = FileName.lastIndexOf(u'/');
+  return Slash <= 0 ? QStringLiteral("/") : FileName.left(Slash);
+}
+
 }  // namespace
 
 TStoreFileData ReadStoreFile(const QString& FileName) {
@@ -131,8 +168,10 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
 }
 
 bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText) {
-  const QString Folder = QFileInfo(FileName).absolutePath();
-  QByteArray Template = Encoded(Folder + u'/' + TempPrefix(FileName) + QStringLiteral("XXXXXX"));
+  QString Target;
+  if (!FollowLinks(FileName, Target, ErrorText)) return false;
+  const QString Folder = FolderOf(Target);
+  QByteArray Template = Encoded(Folder + u'/' + TempPrefix(Target) + QStringLiteral("XXXXXX"));
   const int Handle = ::mkostemp(Template.data(), O_CLOEXEC);
   if (Handle < 0) {
     ErrorText = SystemText(errno);
@@ -142,7 +181,7 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
     ::unlink(Template.constData());
     return false;
   }
-  if (::rename(Template.constData(), Encoded(FileName).constData()) != 0) {
+  if (::rename(Template.constData(), Encoded(Target).constData()) != 0) {
     ErrorText = SystemText(errno);
     ::unlink(Template.constData());
     return false;
@@ -151,9 +190,10 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
 }
 
 void RemoveStaleTempFiles(const QString& FileName) {
-  const QString Folder = QFileInfo(FileName).absolutePath();
-  const QByteArray Prefix = Encoded(TempPrefix(FileName));
-  DIR* Dir = ::opendir(Encoded(Folder).constData());
+  QString Target, ErrorText;
+  if (!FollowLinks(FileName, Target, ErrorText)) return;
+  const QByteArray Prefix = Encoded(TempPrefix(Target));
+  DIR* Dir = ::opendir(Encoded(FolderOf(Target)).constData());
   if (!Dir) return;
   const int Handle = ::dirfd(Dir);
   while (const dirent* Entry = ::readdir(Dir))
@@ -175,6 +215,10 @@ QString DamagedFileName(const QString& FileName, const TStoreFileData& Damaged) 
 }
 
 bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QString& KeptAs, QString& ErrorText) {
+  // A link of the file itself, not of a symbolic link to it: the save that
+  // follows replaces what the link points to.
+  QString Target;
+  if (!FollowLinks(FileName, Target, ErrorText)) return false;
   for (int Attempt = 0; Attempt < 100; ++Attempt) {
     KeptAs = DamagedFileName(FileName, Damaged);
     struct stat Info {};
@@ -183,7 +227,7 @@ bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QSt
         return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
       continue;
     }
-    if (::link(Encoded(FileName).constData(), Encoded(KeptAs).constData()) == 0)
+    if (::link(Encoded(Target).constData(), Encoded(KeptAs).constData()) == 0)
       return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
     if (errno == EEXIST) continue;  // taken meanwhile: choose again
     if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) {

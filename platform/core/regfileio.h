@@ -23,7 +23,8 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText);
 
 // Writes a temporary file in the same folder (mode 0600), checks every write,
 // syncs it, renames it over FileName and syncs the folder. FileName is never
-// written in place: on any failure it is left as it was.
+// written in place: on any failure it is left as it was. A symbolic link is
+// followed: its target is replaced, in the target's folder, and the link stays.
 bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText);
 
 // Temporary files of a writer that died before its rename. Call only while

@@ -22,9 +22,22 @@ QString DamageMessage(const QString& FileName, const TStoreFileData& File, const
   return QStringLiteral(
              "The settings file \"%1\" is damaged at line %2: %3. It is left as it is; the next save keeps it "
              "as \"%4\" and writes a new one")
-      .arg(FileName)
-      .arg(Error.Line)
-      .arg(Error.Reason, DamagedFileName(FileName, File));
+      .arg(FileName, QString::number(Error.Line), Error.Reason, DamagedFileName(FileName, File));
+}
+
+// The store as a writer found it.
+struct TStoreRead {
+  TStoreFileData File;
+  TRegDocument Document;  // empty when the file is missing, unreadable or damaged
+  bool Damaged = false;
+  TRegParseError Error;
+};
+
+TStoreRead ReadStore(const QString& FileName) {
+  TStoreRead Read;
+  Read.File = ReadStoreFile(FileName);
+  Read.Damaged = Read.File.Status == TStoreFileData::Read && !ParseRegFile(Read.File.Data, Read.Document, Read.Error);
+  return Read;
 }
 
 }  // namespace
@@ -34,61 +47,98 @@ struct TRegistry::TImpl {
   bool Open = false;
   bool ReadOnly = false;
   QString Path;           // the open key, in its stored spelling
-  TRegDocument Snapshot;  // the store as last read or written
+  TRegDocument Snapshot;  // the store as last read or written, with the transaction's staged changes
+  TStoreFileData LastRead;
   QString Notice;
+  bool KeepAsideWanted = false;
 
-  // Reads the store into Snapshot. A damaged store raises when Strict (the
-  // user must hear of it) and reads as empty otherwise (a save follows, which
-  // keeps the damaged file aside).
-  void Load(bool Strict) {
-    const TStoreFileData File = ReadStoreFile(FileName);
-    Snapshot = {};
-    if (File.Status == TStoreFileData::Missing) return;
-    if (File.Status == TStoreFileData::Failed)
-      throw ERegistryException(
-          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, File.ErrorText));
-    TRegParseError Error;
-    if (!ParseRegFile(File.Data, Snapshot, Error) && Strict)
-      throw ERegistryException(DamageMessage(FileName, File, Error));
+  // The open transaction, while Depth > 0.
+  int Depth = 0;
+  std::unique_ptr<TFileLock> Lock;
+  TStoreRead Base;  // the store when the transaction began
+  QString Refusal;  // why it cannot commit; empty when it can
+  bool Staged = false;
+  QString FirstStaged;
+
+  ERegistryException Refuse(const QString& Name, const QString& Why) const {
+    qWarning("Settings store %s: %s", qUtf8Printable(FileName), qUtf8Printable(Why));
+    return SetError(Name);
   }
 
-  // Applies one change to the store as it is on disk now, under the lock, so
-  // that another process's changes since our last read are kept. Change
-  // returns whether it altered the document; nothing is written when not.
-  bool Commit(const QString& Name, const std::function<bool(TRegDocument&)>& Change) {
-    auto Refuse = [&](const QString& Why) {
-      qWarning("Settings store %s: %s", qUtf8Printable(FileName), qUtf8Printable(Why));
-      return SetError(Name);
-    };
-    QString ErrorText;
-    if (!EnsureFolder(QFileInfo(FileName).absolutePath(), ErrorText)) throw Refuse(ErrorText);
-    TFileLock Lock(FileName + QStringLiteral(".lock"));
-    if (!Lock.Locked())
-      throw Refuse(QStringLiteral("cannot lock: %1").arg(QString::fromLocal8Bit(strerror(Lock.ErrorCode()))));
-
-    const TStoreFileData File = ReadStoreFile(FileName);
-    if (File.Status == TStoreFileData::Failed) throw Refuse(File.ErrorText);
-    TRegDocument Document;
-    TRegParseError ParseError;
-    const bool Damaged = File.Status == TStoreFileData::Read && !ParseRegFile(File.Data, Document, ParseError);
-    if (!Change(Document)) {
-      Snapshot = Document;
-      return false;
+  // Reads the store into Snapshot; in a transaction it stays as the
+  // transaction has it. A damaged store raises when Strict (the user must
+  // hear of it) and reads as empty otherwise (a save follows, which keeps the
+  // damaged file aside).
+  void Load(bool Strict) {
+    TStoreRead Fresh;
+    if (Depth == 0) {
+      Fresh = ReadStore(FileName);
+      LastRead = Fresh.File;
+      Snapshot = Fresh.Document;
     }
-    if (Damaged) {
-      QString KeptAs;
-      if (!KeepDamagedFile(FileName, File, KeptAs, ErrorText))
-        throw Refuse(QStringLiteral("cannot keep the damaged file: ") + ErrorText);
-      Notice =
-          QStringLiteral(
-              "The settings file \"%1\" was damaged at line %2 (%3). It was kept as \"%4\" and a new one was written")
-              .arg(FileName)
-              .arg(ParseError.Line)
-              .arg(ParseError.Reason, KeptAs);
+    const TStoreRead& Read = Depth == 0 ? Fresh : Base;
+    if (Read.File.Status == TStoreFileData::Failed)
+      throw ERegistryException(
+          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, Read.File.ErrorText));
+    if (Read.Damaged && Strict) throw ERegistryException(DamageMessage(FileName, Read.File, Read.Error));
+  }
+
+  // Takes the lock and reads the store under it; says why not when it cannot.
+  QString LockAndRead(std::unique_ptr<TFileLock>& Held, TStoreRead& Read) const {
+    QString ErrorText;
+    if (!EnsureFolder(QFileInfo(FileName).absolutePath(), ErrorText)) return ErrorText;
+    Held = std::make_unique<TFileLock>(FileName + QStringLiteral(".lock"));
+    if (!Held->Locked())
+      return QStringLiteral("cannot lock: %1").arg(QString::fromLocal8Bit(strerror(Held->ErrorCode())));
+    Read = ReadStore(FileName);
+    return Read.File.Status == TStoreFileData::Failed ? Read.File.ErrorText : QString();
+  }
+
+  // Replaces the file, read as Read under the lock, with Document: a damaged
+  // store, or one to be kept aside, is kept first. Says why not when it cannot.
+  QString Replace(const TStoreRead& Read, const TRegDocument& Document) {
+    QString ErrorText, KeptAs;
+    const bool Keep = Read.File.Status == TStoreFileData::Read && (Read.Damaged || KeepAsideWanted);
+    if (Keep && !KeepDamagedFile(FileName, Read.File, KeptAs, ErrorText))
+      return QStringLiteral("cannot keep the old file: ") + ErrorText;
+    RemoveStaleTempFiles(FileName);
+    if (!ReplaceFileAtomically(FileName, WriteRegFile(Document), ErrorText)) return ErrorText;
+    KeepAsideWanted = false;
+    LastRead = {};
+    if (Keep) {
+      Notice = Read.Damaged ? QStringLiteral(
+                                  "The settings file \"%1\" was damaged at line %2 (%3). It was kept as "
+                                  "\"%4\" and a new one was written")
+                                  .arg(FileName, QString::number(Read.Error.Line), Read.Error.Reason, KeptAs)
+                            : QStringLiteral(
+                                  "The settings file \"%1\" could not be read whole. It was kept as "
+                                  "\"%2\" and a new one was written")
+                                  .arg(FileName, KeptAs);
       qWarning("%s", qUtf8Printable(Notice));
     }
-    RemoveStaleTempFiles(FileName);
-    if (!ReplaceFileAtomically(FileName, WriteRegFile(Document), ErrorText)) throw Refuse(ErrorText);
+    return QString();
+  }
+
+  // Applies one change: staged in a transaction, otherwise committed at once
+  // to the store as it is on disk now, under the lock, so that another
+  // process's changes since our last read are kept. Change returns whether it
+  // altered the document; nothing is written when not.
+  bool Change(const QString& Name, const std::function<bool(TRegDocument&)>& Apply) {
+    if (Depth > 0) {
+      if (!Staged) FirstStaged = Name;
+      Staged = true;
+      return Apply(Snapshot);
+    }
+    std::unique_ptr<TFileLock> Held;
+    TStoreRead Read;
+    if (const QString Why = LockAndRead(Held, Read); !Why.isEmpty()) throw Refuse(Name, Why);
+    TRegDocument Document = Read.Document;
+    if (!Apply(Document)) {
+      Snapshot = Document;
+      LastRead = Read.File;
+      return false;
+    }
+    if (const QString Why = Replace(Read, Document); !Why.isEmpty()) throw Refuse(Name, Why);
     Snapshot = Document;
     return true;
   }
@@ -113,7 +163,7 @@ struct TRegistry::TImpl {
 
   void Write(const TRegValue& Value) {
     if (!Open || ReadOnly) throw SetError(Value.Name);
-    Commit(Value.Name, [&](TRegDocument& Document) {
+    Change(Value.Name, [&](TRegDocument& Document) {
       TRegKey& Key = Document.FindOrAddKey(Path);
       const TRegValue* Existing = Key.FindValue(Value.Name);
       if (Existing && Existing->Kind == Value.Kind && Existing->Integer == Value.Integer &&
@@ -123,11 +173,42 @@ struct TRegistry::TImpl {
       return true;
     });
   }
+
+  // A key the accessor opens for writing exists from then on; its creation
+  // alone raises nothing: the key's first write creates it too, and its error
+  // names that value.
+  void CreateKey(const QString& Stored) {
+    const auto Apply = [&](TRegDocument& Document) {
+      if (Document.KeyExists(Stored)) return false;
+      Document.FindOrAddKey(Stored);
+      return true;
+    };
+    if (Depth > 0) {
+      Apply(Snapshot);
+      return;
+    }
+    try {
+      Change(QString(), Apply);
+    } catch (const ERegistryException&) {
+    }
+  }
+
+  void EndTransaction() {
+    Depth = 0;
+    Lock.reset();
+    Base = {};
+    Refusal.clear();
+    Staged = false;
+    FirstStaged.clear();
+  }
 };
 
 TRegistry::TRegistry() : FImpl(std::make_unique<TImpl>()) {}
 
-TRegistry::~TRegistry() { CloseKey(); }
+TRegistry::~TRegistry() {
+  CancelUpdate();
+  CloseKey();
+}
 
 QString TRegistry::StoreFileName() {
   const QString ConfigHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
@@ -143,15 +224,7 @@ bool TRegistry::OpenKey(const QString& Path, bool CanCreate) {
   if (!FImpl->Snapshot.KeyExists(*Resolved, &Stored)) {
     if (!CanCreate) return false;
     Stored = *Resolved;
-    try {
-      FImpl->Commit(QString(), [&](TRegDocument& Document) {
-        if (Document.KeyExists(Stored)) return false;
-        Document.FindOrAddKey(Stored);
-        return true;
-      });
-    } catch (const ERegistryException&) {
-      // The key's first write creates it too, and its error names that value.
-    }
+    FImpl->CreateKey(Stored);
   }
   FImpl->Open = true;
   FImpl->ReadOnly = false;
@@ -175,7 +248,7 @@ void TRegistry::CloseKey() {
   FImpl->Open = false;
   FImpl->ReadOnly = false;
   FImpl->Path.clear();
-  FImpl->Snapshot = {};
+  if (FImpl->Depth == 0) FImpl->Snapshot = {};
 }
 
 QString TRegistry::CurrentPath() const { return FImpl->Open ? FImpl->Path : QString(); }
@@ -221,7 +294,7 @@ void TRegistry::GetValueNames(QStringList& List) const {
 
 bool TRegistry::DeleteValue(const QString& Name) {
   if (!FImpl->Open || FImpl->ReadOnly) return false;
-  return FImpl->Commit(Name, [&](TRegDocument& Document) {
+  return FImpl->Change(Name, [&](TRegDocument& Document) {
     TRegKey* Key = Document.FindKey(FImpl->Path);
     return Key && Key->RemoveValue(Name);
   });
@@ -240,3 +313,45 @@ TRegDataType TRegistry::GetDataType(const QString& Name) const {
 }
 
 QString TRegistry::DamageNotice() const { return FImpl->Notice; }
+
+void TRegistry::KeepAside() { FImpl->KeepAsideWanted = true; }
+
+QString TRegistry::KeepAsideName() const {
+  return FImpl->LastRead.Status == TStoreFileData::Read ? DamagedFileName(FImpl->FileName, FImpl->LastRead) : QString();
+}
+
+void TRegistry::BeginUpdate() {
+  TImpl& I = *FImpl;
+  if (I.Depth++ > 0) return;
+  I.Refusal = I.LockAndRead(I.Lock, I.Base);
+  // Without the lock the commit will be refused; reads still see the store.
+  if (!I.Refusal.isEmpty() && I.Base.File.Status == TStoreFileData::Missing) I.Base = ReadStore(I.FileName);
+  I.LastRead = I.Base.File;
+  I.Snapshot = I.Base.Document;
+}
+
+void TRegistry::EndUpdate() {
+  TImpl& I = *FImpl;
+  if (I.Depth == 0 || --I.Depth > 0) return;
+  const bool Changed = !(I.Snapshot == I.Base.Document);
+  const bool Staged = I.Staged;
+  const QString Name = I.FirstStaged;
+  QString Why = I.Refusal;
+  if (Changed && Why.isEmpty()) Why = I.Replace(I.Base, I.Snapshot);
+  if (!Changed || Why.isEmpty()) {
+    I.EndTransaction();
+    return;
+  }
+  I.Snapshot = I.Base.Document;  // the store as it still is
+  I.EndTransaction();
+  const ERegistryException Error = I.Refuse(Name, Why);
+  if (Staged) throw Error;  // only keys were created otherwise, and creating a key raises nothing
+}
+
+void TRegistry::CancelUpdate() noexcept {
+  if (FImpl->Depth == 0) return;
+  FImpl->Snapshot = FImpl->Base.Document;
+  FImpl->EndTransaction();
+}
+
+bool TRegistry::InUpdate() const { return FImpl->Depth > 0; }

@@ -1,5 +1,8 @@
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <csignal>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QUrl>
@@ -186,6 +191,144 @@ class TestDuloMain : public QObject {
     QVERIFY(!Again->MD5Box->isChecked());
     QVERIFY(Again->CRCBox->isChecked());
     QCOMPARE(ComboItems(Again->FileEdit), (QStringList{Second, First}));
+  }
+
+  void loadFailuresKeepTheStoreAside_data() {
+    QTest::addColumn<QByteArray>("Fault");  // the line that takes the place of Fault's name in the store
+    QTest::addColumn<QString>("Error");     // how the error at start begins
+    QTest::addColumn<int>("SHA");           // what the new store holds
+    QTest::addColumn<QStringList>("History");
+    QStringList Old;
+    for (int I = 0; I < 20; ++I) Old << QStringLiteral("/data/old %1.iso").arg(I);
+    const QString NotWhole = "could not be read whole. It is left as it is; the next save keeps it as \"";
+    // SHA and the history were not loaded; the save writes the default and
+    // keeps the history entries that it finds in the store.
+    QTest::newRow("wrong type in the main key")
+        << QByteArray("\"Top\"=hex:01") << "Invalid data type for 'Top'. The settings file \"%1\" " + NotWhole << 1
+        << QStringList{"new"} + Old;
+    // Entries from "5" on were not loaded; the save keeps those of text type.
+    QTest::newRow("wrong type in the history")
+        << QByteArray("\"5\"=dword:00000001") << "Invalid data type for '5'. The settings file \"%1\" " + NotWhole << 0
+        << QStringList{"new"} + Old.mid(0, 5) + Old.mid(6);
+    // Nothing was loaded, and nothing can be read from the damaged store.
+    QTest::newRow("damaged line") << QByteArray("\"Left\"=dword:")
+                                  << "The settings file \"%1\" is damaged at line 5: dword: must be followed by" << 1
+                                  << QStringList{"new"};
+  }
+  // A store that cannot be loaded whole is reported at start, left as it is,
+  // and kept byte for byte before the close writes the window's save. The
+  // settings folder's name holds %1%2: the messages name it as it is.
+  void loadFailuresKeepTheStoreAside() {
+    QFETCH(QByteArray, Fault);
+    QFETCH(QString, Error);
+    QFETCH(int, SHA);
+    QFETCH(QStringList, History);
+    FEnvironment.UseSettingsFolder("config %1%2");
+    const QString File = FEnvironment.Settings().StoreFile();
+    QByteArray Store = "Ombrisk settings store, version 1\n\n[Software\\Quenlar\\dulo]\n";
+    for (const char* Name : {"Top", "Left", "Width", "Height"}) Store += '"' + QByteArray(Name) + "\"=dword:00000100\n";
+    Store += "\"State\"=dword:00000000\n\"CRC32\"=dword:00000001\n\"MD5\"=dword:00000001\n\"SHA\"=dword:00000000\n";
+    Store += "\n[Software\\Quenlar\\dulo\\FileName]\n";
+    for (int I = 0; I < 20; ++I) Store += QStringLiteral("\"%1\"=\"/data/old %1.iso\"\n").arg(I).toUtf8();
+    const QByteArray Name = Fault.left(Fault.indexOf('='));
+    const qsizetype At = Store.indexOf(Name + '=', Store.indexOf(Fault.startsWith("\"5") ? "FileName" : "dulo]"));
+    Store.replace(At, Store.indexOf('\n', At) - At, Fault);
+    WriteFileBytes(File, Store);
+
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors.size(), 1);
+    QVERIFY2(FErrors[0].startsWith(Error.arg(File)), qPrintable(FErrors[0]));
+    const QString KeptAs = FErrors[0].section('"', 3, 3);
+    QVERIFY2(KeptAs.startsWith(File + ".damaged-"), qPrintable(FErrors[0]));
+    QCOMPARE(ReadFileBytes(File), Store);
+
+    const QString New = FFiles.Write("new", "x");
+    Form->FileEdit->setEditText("");
+    QTest::keyClicks(Form->FileEdit, New);
+    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QCOMPARE(Form->CRCEdit->text(), "8CDC1683");
+    Form->FormDestroy(Form.get());
+    QCOMPARE(ReadFileBytes(KeptAs), Store);
+    TRegistry Saved;
+    QVERIFY(Saved.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
+    QCOMPARE(Saved.ReadInteger("Top"), Form->Top());
+    QCOMPARE(Saved.ReadInteger("SHA"), SHA);
+    QVERIFY(Saved.OpenKeyReadOnly("FileName"));
+    QStringList Names, Entries;
+    Saved.GetValueNames(Names);
+    for (const QString& Value : Names) Entries << Saved.ReadString(Value);
+    History.replace(0, New);
+    QCOMPARE(Entries, History);
+  }
+
+  // A save the disk refuses part way (a file size limit, which binds root
+  // too) is shown naming the save's first value and writes nothing of it.
+  void refusedSaveWritesNothing() {
+    TFormPtr Form = CreateForm();
+    Form->FormDestroy(Form.get());
+    const QString File = FEnvironment.Settings().StoreFile();
+    const QByteArray Before = ReadFileBytes(File);
+    Form->SHABox->setChecked(false);
+    Form->FileEdit->addItem(QString(8192, u'x'));
+    rlimit Old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'"});
+    QCOMPARE(ReadFileBytes(File), Before);
+    QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());
+  }
+
+  void twoWindowsInTwoProcesses_data() {
+    QTest::addColumn<bool>("AtOnce");
+    QTest::addColumn<int>("Rounds");
+    QTest::newRow("closed at once") << true << 4;
+    QTest::newRow("closed one after the other") << false << 1;
+  }
+  // Two windows, each in its own process on the same store with a history,
+  // each checks a file of its own and closes: every entry of both is in the
+  // history afterwards, and so is every entry it held before.
+  void twoWindowsInTwoProcesses() {
+    QFETCH(bool, AtOnce);
+    QFETCH(int, Rounds);
+    QStringList Expected{"/data/before 0.iso", "/data/before 1.iso"};
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey("\\Software\\Quenlar\\dulo\\FileName", true));
+      Store.WriteString("0", Expected[0]);
+      Store.WriteString("1", Expected[1]);
+    }
+    for (int Round = 0; Round < Rounds; ++Round) {
+      QProcess A, B;
+      const QString FileA = FFiles.Write(QStringLiteral("a%1").arg(Round), "a");
+      const QString FileB = FFiles.Write(QStringLiteral("b%1").arg(Round), "b");
+      A.start(WINDOW_HELPER, {FileA});
+      B.start(WINDOW_HELPER, {FileB});
+      for (QProcess* Window : {&A, &B}) {
+        QVERIFY(Window->waitForReadyRead(30000));
+        QCOMPARE(Window->readLine(), "ready\n");
+      }
+      A.write("close\n");
+      if (AtOnce) B.write("close\n");
+      QVERIFY(A.waitForFinished(30000));
+      if (!AtOnce) B.write("close\n");
+      QVERIFY(B.waitForFinished(30000));
+      QCOMPARE(A.exitCode(), 0);
+      QCOMPARE(B.exitCode(), 0);
+      Expected << FileA << FileB;
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
+    QStringList Names, Entries;
+    Store.GetValueNames(Names);
+    for (const QString& Name : Names) Entries << Store.ReadString(Name);
+    QCOMPARE(Entries.size(), Expected.size());
+    for (const QString& Entry : Expected) QVERIFY2(Entries.contains(Entry), qPrintable(Entry));
   }
 
   void fileNameFromTheCommandLine_data() {

@@ -66,13 +66,51 @@ class TestHistory : public QObject {
       SaveHistory(Store, &Box);
       QStringList Names;
       Store.GetValueNames(Names);
-      QCOMPARE(Names, (QStringList{"0", "1", "2", "3"}));  // the old ones beyond are gone, and so is the current text
+      QCOMPARE(Names.size(), 16);  // the box's four, then the twelve it never loaded; not the current text
+      QCOMPARE(Names.first(), "0");
+      QCOMPARE(Names.last(), "15");
+      QCOMPARE(Store.ReadString("3"), "/data/disk.iso");
+      QCOMPARE(Store.ReadString("4"), "/old/0");
     }
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly(HistoryKey));
     LoadHistory(Store, &Box);
-    QCOMPARE(ComboItems(&Box), Expected);  // blanks round-trip
+    QCOMPARE(ComboItems(&Box).mid(0, 5), Expected + QStringList{"/old/0"});  // blanks round-trip
     QCOMPARE(Box.currentText(), QString());
+  }
+
+  // Two windows loaded the same history; the other saved first. This one's
+  // save keeps its own entries in their order, then the other's new ones.
+  // What is no entry (another type, blank) or an entry once more (the same
+  // name, in the same letter case) is not kept; the other values are gone.
+  void saveMergesWhatAnotherWindowSaved() {
+    QComboBox Box;
+    Box.setEditable(true);
+    Box.addItems({"/data/x", "/data/y"});
+    Box.insertItem(0, "/data/mine");
+    {
+      TRegistry Other;
+      QVERIFY(Other.OpenKey(HistoryKey, true));
+      Other.WriteString("0", "/data/theirs");
+      Other.WriteString("1", "/data/x");
+      Other.WriteString("2", "/data/y");
+      Other.WriteString("3", "/data/X");
+      Other.WriteString("4", "   ");
+      Other.WriteString("5", "/data/theirs");
+      Other.WriteInteger("6", 1);
+      Other.WriteString("note", "/data/noted");
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKey(HistoryKey, true));
+    SaveHistory(Store, &Box);
+    QVERIFY(!Store.InUpdate());
+    TRegistry Reader;
+    QVERIFY(Reader.OpenKeyReadOnly(HistoryKey));
+    QStringList Names, Entries;
+    Reader.GetValueNames(Names);
+    for (const QString& Name : Names) Entries << Name + "=" + Reader.ReadString(Name);
+    QCOMPARE(Entries,
+             (QStringList{"0=/data/mine", "1=/data/x", "2=/data/y", "3=/data/theirs", "4=/data/X", "5=/data/noted"}));
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -196,12 +197,26 @@ class TestUtilMain : public QObject {
       Store.WriteString("Top", "100");
       Store.WriteInteger("Width", 640);
     }
+    const QString File = FEnvironment.Settings().StoreFile();
+    const QByteArray Before = ReadFileBytes(File);
+    const QString KeptAs = File + ".damaged-" + QFileInfo(File).lastModified().toString("yyyyMMdd-HHmmss");
     TFormPtr Form = CreateForm();
-    QCOMPARE(FErrors, QStringList{"Invalid data type for 'Top'"});
+    QCOMPARE(FErrors, QStringList{"Invalid data type for 'Top'. The settings file \"" + File +
+                                  "\" could not be read whole. It is left as it is; the next save keeps it as \"" +
+                                  KeptAs + "\" and writes a new one"});
     QVERIFY(!Form->DerivedCreationRan);
     QCOMPARE(Form->size(), QSize(DesignClientWidth, DesignClientHeight));  // Width comes after Top
     Form->show();
     QVERIFY(Form->isVisible());
+    QCOMPARE(ReadFileBytes(File), Before);  // left as it is until the save
+
+    // The save keeps what was not loaded aside, then writes the window's values.
+    Form->FormDestroy(Form.get());
+    QCOMPARE(ReadFileBytes(KeptAs), Before);
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
+    QCOMPARE(Store.ReadInteger("Top"), Form->Top());
+    QCOMPARE(Store.ReadInteger("Width"), Form->Width());
   }
 
   void setProgressChangesOnlyOnChange() {

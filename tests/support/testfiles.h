@@ -76,10 +76,13 @@ class TTestFiles {
 };
 
 // Points the settings store at a settings folder of its own
-// (<temporary>/config) for as long as the object lives.
+// (<temporary>/<ConfigName>) for as long as the object lives.
 class TSettingsFolder {
  public:
-  TSettingsFolder() : FOld(qgetenv("XDG_CONFIG_HOME")), FHadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+  explicit TSettingsFolder(const QString& ConfigName = QStringLiteral("config"))
+      : FConfigName(ConfigName),
+        FOld(qgetenv("XDG_CONFIG_HOME")),
+        FHadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
     if (!FHome.isValid()) qFatal("cannot make a temporary folder");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder()));
   }
@@ -88,12 +91,13 @@ class TSettingsFolder {
   TSettingsFolder& operator=(const TSettingsFolder&) = delete;
 
   QString Home() const { return FHome.path(); }
-  QString ConfigFolder() const { return FHome.path() + QStringLiteral("/config"); }
+  QString ConfigFolder() const { return FHome.path() + u'/' + FConfigName; }
   QString StoreFolder() const { return ConfigFolder() + QStringLiteral("/Quenlar"); }
   QString StoreFile() const { return StoreFolder() + QStringLiteral("/settings.reg"); }
 
  private:
   QTemporaryDir FHome;
+  QString FConfigName;
   QByteArray FOld;
   bool FHadOld;
 };

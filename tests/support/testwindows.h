@@ -83,6 +83,11 @@ class TWindowTestEnvironment {
     FSettings.reset();
   }
   const TSettingsFolder& Settings() const { return *FSettings; }
+  // Another empty settings store, in a folder of that name.
+  void UseSettingsFolder(const QString& ConfigName) {
+    FSettings.reset();  // first: it puts back the variable as it found it
+    FSettings = std::make_unique<TSettingsFolder>(ConfigName);
+  }
 
  private:
   std::unique_ptr<TSettingsFolder> FSettings;

@@ -1,15 +1,13 @@
-// A second process for the settings store tests: it reads, writes, saves in
-// a loop until killed, or measures a typical save. The store is the one that
-// XDG_CONFIG_HOME names, as for any process.
-#include <QElapsedTimer>
+// A second process for the settings store tests: it reads, writes, or saves
+// in a loop until killed (value by value, or the window's save in
+// transactions). The store is the one that XDG_CONFIG_HOME names, as for any
+// process.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include <unistd.h>
 
@@ -77,62 +75,67 @@ int SaveLoop(int Values) {
   }
 }
 
-int SaveMany(const QString& Prefix, int Count) {
+// The window's whole save, generation after generation until killed, each
+// one transaction: the five placement values, the three options, and a
+// 20-entry history written as the history's save writes it (its text, the
+// pass that deletes every value of its key, the entries). It goes on from
+// the generation stored; the first creates the keys. Every value tells its
+// generation.
+int SaveWindowLoop() {
+  int Generation = 0;
+  {
+    TRegistry Store;
+    if (Store.OpenKeyReadOnly(ProgramKey) && Store.ValueExists(QStringLiteral("Top")))
+      Generation = Store.ReadInteger(QStringLiteral("Top")) / 100;
+  }
+  Print("ready\n");
+  for (;;) {
+    ++Generation;
+    TRegistry Store;
+    TRegistryUpdate Update(Store);
+    if (!Store.OpenKey(ProgramKey, true)) return 3;
+    int Value = Generation * 100;
+    for (const char* Name : {"Top", "Left", "Width", "Height", "State", "CRC32", "MD5", "SHA"})
+      Store.WriteInteger(QString::fromLatin1(Name), Value++);
+    if (!Store.OpenKey(QStringLiteral("FileName"), true)) return 3;
+    Store.WriteString(QString(), QStringLiteral("gen %1 text").arg(Generation));
+    QStringList Names;
+    Store.GetValueNames(Names);
+    for (const QString& Name : Names) Store.DeleteValue(Name);
+    for (int I = 0; I < 20; ++I) Store.WriteString(QString::number(I), LoopText(Generation, I));
+    Update.Commit();
+  }
+}
+
+// Count rounds of two writes of one key, each round one commit per write or,
+// with InTransaction, one transaction.
+int SaveMany(const QString& Prefix, int Count, bool InTransaction) {
   TRegistry Store;
   if (!Store.OpenKey(ProgramKey + QStringLiteral("\\Race"), true)) return 3;
   for (int I = 0; I < Count; ++I) {
+    if (InTransaction) Store.BeginUpdate();
     Store.WriteInteger(Prefix + QString::number(I), I);
     Store.WriteString(QStringLiteral("Shared"), Prefix);
+    if (InTransaction) Store.EndUpdate();
   }
   return 0;
 }
 
-// One write, as another user when run as root, so that a folder's
+// Writes each name, one commit per write or, with InTransaction, all in one
+// transaction; as another user when run as root, so that a folder's
 // permission bits bind it.
-int WriteOne(const QString& Name, bool DropRoot) {
+int WriteNames(const QStringList& Names, bool InTransaction, bool DropRoot) {
   if (DropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
   TRegistry Store;
   try {
+    if (InTransaction) Store.BeginUpdate();
     if (!Store.OpenKey(ProgramKey, true)) return 3;
-    Store.WriteInteger(Name, 1);
+    for (const QString& Name : Names) Store.WriteInteger(Name, 1);
+    if (InTransaction) Store.EndUpdate();
     Print("written\n");
   } catch (const ERegistryException& Error) {
     Print("error: " + QByteArray(Error.what()) + '\n');
   }
-  return 0;
-}
-
-// A typical save at shut-down: placement, options and a history.
-void TypicalSave(int HistorySize) {
-  TRegistry Store;
-  Store.OpenKey(ProgramKey, true);
-  for (const char* Name : {"Top", "Left", "Width", "Height", "State"})
-    Store.WriteInteger(QString::fromLatin1(Name), 100);
-  for (const char* Name : {"CRC32", "MD5", "SHA"}) Store.WriteBool(QString::fromLatin1(Name), true);
-  Store.OpenKey(QStringLiteral("FileName"), true);
-  Store.WriteString(QString(), QStringLiteral("/home/me/current file.iso"));
-  QStringList Names;
-  Store.GetValueNames(Names);
-  for (const QString& Name : Names) Store.DeleteValue(Name);
-  for (int I = 0; I < HistorySize; ++I)
-    Store.WriteString(QString::number(I), QStringLiteral("/home/me/Downloads/file number %1.iso").arg(I));
-}
-
-int Bench(int Rounds) {
-  std::vector<double> Times;
-  for (int Round = 0; Round < Rounds; ++Round) {
-    QElapsedTimer Timer;
-    Timer.start();
-    TypicalSave(20);
-    Times.push_back(double(Timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(Times.begin(), Times.end());
-  Print(QStringLiteral("typical save (8 values, 20-entry history, %1 rounds): min %2 ms, median %3 ms, max %4 ms\n")
-            .arg(Rounds)
-            .arg(Times.front(), 0, 'f', 2)
-            .arg(Times[Times.size() / 2], 0, 'f', 2)
-            .arg(Times.back(), 0, 'f', 2)
-            .toUtf8());
   return 0;
 }
 
@@ -145,15 +148,19 @@ int main(int argc, char** argv) {
   try {
     if (Mode == u"dump") return Dump(Args.mid(1));
     if (Mode == u"save-loop") return SaveLoop(Args.value(1).toInt());
-    if (Mode == u"save-many") return SaveMany(Args.value(1), Args.value(2).toInt());
-    if (Mode == u"write") return WriteOne(Args.value(1), Args.value(2) == u"--drop-root");
-    if (Mode == u"bench") return Bench(Args.value(1, QStringLiteral("20")).toInt());
+    if (Mode == u"save-window-loop") return SaveWindowLoop();
+    if (Mode == u"save-many")
+      return SaveMany(Args.value(1), Args.value(2).toInt(), Args.contains(QStringLiteral("--transaction")));
+    if (Mode == u"write" || Mode == u"update") {
+      const bool DropRoot = Args.removeAll(QStringLiteral("--drop-root")) > 0;
+      return WriteNames(Args.mid(1), Mode == u"update", DropRoot);
+    }
   } catch (const ERegistryException& Error) {
     fprintf(stderr, "%s\n", Error.what());
     return 2;
   }
   fprintf(stderr,
-          "usage: registry_helper dump KEY... | save-loop N | save-many PREFIX N | write NAME [--drop-root] | bench "
-          "[ROUNDS]\n");
+          "usage: registry_helper dump KEY... | save-loop N | save-window-loop | save-many PREFIX N [--transaction] | "
+          "write|update NAME... [--drop-root]\n");
   return 1;
 }

@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +26,12 @@ QMap<QString, QByteArray> FolderContents(const QString& Folder) {
   for (const QString& Name : QDir(Folder).entryList(QDir::Files | QDir::Hidden))
     Contents[Name] = ReadFileBytes(Folder + u'/' + Name);
   return Contents;
+}
+
+// The file's identity: a commit replaces the file, so a new one means a write.
+ino_t Inode(const QString& FileName) {
+  struct stat Info {};
+  return ::stat(QFile::encodeName(FileName).constData(), &Info) == 0 ? Info.st_ino : 0;
 }
 
 #define VERIFY_RAISES(Statement, Text)                          \
@@ -245,6 +252,196 @@ class TestRegistry : public QObject {
     QCOMPARE(Reader.ReadInteger(QStringLiteral("Left")), 2);
   }
 
+  // A transaction stages its writes, deletes and new keys, and its reads see
+  // them; the file changes only at EndUpdate, once, keeping what another
+  // accessor wrote since this one read the store.
+  void transactionCommitsWhatItStaged() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+      Store.WriteInteger(QStringLiteral("Left"), 2);
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    {
+      TRegistry Other;  // after this accessor's read
+      QVERIFY(Other.OpenKey(ProgramKey, true));
+      Other.WriteInteger(QStringLiteral("Width"), 3);
+    }
+    const QByteArray Before = ReadFileBytes(FFile);
+    Store.BeginUpdate();
+    QVERIFY(Store.InUpdate());
+    QVERIFY(Store.OpenKey(ProgramKey + QStringLiteral("\\FileName"), true));
+    Store.WriteString(QStringLiteral("0"), QStringLiteral("/data/a.iso"));
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    Store.WriteInteger(QStringLiteral("Top"), 5);
+    QVERIFY(Store.DeleteValue(QStringLiteral("Left")));
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 5);
+    QVERIFY(!Store.ValueExists(QStringLiteral("Left")));
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Width")), 3);
+    QVERIFY(Store.OpenKeyReadOnly(QStringLiteral("FileName")));
+    QCOMPARE(Store.ReadString(QStringLiteral("0")), QStringLiteral("/data/a.iso"));
+    QCOMPARE(ReadFileBytes(FFile), Before);
+    {
+      TRegistry Reader;
+      QVERIFY(!Reader.OpenKeyReadOnly(ProgramKey + QStringLiteral("\\FileName")));
+    }
+    Store.EndUpdate();
+    QVERIFY(!Store.InUpdate());
+    TRegistry Reader;
+    QVERIFY(Reader.OpenKeyReadOnly(ProgramKey));
+    QStringList Names;
+    Reader.GetValueNames(Names);
+    QCOMPARE(Names, (QStringList{"Top", "Width"}));
+    QCOMPARE(Reader.ReadInteger(QStringLiteral("Top")), 5);
+    QCOMPARE(Reader.ReadInteger(QStringLiteral("Width")), 3);
+    QVERIFY(Reader.OpenKeyReadOnly(QStringLiteral("FileName")));
+    QCOMPARE(Reader.ReadString(QStringLiteral("0")), QStringLiteral("/data/a.iso"));
+
+    // A transaction that leaves the store as it was writes nothing.
+    const ino_t Written = Inode(FFile);
+    Store.BeginUpdate();
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    Store.WriteInteger(QStringLiteral("Top"), 5);
+    Store.WriteInteger(QStringLiteral("Width"), 4);
+    Store.WriteInteger(QStringLiteral("Width"), 3);
+    Store.EndUpdate();
+    QCOMPARE(Inode(FFile), Written);
+  }
+
+  // Left by an error, cancelled, or freed with the accessor, a transaction
+  // commits nothing, and what it staged is gone from the reads too. Nested
+  // ones commit with the outermost.
+  void transactionLeftUncommitted() {
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+    }
+    const QByteArray Before = ReadFileBytes(FFile);
+    TRegistry Store;
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    try {
+      TRegistryUpdate Update(Store);
+      Store.WriteInteger(QStringLiteral("Top"), 2);
+      {
+        TRegistryUpdate Inner(Store);
+        Store.WriteInteger(QStringLiteral("Left"), 3);
+        Inner.Commit();
+      }
+      QCOMPARE(ReadFileBytes(FFile), Before);
+      throw ERegistryException(QStringLiteral("cut short"));
+    } catch (const ERegistryException&) {
+    }
+    QVERIFY(!Store.InUpdate());
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 1);
+    QVERIFY(!Store.ValueExists(QStringLiteral("Left")));
+
+    Store.BeginUpdate();
+    Store.WriteInteger(QStringLiteral("Top"), 9);
+    Store.CancelUpdate();
+    Store.EndUpdate();  // nothing open: nothing to do
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 1);
+    {
+      TRegistry Freed;
+      Freed.BeginUpdate();
+      QVERIFY(Freed.OpenKey(ProgramKey, true));
+      Freed.WriteInteger(QStringLiteral("Top"), 8);
+    }
+    QCOMPARE(ReadFileBytes(FFile), Before);
+    // Each of them let go of the lock: a write goes through at once.
+    QElapsedTimer Clock;
+    Clock.start();
+    Store.WriteInteger(QStringLiteral("Top"), 4);
+    QVERIFY(Clock.elapsed() < 5000);
+    TRegistry Reader;
+    QVERIFY(Reader.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Reader.ReadInteger(QStringLiteral("Top")), 4);
+  }
+
+  // A store that could not be read whole is kept, byte for byte, before the
+  // next commit writes over it, under the name the accessor gave when it read.
+  void keptAsideAsAsked() {
+    WriteFileBytes(FFile, QByteArray(RegFileHeader) + "\n[Software\\Quenlar\\dulo]\n\"Top\"=hex:01\n\"SHA\"=dword:0\n");
+    const QByteArray Before = ReadFileBytes(FFile);
+    QString KeptAs;
+    {
+      TRegistry Reader;
+      QVERIFY(Reader.OpenKeyReadOnly(ProgramKey));
+      KeptAs = Reader.KeepAsideName();
+    }
+    QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(KeptAs));
+    TRegistry Store;
+    Store.KeepAside();
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    QVERIFY(!QFileInfo::exists(KeptAs));
+    Store.WriteInteger(QStringLiteral("Top"), 7);
+    QCOMPARE(ReadFileBytes(KeptAs), Before);
+    QCOMPARE(Store.DamageNotice(), QStringLiteral("The settings file \"%1\" could not be read whole. It was kept as "
+                                                  "\"%2\" and a new one was written")
+                                       .arg(FFile, KeptAs));
+    Store.WriteInteger(QStringLiteral("Left"), 7);  // once
+    QCOMPARE(QDir(FFolder).entryList({QStringLiteral("settings.reg.damaged-*")}, QDir::Files).size(), 1);
+    QCOMPARE(Store.ReadInteger(QStringLiteral("SHA")), 0);
+  }
+
+  void linkedStore_data() {
+    QTest::addColumn<bool>("Relative");
+    QTest::newRow("absolute link") << false;
+    QTest::newRow("relative link") << true;
+  }
+  // A store kept elsewhere through a symbolic link, in folders whose names
+  // hold %1 and %2: the messages name the paths as they are, the save
+  // replaces the link's target and the link stays, and the damaged target is
+  // kept beside the link.
+  void linkedStore() {
+    QFETCH(bool, Relative);
+    FSettings.reset();  // first: it puts back the variable as it found it
+    FSettings = std::make_unique<TSettingsFolder>(QStringLiteral("config %1%2"));
+    FFolder = FSettings->StoreFolder();
+    FFile = FSettings->StoreFile();
+    const QString Target = FSettings->Home() + QStringLiteral("/synced %2%1/ombrisk.reg");
+    const QByteArray Damaged = ReadTestData(QStringLiteral("registry/cut.reg"));
+    WriteFileBytes(Target, Damaged);
+    QVERIFY(QDir().mkpath(FFolder));
+    const QString Link = Relative ? QStringLiteral("../../synced %2%1/ombrisk.reg") : Target;
+    QCOMPARE(symlink(QFile::encodeName(Link).constData(), QFile::encodeName(FFile).constData()), 0);
+
+    QString Message;
+    try {
+      TRegistry Store;
+      Store.OpenKeyReadOnly(ProgramKey);
+    } catch (const ERegistryException& Error) {
+      Message = Error.Message();
+    }
+    QVERIFY2(Message.startsWith(QStringLiteral("The settings file \"") + FFile +
+                                QStringLiteral("\" is damaged at line 6: ")),
+             qPrintable(Message));
+    const QString KeptAs = Message.section(u'"', 3, 3);
+    QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(Message));
+    {
+      TRegistry Store;
+      TRegistryUpdate Update(Store);
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 7);
+      Update.Commit();
+      QVERIFY2(Store.DamageNotice().startsWith(QStringLiteral("The settings file \"") + FFile +
+                                               QStringLiteral("\" was damaged at line 6 (")),
+               qPrintable(Store.DamageNotice()));
+      QVERIFY2(Store.DamageNotice().contains(KeptAs), qPrintable(Store.DamageNotice()));
+    }
+    QCOMPARE(QFile::symLinkTarget(FFile), Target);
+    QCOMPARE(QFileInfo(FFile).isSymLink(), true);
+    QCOMPARE(ReadFileBytes(KeptAs), Damaged);
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 7);
+    QVERIFY(ReadFileBytes(Target).contains("\"Top\"=dword:00000007"));
+    for (const QString& Folder : {FFolder, QFileInfo(Target).absolutePath()})
+      QCOMPARE(QDir(Folder).entryList({QStringLiteral("*.new-*")}, QDir::Files), QStringList());
+  }
+
   void damagedStore_data() {
     QTest::addColumn<QString>("FixtureName");
     QTest::addColumn<int>("Line");
@@ -338,10 +535,25 @@ class TestRegistry : public QObject {
         Message = Error.Message();
       }
     }
+    // A transaction's commit is refused with the name of its first value.
+    QString CommitMessage;
+    TRegistry Store;
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    Store.BeginUpdate();
+    Store.WriteInteger(QStringLiteral("First"), 1);
+    Store.WriteString(QStringLiteral("Big"), QString(8192, u'x'));
+    try {
+      Store.EndUpdate();
+    } catch (const ERegistryException& Error) {
+      CommitMessage = Error.Message();
+    }
     setrlimit(RLIMIT_FSIZE, &Old);
     std::signal(SIGXFSZ, OldHandler);
     QCOMPARE(Message, QStringLiteral("Failed to set data for 'Big'"));
+    QCOMPARE(CommitMessage, QStringLiteral("Failed to set data for 'First'"));
     QCOMPARE(FolderContents(FFolder), Before);
+    QVERIFY(!Store.InUpdate());
+    QVERIFY(!Store.ValueExists(QStringLiteral("First")));  // reads show the store as it is
   }
 
   // The settings folder cannot be made: where it should be is a file.
@@ -369,14 +581,18 @@ class TestRegistry : public QObject {
     QCOMPARE(chmod(QFile::encodeName(FFile), 0644), 0);
     QCOMPARE(chmod(QFile::encodeName(FFile + QStringLiteral(".lock")), 0666), 0);
     const auto Before = FolderContents(FFolder);
-    QProcess Child;
-    Child.start(QStringLiteral(REGISTRY_HELPER),
-                {QStringLiteral("write"), QStringLiteral("Top"), QStringLiteral("--drop-root")});
-    QVERIFY(Child.waitForFinished(10000));
-    QCOMPARE(Child.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(),
-             QStringLiteral("error: Failed to set data for 'Top'"));
-    QCOMPARE(FolderContents(FFolder), Before);
+    // Value by value the first write is refused; in a transaction the commit,
+    // naming its first value.
+    for (const QString& Mode : {QStringLiteral("write"), QStringLiteral("update")}) {
+      QProcess Child;
+      Child.start(QStringLiteral(REGISTRY_HELPER),
+                  {Mode, QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("--drop-root")});
+      QVERIFY(Child.waitForFinished(10000));
+      QCOMPARE(Child.exitCode(), 0);
+      QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(),
+               QStringLiteral("error: Failed to set data for 'Top'"));
+      QCOMPARE(FolderContents(FFolder), Before);
+    }
     chmod(QFile::encodeName(FFolder), 0700);
   }
 };

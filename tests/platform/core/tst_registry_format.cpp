@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <random>
 #include <string>
 
 #include "regfile.h"
@@ -155,6 +156,59 @@ class TestRegistryFormat : public QObject {
     QCOMPARE(Error.Line, Line);
     QVERIFY2(Error.Reason.contains(Reason), qPrintable(Error.Reason));
     QVERIFY(Document.Keys.isEmpty());
+  }
+
+  // A key's lookups, overwrites and removals against a plain scan of its
+  // values, in a long random mix: removing the first value, others, names in
+  // other letter case, and a key built directly as the parser builds it.
+  void keyOperationsMatchAScan() {
+    TRegKey Key{QStringLiteral("K"), {Value(QStringLiteral("0"), TRegValueKind::String, QStringLiteral("direct"))}};
+    QList<TRegValue> Expected = Key.Values;
+    const auto Scan = [&](const QString& Name) -> qsizetype {
+      for (qsizetype I = 0; I < Expected.size(); ++I)
+        if (SameRegName(Expected[I].Name, Name)) return I;
+      return -1;
+    };
+    std::mt19937 Random(7);
+    for (int Step = 0; Step < 5000; ++Step) {
+      QString Name = QString::number(Random() % 40) + (Random() % 2 ? QStringLiteral("a") : QStringLiteral("A"));
+      if (Random() % 3 == 0 && !Expected.isEmpty()) Name = Expected.first().Name.toUpper();  // a delete pass
+      const qsizetype At = Scan(Name);
+      switch (Random() % 3) {
+        case 0: {
+          const TRegValue New = Value(Name, TRegValueKind::String, QString::number(Step));
+          Key.SetValue(New);
+          if (At < 0)
+            Expected.append(New);
+          else
+            Expected[At].Text = New.Text;  // the stored spelling stays
+          break;
+        }
+        case 1:
+          QCOMPARE(Key.RemoveValue(Name), At >= 0);
+          if (At >= 0) Expected.removeAt(At);
+          break;
+        default: {
+          const TRegValue* Found = Key.FindValue(Name);
+          QCOMPARE(Found ? Found->Text : QStringLiteral("(none)"), At < 0 ? "(none)" : Expected[At].Text);
+        }
+      }
+      QCOMPARE(Key.Values, Expected);
+    }
+  }
+
+  // A copy of a document (the store as a transaction found it) keeps its
+  // values while the original changes.
+  void copyStaysAsItWas() {
+    TRegDocument Document;
+    Document.Keys.append(
+        {QStringLiteral("K"), {Value(QStringLiteral("a"), TRegValueKind::String, QStringLiteral("1"))}});
+    const TRegDocument Copy = Document;
+    Document.FindKey(QStringLiteral("k"))
+        ->SetValue(Value(QStringLiteral("A"), TRegValueKind::String, QStringLiteral("2")));
+    Document.FindOrAddKey(QStringLiteral("K")).RemoveValue(QStringLiteral("b"));
+    QCOMPARE(Copy.FindKey(QStringLiteral("K"))->FindValue(QStringLiteral("a"))->Text, QStringLiteral("1"));
+    QCOMPARE(Document.FindKey(QStringLiteral("K"))->FindValue(QStringLiteral("a"))->Text, QStringLiteral("2"));
   }
 
   // Inputs the fuzzer found or was seeded with: each is either refused with a

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +36,18 @@ QJsonArray Dump(const QStringList& Keys) {
   return QJsonDocument::fromJson(Child.readAllStandardOutput()).array();
 }
 
+// The generation a loop text of the helper tells, if it is the text of
+// value Index; 0 otherwise.
+int LoopGeneration(const QString& Text, int Index) {
+  static const QRegularExpression Pattern(QStringLiteral("^(gen (\\d+) value (\\d+);){40}$"));
+  const QRegularExpressionMatch Match = Pattern.match(Text);
+  if (!Match.hasMatch() || Match.captured(3).toInt() != Index) return 0;
+  // Every repetition is the same: the last one captured stands for all.
+  return Text == QStringLiteral("gen %1 value %2;").arg(Match.captured(2), QString::number(Index)).repeated(40)
+             ? Match.captured(2).toInt()
+             : 0;
+}
+
 }  // namespace
 
 class TestRegistryProcesses : public QObject {
@@ -41,6 +55,60 @@ class TestRegistryProcesses : public QObject {
 
   std::unique_ptr<TSettingsFolder> FSettings;
   QString FFile;
+
+  // Starts the helper with Arguments and kills it with SIGKILL at a random
+  // moment, again and again (40 times, or for about 6 s). The first kill may
+  // land before the store exists; the others wait for the child to be in its
+  // loop, however slow its start in this build. After each kill the store
+  // must parse, and Check looks at it. Temporary files of killed writers are
+  // cleared by the next save: at most the last kill's is left.
+  void KillWhileSaving(const QList<QByteArray>& Arguments, const std::function<void(const TRegDocument&)>& Check) {
+    // Prepared before fork: the child only calls exec.
+    const QByteArray Path = QFile::encodeName(Helper);
+    std::vector<char*> Argv{const_cast<char*>(Path.constData())};
+    for (const QByteArray& Argument : Arguments) Argv.push_back(const_cast<char*>(Argument.constData()));
+    Argv.push_back(nullptr);
+    QElapsedTimer Clock;
+    Clock.start();
+    int Kills = 0, Checked = 0;
+    while (Kills < 40 && Clock.elapsed() < 6000) {
+      int Pipe[2];
+      QCOMPARE(pipe(Pipe), 0);
+      const pid_t Child = fork();
+      QVERIFY(Child >= 0);
+      if (Child == 0) {
+        dup2(Pipe[1], STDOUT_FILENO);
+        execv(Argv[0], Argv.data());
+        _exit(127);
+      }
+      ::close(Pipe[1]);
+      if (Kills > 0) {
+        char Ready[6];
+        QCOMPARE(::read(Pipe[0], Ready, sizeof Ready), ssize_t(sizeof Ready));
+      }
+      ::close(Pipe[0]);
+      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 20000 : 100000));
+      kill(Child, SIGKILL);
+      int Status = 0;
+      QCOMPARE(waitpid(Child, &Status, 0), Child);
+      QVERIFY2(WIFSIGNALED(Status), "the saving child ended by itself");
+      ++Kills;
+
+      const QByteArray Data = ReadFileBytes(FFile);
+      if (Data.isEmpty() && !QFile::exists(FFile)) continue;  // killed before the first save
+      TRegDocument Document;
+      TRegParseError Error;
+      QVERIFY2(ParseRegFile(Data, Document, Error),
+               qPrintable(QStringLiteral("after kill %1, line %2: %3")
+                              .arg(QString::number(Kills), QString::number(Error.Line), Error.Reason)));
+      Check(Document);
+      if (QTest::currentTestFailed()) return;
+      ++Checked;
+    }
+    QVERIFY2(Checked >= 10, "too few kills came after a save");
+    qInfo("%d kills, %d after a save", Kills, Checked);
+    QVERIFY(QDir(FSettings->StoreFolder()).entryList({QStringLiteral("settings.reg.new-*")}, QDir::Files).size() <= 1);
+  }
 
  private slots:
   void init() {
@@ -84,50 +152,13 @@ class TestRegistryProcesses : public QObject {
   }
 
   // A child saves in a loop and is killed with SIGKILL at random moments,
-  // the first of them before the store exists. After every kill the store
-  // parses and holds one whole version: the values written so far, each of
-  // one generation, in the order they are written.
-  void killedWhileSaving() {
+  // value by value. After every kill the store parses and holds one whole
+  // version: the values written so far, each of one generation, in the order
+  // they are written.
+  void killedWhileSavingValueByValue() {
     constexpr int Values = 6;
-    const QRegularExpression Text(QStringLiteral("^(gen (\\d+) value (\\d+);){40}$"));
-    QElapsedTimer Clock;
-    Clock.start();
-    int Kills = 0, LastGeneration = 0;
-    // Prepared before fork: the child only calls exec.
-    const QByteArray Path = QFile::encodeName(Helper);
-    const QByteArray Count = QByteArray::number(Values);
-    int Checked = 0;
-    while (Kills < 40 && Clock.elapsed() < 6000) {
-      int Pipe[2];
-      QCOMPARE(pipe(Pipe), 0);
-      const pid_t Child = fork();
-      QVERIFY(Child >= 0);
-      if (Child == 0) {
-        dup2(Pipe[1], STDOUT_FILENO);
-        execl(Path.constData(), Path.constData(), "save-loop", Count.constData(), static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      ::close(Pipe[1]);
-      // The first kill may land before the store exists; the others wait for
-      // the child to be in its loop, however slow its start in this build.
-      if (Kills > 0) {
-        char Ready[6];
-        QCOMPARE(::read(Pipe[0], Ready, sizeof Ready), ssize_t(sizeof Ready));
-      }
-      ::close(Pipe[0]);
-      QThread::usleep(QRandomGenerator::global()->bounded(Kills == 0 ? 20000 : 100000));
-      kill(Child, SIGKILL);
-      int Status = 0;
-      QCOMPARE(waitpid(Child, &Status, 0), Child);
-      QVERIFY2(WIFSIGNALED(Status), "the saving child ended by itself");
-      ++Kills;
-
-      const QByteArray Data = ReadFileBytes(FFile);
-      if (Data.isEmpty() && !QFile::exists(FFile)) continue;  // killed before the first save
-      TRegDocument Document;
-      TRegParseError Error;
-      QVERIFY2(ParseRegFile(Data, Document, Error),
-               qPrintable(QStringLiteral("after kill %1, line %2: %3").arg(Kills).arg(Error.Line).arg(Error.Reason)));
+    int LastGeneration = 0;
+    KillWhileSaving({"save-loop", QByteArray::number(Values)}, [&](const TRegDocument& Document) {
       const TRegKey* Key = Document.FindKey(QStringLiteral("Software\\Quenlar\\dulo\\Loop"));
       QVERIFY(Key);
       // Values V0.. are written in order, each with the running generation:
@@ -136,36 +167,60 @@ class TestRegistryProcesses : public QObject {
       for (const TRegValue& Value : Key->Values) {
         if (Value.Name == u"Generation") continue;
         QCOMPARE(Value.Name, QStringLiteral("V%1").arg(Index));
-        const QRegularExpressionMatch Match = Text.match(Value.Text);
-        QVERIFY2(Match.hasMatch(), qPrintable(Value.Name));
-        const int Generation = Match.captured(2).toInt();
-        QCOMPARE(Match.captured(3).toInt(), Index);
+        const int Generation = LoopGeneration(Value.Text, Index);
+        QVERIFY2(Generation > 0, qPrintable(Value.Name));
         QVERIFY(Generation <= Previous);
         if (First < 0) First = Generation;
         QVERIFY(First - Generation <= 1);
         Previous = Generation;
         ++Index;
       }
-      if (First >= 0) {
-        QVERIFY(First >= LastGeneration);  // nothing went back to an older version
-        LastGeneration = First;
-        ++Checked;
-      }
-    }
-    QVERIFY2(Checked >= 10, "too few kills came after a save");
-    qInfo("%d kills, %d after a save, the last at generation %d", Kills, Checked, LastGeneration);
-    // Temporary files of killed writers are cleared by the next save; at most
-    // the last kill's is left.
-    QVERIFY(QDir(FSettings->StoreFolder()).entryList({QStringLiteral("settings.reg.new-*")}, QDir::Files).size() <= 1);
+      if (First < 0) return;             // killed after the key was made, before its first value
+      QVERIFY(First >= LastGeneration);  // nothing went back to an older version
+      LastGeneration = First;
+    });
   }
 
+  // The window's whole save (placement, options, a 20-entry history), one
+  // transaction a generation, killed at random moments: after every kill the
+  // store holds one generation complete, never a mix, and never an older one.
+  void killedWhileSavingTheWindow() {
+    int LastGeneration = 0;
+    KillWhileSaving({"save-window-loop"}, [&](const TRegDocument& Document) {
+      const TRegKey* Main = Document.FindKey(QStringLiteral("Software\\Quenlar\\dulo"));
+      const TRegKey* History = Document.FindKey(QStringLiteral("Software\\Quenlar\\dulo\\FileName"));
+      QVERIFY(Main && History);
+      QCOMPARE(Main->Values.size(), 8);
+      const int Generation = Main->Values[0].Integer / 100;
+      QVERIFY(Generation >= 1);
+      const QStringList Names{"Top", "Left", "Width", "Height", "State", "CRC32", "MD5", "SHA"};
+      for (int I = 0; I < 8; ++I) {
+        QCOMPARE(Main->Values[I].Name, Names[I]);
+        QCOMPARE(Main->Values[I].Integer, Generation * 100 + I);
+      }
+      QCOMPARE(History->Values.size(), 20);  // the text written first is deleted again
+      for (int I = 0; I < 20; ++I) {
+        QCOMPARE(History->Values[I].Name, QString::number(I));
+        QCOMPARE(LoopGeneration(History->Values[I].Text, I), Generation);
+      }
+      QVERIFY(Generation >= LastGeneration);
+      LastGeneration = Generation;
+    });
+  }
+
+  void twoWritersAtOnce_data() {
+    QTest::addColumn<QStringList>("Options");
+    QTest::newRow("a commit per write") << QStringList{};
+    QTest::newRow("in transactions") << QStringList{"--transaction"};
+  }
   // Two processes save different values of one key, many times, at once:
   // every value of both is there at the end.
   void twoWritersAtOnce() {
+    QFETCH(QStringList, Options);
     constexpr int Count = 150;
     QProcess A, B;
-    A.start(Helper, {QStringLiteral("save-many"), QStringLiteral("A"), QString::number(Count)});
-    B.start(Helper, {QStringLiteral("save-many"), QStringLiteral("B"), QString::number(Count)});
+    A.start(Helper, QStringList{QStringLiteral("save-many"), QStringLiteral("A"), QString::number(Count)} + Options);
+    B.start(Helper, QStringList{QStringLiteral("save-many"), QStringLiteral("B"), QString::number(Count)} + Options);
     QVERIFY(A.waitForFinished(120000));
     QVERIFY(B.waitForFinished(120000));
     QCOMPARE(A.exitCode(), 0);
