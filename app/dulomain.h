@@ -5,10 +5,6 @@
 
 class QFileDialog;
 
-// The file named on a command line (Arguments[0] is the program): the first
-// argument that does not begin with "-", or the one after "--"; empty for none.
-QString FileNameArgument(const QStringList& Arguments);
-
 // The checksum window: a file name with its history and a browse button, the
 // three algorithms with their result fields, and the run bound to Start and Abort.
 class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
