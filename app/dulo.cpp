@@ -1,3 +1,5 @@
+#include <QDirIterator>
+#include <QIcon>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,10 @@
 
 namespace {
 
+// The name of the desktop entry, the window's class and the icon: one name,
+// so that docks and task bars match the window with its launcher.
+const QString DesktopName = QStringLiteral("ombrisk");
+
 // Standard output for --help and --version; a write that fails (a full disk)
 // is told and gives exit status 1, never a silent success.
 int WriteOut(const QString& Text) {
@@ -17,6 +23,15 @@ int WriteOut(const QString& Text) {
     return 0;
   std::fprintf(stderr, "dulo: cannot write to standard output: %s\n", std::strerror(errno));
   return 1;
+}
+
+// The icon theme's, so that it follows the user's theme; else the built-in
+// copy of the installed images (from the build folder, or another prefix).
+QIcon WindowIcon() {
+  QIcon BuiltIn;
+  QDirIterator Images(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+  while (Images.hasNext()) BuiltIn.addFile(Images.next());
+  return QIcon::fromTheme(DesktopName, BuiltIn);
 }
 
 }  // namespace
@@ -30,6 +45,9 @@ int main(int argc, char** argv) {
     case paRun: break;
   }
   TApplication App(argc, argv);
+  QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
+  QGuiApplication::setDesktopFileName(DesktopName);
+  QApplication::setWindowIcon(WindowIcon());
   App.SetTitle(Title);
   App.CreateForm<TDuloMainForm>();
   return App.Run();

@@ -4,11 +4,13 @@
 #   name - opens the window with EXPECTED in the file name box
 #   box  - opens the window after an error box, with EXPECTED in the name box
 # The window cases run in Xvfb; the name box is read through the clipboard
-# (Alt+F focuses it).
-# Usage: commandline.sh DULO_EXECUTABLE
+# (Alt+F focuses it). The first window also shows the window's identity: its
+# class is the desktop entry's StartupWMClass, and it has an icon.
+# Usage: commandline.sh DULO_EXECUTABLE DESKTOP_ENTRY
 set -euo pipefail
 
 exe=$1
+desktop_entry=$2
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -95,6 +97,17 @@ shown_window() {
   return 1
 }
 
+checked_identity=0
+check_identity() {
+  local window=$1 class wm_class icon
+  class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+  wm_class=$(xprop -id "$window" WM_CLASS)
+  [[ "$wm_class" == *", \"$class\"" ]] || fail "window class $wm_class is not StartupWMClass '$class'"
+  icon=$(xprop -id "$window" _NET_WM_ICON)
+  [[ "$icon" == *"Icon ("* ]] || fail "the window has no icon"
+  checked_identity=1
+}
+
 run_window() {
   local kind=$1 expected=$2 label=$3
   shift 3
@@ -107,6 +120,7 @@ run_window() {
     xdotool windowfocus --sync "$window" key Return
   fi
   window=$(shown_window NORMAL) || { fail "$label: no window appeared: $(head -n 3 app.log)"; finish_app; return; }
+  [ "$checked_identity" = 1 ] || check_identity "$window"
   # A marker after the text tells an empty box from keys that went nowhere.
   printf 'unchanged' | xclip -i -selection clipboard
   xdotool windowfocus --sync "$window" key alt+f End type Z
