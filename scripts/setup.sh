@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash coreutils time
   desktop-file-utils appstream groff-base
+  dpkg-dev file lintian man-db
   locales
 )
 
