@@ -9,15 +9,14 @@
 # Usage: commandline.sh DULO_EXECUTABLE DESKTOP_ENTRY
 set -euo pipefail
 
-exe=$1
-desktop_entry=$2
+exe=$(realpath "$1")
+desktop_entry=$(realpath "$2")
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  # Waited for: a server still going down removes its socket, which may
-  # by then be the next server's on the same display number.
+  # Waited for, so that no server outlives the test.
   [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   rm -rf "$work"
 }
