@@ -1,9 +1,54 @@
+#include <QDirIterator>
+#include <QIcon>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "application.h"
+#include "commandline.h"
 #include "dulomain.h"
 
+namespace {
+
+// The name of the desktop entry, the window's class and the icon: one name,
+// so that docks and task bars match the window with its launcher.
+const QString DesktopName = QStringLiteral("ombrisk");
+
+// Standard output for --help and --version; a write that fails (a full disk)
+// is told and gives exit status 1, never a silent success.
+int WriteOut(const QString& Text) {
+  const QByteArray Bytes = Text.toUtf8();
+  if (std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()), stdout) == size_t(Bytes.size()) &&
+      std::fflush(stdout) == 0)
+    return 0;
+  std::fprintf(stderr, "dulo: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
+// The icon theme's, so that it follows the user's theme; else the built-in
+// copy of the installed images (from the build folder, or another prefix).
+QIcon WindowIcon() {
+  QIcon BuiltIn;
+  QDirIterator Images(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+  while (Images.hasNext()) BuiltIn.addFile(Images.next());
+  return QIcon::fromTheme(DesktopName, BuiltIn);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const QString Title = QStringLiteral("Ombrisk");
+  // Decided before there is an application object, which needs a display.
+  switch (RequestedAction(ArgumentList(argc, argv))) {
+    case paHelp: return WriteOut(HelpText());
+    case paVersion: return WriteOut(VersionText(Title, QStringLiteral("/proc/self/exe")) + QLatin1Char('\n'));
+    case paRun: break;
+  }
   TApplication App(argc, argv);
-  App.SetTitle(QStringLiteral("Ombrisk"));
+  QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
+  QGuiApplication::setDesktopFileName(DesktopName);
+  QApplication::setWindowIcon(WindowIcon());
+  App.SetTitle(Title);
   App.CreateForm<TDuloMainForm>();
   return App.Run();
 }

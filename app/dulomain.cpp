@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "calculation.h"
+#include "commandline.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "verifier.h"
@@ -83,23 +84,8 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 void TDuloMainForm::FormCreate(QObject* Sender) {
   TUtilMainForm::FormCreate(Sender);
   CRCBoxClick(this);
-  const QString FileName = FileNameArgument(Application()->arguments());
+  const QString FileName = FileNameArgument(Application()->Arguments());
   if (!FileName.isEmpty()) FileEdit->setEditText(FileName);
-}
-
-QString FileNameArgument(const QStringList& Arguments) {
-  bool OptionsEnded = false;
-  for (qsizetype I = 1; I < Arguments.size(); ++I) {
-    const QString& Argument = Arguments[I];
-    if (Argument.isEmpty()) continue;
-    if (!OptionsEnded && Argument == QLatin1String("--")) {
-      OptionsEnded = true;
-      continue;
-    }
-    if (!OptionsEnded && Argument.startsWith(QLatin1Char('-'))) continue;
-    return Argument;
-  }
-  return QString();
 }
 
 void TDuloMainForm::FitLayoutToFont() {

@@ -6,10 +6,6 @@
 class QFileDialog;
 class TVerifier;
 
-// The file named on a command line (Arguments[0] is the program): the first
-// argument that does not begin with "-", or the one after "--"; empty for none.
-QString FileNameArgument(const QStringList& Arguments);
-
 // The checksum window: a file name with its history and a browse button, the
 // four algorithms with their result fields, the run bound to Start and Abort,
 // and the expected checksum with its verdict.

@@ -148,12 +148,10 @@ void TUtilMainForm::LoadSettings(TRegistry& Store) {
 }
 
 QString TUtilMainForm::GetVersionText(bool Short) {
-  const auto Info = ReadFixedFileInfo(Application()->ExeName());
-  if (!Info) return QString();
-  const unsigned Major = Info->FileVersionMS >> 16, Minor = Info->FileVersionMS & 0xFFFF;
-  const unsigned Release = Info->FileVersionLS >> 16, Build = Info->FileVersionLS & 0xFFFF;
-  if (Short) return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
-  return QStringLiteral("v%1.%2.%3 (build %4 )").arg(Major).arg(Minor).arg(Release).arg(Build);
+  const std::optional<TFileVersion> Version = ReadFileVersion(Application()->ExeName());
+  if (!Version) return QString();
+  if (Short) return Version->ReleaseText();
+  return QStringLiteral("v%1 (build %2 )").arg(Version->ReleaseText()).arg(Version->Build);
 }
 
 bool TUtilMainForm::SetProgress(int32_t Value) {

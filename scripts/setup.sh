@@ -9,6 +9,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash coreutils time
+  desktop-file-utils appstream groff-base
+  dpkg-dev file lintian man-db
   locales
 )
 

@@ -159,3 +159,12 @@ std::optional<TFixedFileInfo> ReadFixedFileInfo(const QString& ExeFile) {
   TElfReader Reader(File);
   return ReadFromElf(Reader);
 }
+
+QString TFileVersion::ReleaseText() const { return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release); }
+
+std::optional<TFileVersion> ReadFileVersion(const QString& ExeFile) {
+  const std::optional<TFixedFileInfo> Info = ReadFixedFileInfo(ExeFile);
+  if (!Info) return std::nullopt;
+  return TFileVersion{Info->FileVersionMS >> 16, Info->FileVersionMS & 0xFFFF, Info->FileVersionLS >> 16,
+                      Info->FileVersionLS & 0xFFFF};
+}

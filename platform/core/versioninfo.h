@@ -26,3 +26,14 @@ static_assert(sizeof(TFixedFileInfo) == 52);
 // The version record embedded in an executable (an ELF note written by
 // dulo_embed_version_record); nothing when the file has none or cannot be read.
 std::optional<TFixedFileInfo> ReadFixedFileInfo(const QString& ExeFile);
+
+// A file version as its four numbers, major.minor.release.build.
+struct TFileVersion {
+  unsigned Major = 0, Minor = 0, Release = 0, Build = 0;
+
+  // The version without its build number: "1.0.0" for 1.0.0.3.
+  QString ReleaseText() const;
+};
+
+// The file version of ExeFile's version record; nothing when it has none.
+std::optional<TFileVersion> ReadFileVersion(const QString& ExeFile);

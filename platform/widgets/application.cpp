@@ -14,11 +14,29 @@ constexpr int MaxPumpMilliseconds = 100;
 
 constexpr int DisplayFrameMilliseconds = 33;
 
+// Ends Argc before the first "--" and returns the arguments from there on.
+QByteArrayList TakeFromOptionsEnd(int& Argc, char** Argv) {
+  QByteArrayList Taken;
+  for (int I = 1; I < Argc; ++I) {
+    if (qstrcmp(Argv[I], "--") != 0) continue;
+    for (int J = I; J < Argc; ++J) Taken << QByteArray(Argv[J]);
+    Argc = I;
+    break;
+  }
+  return Taken;
+}
+
 }  // namespace
 
 TApplication* Application() { return TheApplication; }
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+// Qt would take its options anywhere, so it is shown only what comes before "--".
+TApplication::TApplication(int& Argc, char** Argv) : TApplication(Argc, Argv, TakeFromOptionsEnd(Argc, Argv)) {}
+
+TApplication::TApplication(int& Argc, char** Argv, const QByteArrayList& FromOptionsEnd) : QApplication(Argc, Argv) {
+  // Qt has removed its own options from Argv and counted them off Argc.
+  for (int I = 0; I < Argc; ++I) FArguments << QByteArray(Argv[I]);
+  FArguments << FromOptionsEnd;
   TheApplication = this;
   FDeferredTitle.setSingleShot(true);
   connect(&FDeferredTitle, &QTimer::timeout, this, [this] { ShowTitle(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -17,8 +18,14 @@ class TApplication : public QApplication {
   Q_OBJECT
 
  public:
+  // Qt takes its own options (-platform, -style, -reverse, ...) out of Argv,
+  // but only before "--": what follows it is the program's alone.
   TApplication(int& Argc, char** Argv);
   ~TApplication() override;
+
+  // The program's arguments, bytes as they came: argument 0, those Qt left
+  // before "--", then "--" and everything after it.
+  QByteArrayList Arguments() const { return FArguments; }
 
   QString Title() const { return FTitle; }
   // The window shows a new title at display rate at most: a job that retitles
@@ -91,11 +98,14 @@ class TApplication : public QApplication {
   bool event(QEvent* Event) override;
 
  private:
+  TApplication(int& Argc, char** Argv, const QByteArrayList& FromOptionsEnd);
+
   void ShowErrorMessage(const QString& Message);
   void ShowUnknownException();
 
   void ShowTitle();
 
+  QByteArrayList FArguments;
   QString FTitle;
   QElapsedTimer FTitleShown;
   QTimer FDeferredTitle;

@@ -9,8 +9,9 @@
 #include "testwindows.h"
 
 // The window takes its file name from the program's real arguments, so each
-// case is a process of its own: DULO_TEST_ARGUMENTS (one a line) are the
-// arguments, DULO_TEST_EXPECTED_FILE_NAME what FileEdit must then hold.
+// case is a process of its own: DULO_TEST_ARGUMENTS (one a line, %XX for any
+// byte) are the arguments, DULO_TEST_EXPECTED_FILE_NAME what FileEdit must
+// then hold, DULO_TEST_EXPECTED_ERROR the error its creation shows, if any.
 // Without them: "-x" alone, which leaves the name the settings gave.
 class TestCommandLine : public QObject {
   Q_OBJECT
@@ -29,7 +30,7 @@ class TestCommandLine : public QObject {
     }
     Application()->SetTitle("Ombrisk");
     std::unique_ptr<TDuloMainForm> Form(Application()->CreateForm<TDuloMainForm>());
-    QVERIFY2(FEnvironment.Errors.isEmpty(), qPrintable(FEnvironment.Errors.join('\n')));
+    QCOMPARE(FEnvironment.Errors.join('\n'), qEnvironmentVariable("DULO_TEST_EXPECTED_ERROR"));
     const QByteArray Expected = qEnvironmentVariableIsSet("DULO_TEST_EXPECTED_FILE_NAME")
                                     ? qgetenv("DULO_TEST_EXPECTED_FILE_NAME")
                                     : QByteArray("/from/the settings.bin");
@@ -40,7 +41,7 @@ class TestCommandLine : public QObject {
 int main(int argc, char** argv) {
   QList<QByteArray> Arguments{argv[0]};
   const QByteArray Given = qEnvironmentVariableIsSet("DULO_TEST_ARGUMENTS") ? qgetenv("DULO_TEST_ARGUMENTS") : "-x";
-  for (const QByteArray& Argument : Given.split('\n')) Arguments << Argument;
+  for (const QByteArray& Argument : Given.split('\n')) Arguments << QByteArray::fromPercentEncoding(Argument);
   std::vector<char*> ProgramArgv;
   for (QByteArray& Argument : Arguments) ProgramArgv.push_back(Argument.data());
   ProgramArgv.push_back(nullptr);

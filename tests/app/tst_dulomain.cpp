@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "commandline.h"
 #include "dulomain.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -332,18 +333,18 @@ class TestDuloMain : public QObject {
   }
 
   void fileNameFromTheCommandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("options skipped") << QStringList{"dulo", "-x", "file.bin"} << "file.bin";
-    QTest::newRow("absolute path") << QStringList{"dulo", "/data/disk image.iso"} << "/data/disk image.iso";
-    QTest::newRow("option alone") << QStringList{"dulo", "-x"} << "";
-    QTest::newRow("first name wins") << QStringList{"dulo", "a.bin", "b.bin"} << "a.bin";
-    QTest::newRow("after --") << QStringList{"dulo", "--", "-name.bin"} << "-name.bin";
-    QTest::newRow("empty skipped") << QStringList{"dulo", "", "c.bin"} << "c.bin";
-    QTest::newRow("program only") << QStringList{"dulo"} << "";
+    QTest::newRow("options skipped") << QByteArrayList{"dulo", "-x", "file.bin"} << "file.bin";
+    QTest::newRow("absolute path") << QByteArrayList{"dulo", "/data/disk image.iso"} << "/data/disk image.iso";
+    QTest::newRow("option alone") << QByteArrayList{"dulo", "-x"} << "";
+    QTest::newRow("first name wins") << QByteArrayList{"dulo", "a.bin", "b.bin"} << "a.bin";
+    QTest::newRow("after --") << QByteArrayList{"dulo", "--", "-name.bin"} << "-name.bin";
+    QTest::newRow("empty skipped") << QByteArrayList{"dulo", "", "c.bin"} << "c.bin";
+    QTest::newRow("program only") << QByteArrayList{"dulo"} << "";
   }
   void fileNameFromTheCommandLine() {
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(QString, fileName);
     QCOMPARE(FileNameArgument(arguments), fileName);
   }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -154,6 +155,11 @@ void TestVersionInfo::builtImages() {
   QCOMPARE(Info->FileVersionMS, 0x20005u);
   QCOMPARE(Info->FileVersionLS, 0x7000Bu);
   QCOMPARE(Info->FileType, 1u);
+  const std::optional<TFileVersion> Version = ReadFileVersion(Write(MakeElf(Is64, BigEndian, 0x20005, 0x7000B).Bytes));
+  QVERIFY(Version);
+  QCOMPARE((std::array{Version->Major, Version->Minor, Version->Release, Version->Build}),
+           (std::array{2u, 5u, 7u, 11u}));
+  QCOMPARE(Version->ReleaseText(), QStringLiteral("2.5.7"));
 }
 
 void TestVersionInfo::damagedImages_data() {

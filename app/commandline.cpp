@@ -1,0 +1,94 @@
+#include "commandline.h"
+
+#include <QByteArrayView>
+
+#include "exceptions.h"
+#include "versioninfo.h"
+
+namespace {
+
+const QByteArray OptionsEnd = QByteArrayLiteral("--");
+
+bool IsOption(const QByteArray& Argument) { return Argument.startsWith('-'); }
+
+// Name as text for a message: its valid UTF-8 as it is, every other byte
+// (and every control character) as \xNN, so the user sees which bytes are wrong.
+QString ShownBytes(const QByteArray& Name) {
+  QString Shown;
+  for (qsizetype At = 0; At < Name.size();) {
+    qsizetype Length = 1;
+    while (Length <= 4 && At + Length <= Name.size() && !QByteArrayView(Name).sliced(At, Length).isValidUtf8())
+      ++Length;
+    const auto Byte = static_cast<unsigned char>(Name[At]);
+    if (Length > 4 || At + Length > Name.size() || Byte < 0x20 || Byte == 0x7F) {
+      Shown += QStringLiteral("\\x") + QString::number(Byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+      ++At;
+      continue;
+    }
+    Shown += QString::fromUtf8(Name.sliced(At, Length));
+    At += Length;
+  }
+  return Shown;
+}
+
+}  // namespace
+
+TProgramAction RequestedAction(const QByteArrayList& Arguments) {
+  for (qsizetype I = 1; I < Arguments.size(); ++I) {
+    const QByteArray& Argument = Arguments[I];
+    if (Argument == OptionsEnd) break;
+    if (Argument == "-h" || Argument == "--help") return paHelp;
+    if (Argument == "-v" || Argument == "--version") return paVersion;
+  }
+  return paRun;
+}
+
+QString FileNameArgument(const QByteArrayList& Arguments) {
+  bool OptionsEnded = false;
+  for (qsizetype I = 1; I < Arguments.size(); ++I) {
+    const QByteArray& Argument = Arguments[I];
+    if (Argument.isEmpty()) continue;
+    if (!OptionsEnded && Argument == OptionsEnd) {
+      OptionsEnded = true;
+      continue;
+    }
+    if (!OptionsEnded && IsOption(Argument)) continue;
+    if (!Argument.isValidUtf8())
+      throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
+                                     "to open it with Ombrisk")
+                          .arg(ShownBytes(Argument)));
+    return QString::fromUtf8(Argument);
+  }
+  return QString();
+}
+
+QString HelpText() {
+  return QStringLiteral(
+      "Usage: dulo [OPTION]... [FILE]\n"
+      "Computes the CRC-32, MD5 and SHA-1 checksums of FILE in a window.\n"
+      "\n"
+      "  -h, --help     show this help and exit\n"
+      "  -v, --version  show the version and exit\n"
+      "  --             end of the options: the next argument is FILE, even if it\n"
+      "                 begins with \"-\"\n"
+      "\n"
+      "FILE is the first argument that does not begin with \"-\"; it goes into the\n"
+      "window's file name box, and Start reads it. Other arguments that begin with\n"
+      "\"-\" are ignored, except Qt's own options (such as -platform NAME or\n"
+      "-style NAME) before \"--\".\n"
+      "\n"
+      "The window's place, the chosen checksums and the file name history are kept\n"
+      "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n");
+}
+
+QString VersionText(const QString& Title, const QString& ExeFile) {
+  const std::optional<TFileVersion> Version = ReadFileVersion(ExeFile);
+  if (!Version) return Title;
+  return QStringLiteral("%1 %2 (build %3)").arg(Title, Version->ReleaseText()).arg(Version->Build);
+}
+
+QByteArrayList ArgumentList(int Argc, char** Argv) {
+  QByteArrayList Arguments;
+  for (int I = 0; I < Argc; ++I) Arguments << QByteArray(Argv[I]);
+  return Arguments;
+}

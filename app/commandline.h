@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+// The program's command line. The first argument that does not begin with "-"
+// is the file; "--" ends the options, so the argument after it is the file
+// whatever it begins with. Other arguments that begin with "-" are skipped,
+// except the two below. Arguments[0] is the program and is not looked at.
+
+enum TProgramAction { paRun, paHelp, paVersion };
+
+// What the arguments ask for: the first of -h/--help and -v/--version before
+// "--" wins; without either, the window runs.
+TProgramAction RequestedAction(const QByteArrayList& Arguments);
+
+// The file named on the command line; empty for none. Raises an error when
+// its name is not valid UTF-8: such a name cannot be shown, edited or stored
+// as it is, and the name that runs must be the text the user sees.
+QString FileNameArgument(const QByteArrayList& Arguments);
+
+// The text of --help.
+QString HelpText();
+// The text of --version: Title and the version of ExeFile's record,
+// "Ombrisk 1.0.0 (build 3)"; Title alone when the file has no record.
+QString VersionText(const QString& Title, const QString& ExeFile);
+
+QByteArrayList ArgumentList(int Argc, char** Argv);

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Makes the Debian package with CPack and checks it as Debian's tools see it:
+# its files (dpkg-deb -c), its dependencies, that apt can resolve them, that
+# the stripped program still knows its version, that the versions stated in
+# the package, its changelog and its metainfo agree, and lintian (no errors).
+# Usage: package.sh CPACK_CONFIG OUTPUT_DIR PACKAGING_SOURCE_DIR
+set -euo pipefail
+config=$1
+out=$2
+sources=$3
+failures=0
+fail() {
+  echo "package: FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack -G DEB --config "$config" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log" >&2; exit 1; }
+rm -rf "$out/_CPack_Packages"
+debs=("$out"/ombrisk_*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || { echo "package: FAIL: no single .deb in $out" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $deb"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+expected=(
+  ./usr/bin/dulo
+  ./usr/share/applications/ombrisk.desktop
+  ./usr/share/metainfo/example.quenlar.ombrisk.metainfo.xml
+  ./usr/share/man/man1/dulo.1.gz
+  ./usr/share/doc/ombrisk/copyright
+  ./usr/share/doc/ombrisk/changelog.gz
+  ./usr/share/icons/hicolor/scalable/apps/ombrisk.svg
+)
+for size in 16 22 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/ombrisk.png"); done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+unexpected=$(grep -v -e '/$' -e '^./usr/bin/dulo$' -e '^./usr/share/' <<<"$contents" || true)
+[ -z "$unexpected" ] || fail "the package holds files outside /usr/bin and /usr/share: $unexpected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3 qt6-qpa-plugins; do
+  grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
+done
+# A simulation needs no root: apt finds every dependency in its sources.
+apt-get install --simulate -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log" >&2; fail "apt cannot install it"; }
+
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/ombrisk/changelog.gz | gzip -dc |
+  sed -n '1s/^ombrisk (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] || fail "the changelog's version '$changelog_version' is not the package's $version"
+metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$sources/example.quenlar.ombrisk.metainfo.xml" | head -n 1)
+[ "$metainfo_version" = "$version" ] || fail "the metainfo's newest release '$metainfo_version' is not the package's $version"
+
+unpacked="$out/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+program_version=$("$unpacked/usr/bin/dulo" --version) || fail "the packaged program does not start"
+[ "$program_version" = "Ombrisk 1.0.0 (build 3)" ] || fail "the packaged program says '$program_version'"
+
+# Errors fail; warnings and notes are shown for the record.
+lintian_status=0
+lintian --fail-on error --display-info "$deb" >"$out/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$out/lintian.log" || true
+[ "$lintian_status" = 0 ] || fail "lintian reports errors"
+
+[ "$failures" = 0 ] || exit 1
+echo "package: passed"
