@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "commandline.h"
+#include "calculation.h"
 #include "dulomain.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -594,6 +595,19 @@ class TestDuloMain : public QObject {
         {Form->CRCEdit, 8}, {Form->MD5Edit, 32}, {Form->SHAEdit, 40}, {Form->SHA256Edit, 64}};
     for (const auto& [Field, Digits] : Results) QVERIFY2(DigitsFit(Field, Digits, &Why), qPrintable(Why));
     QVERIFY(Form->StatusBar->height() >= TextHeight + 4);
+  }
+
+  // The last line of a 1 GiB run shows whole at the default size; a longer
+  // one is cut with an ellipsis and shown whole as a tool tip.
+  void finalLineOfALargeRunShowsWhole() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    const QString Line = StatisticsText(1073741824, 2403);
+    QCOMPARE(Line, " Processed 1,073,741,824 bytes for 0:02, with average rate 446,833,884 bytes/sec");
+    const int Room = Form->StatusBar->PanelRect(StatusPanel).width() - 2 * 3;
+    const int Needed = Form->StatusBar->fontMetrics().horizontalAdvance(Line);
+    QVERIFY2(Needed <= Room, qPrintable(QStringLiteral("%1 px for %2").arg(Needed).arg(Room)));
   }
 
   // A stored size is kept when it is not below the minimum, which grows with the font.
