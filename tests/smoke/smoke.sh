@@ -4,7 +4,8 @@
 # through the clipboard and compare them with md5sum and sha1sum; take a
 # screenshot; with the pointer resting on the about link, let an error box
 # open and answer it with a mouse click; close with a click and check that
-# the settings file holds the file in its history.
+# the settings file holds the file in its history. Between: the results'
+# checksum lines copied from their context menus pass sha256sum -c and md5sum -c.
 # Usage: smoke.sh DULO_EXECUTABLE [SCREENSHOT.png]
 set -euo pipefail
 
@@ -88,6 +89,23 @@ want_md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 want_sha1=$(sha1sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 [ "$md5" = "$want_md5" ] || fail "MD5 copied from the window is '$md5', md5sum says $want_md5"
 [ "$sha1" = "$want_sha1" ] || fail "SHA-1 copied from the window is '$sha1', sha1sum says $want_sha1"
+
+# "Copy as checksum line" from a result field's context menu (its last
+# entry), checked by the tools that publishers' lines are made for.
+copy_line() {
+  move_to "$window" "$1" "$2"
+  xdotool click 3
+  sleep 0.4
+  xdotool key Up Return
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+sha256_line=$(copy_line 300 155)
+md5_line=$(copy_line 150 107)
+(cd "$work" && printf '%s\n' "$sha256_line" | sha256sum --quiet -c -) ||
+  fail "the copied SHA-256 line '$sha256_line' does not pass sha256sum -c"
+(cd "$work" && printf '%s\n' "$md5_line" | md5sum --quiet -c -) ||
+  fail "the copied MD5 line '$md5_line' does not pass md5sum -c"
 
 if [ -n "$shot" ]; then
   xwd -silent -id "$window" | convert xwd:- "$shot"
