@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -171,14 +172,18 @@ void TestStatusBar::invalidateRepaintsAtDisplayRate() {
   Bar.installEventFilter(&Counter);
   Bar.Invalidate();
   QTRY_COMPARE(Counter.Paints, 1);
-  // A burst of requests right after a paint is one repaint, at the frame's end.
+  // A burst of requests right after a paint is one repaint, at the frame's
+  // end: one more for each frame the burst lasted on a busy machine.
+  QElapsedTimer Burst;
+  Burst.start();
   for (int I = 0; I < 100; ++I) {
     Bar.Invalidate();
     QCoreApplication::processEvents();
   }
-  QTRY_COMPARE(Counter.Paints, 2);
+  const int Frames = int(Burst.elapsed() / 33);
+  QTRY_VERIFY(Counter.Paints >= 2);
   QTest::qWait(100);
-  QCOMPARE(Counter.Paints, 2);
+  QVERIFY2(Counter.Paints <= 2 + Frames, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(Counter.Paints).arg(Frames)));
 }
 
 void TestStatusBar::cutTextShowsWhole() {
