@@ -123,6 +123,8 @@ class TestCalculation : public QObject {
   Q_OBJECT
 
   TTestFiles FFiles;
+  QByteArray FPlacedData;
+  QString FPlacedPath;
 
  private slots:
   void initTestCase() { SetFormatSettings(TFormatSettings{}); }
@@ -171,8 +173,13 @@ class TestCalculation : public QObject {
   void resultsForEveryPlacement() {
     QFETCH(qint64, size);
     QFETCH(TPlacement, placement);
-    const QByteArray Data = RandomBytes(size, static_cast<unsigned>(size));
-    const QString Path = FFiles.Write(QStringLiteral("placed-%1").arg(size), Data);
+    // The rows of one size follow each other: the file is made once.
+    if (FPlacedData.size() != size || FPlacedPath.isEmpty()) {
+      FPlacedData = RandomBytes(size, static_cast<unsigned>(size));
+      FPlacedPath = FFiles.Write(QStringLiteral("placed-%1").arg(size), FPlacedData);
+    }
+    const QByteArray& Data = FPlacedData;
+    const QString& Path = FPlacedPath;
     const int Pieces = static_cast<int>((size + 65535) / 65536);
     for (const TAlgorithms& Subset : {TAlgorithms{}, TAlgorithms{true, true, false, false},
                                       TAlgorithms{false, true, true, false}, TAlgorithms{false, false, true, true}}) {
