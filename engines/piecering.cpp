@@ -4,6 +4,7 @@
 
 TPieceRing::TPieceRing(size_t Pieces, size_t PieceSize, std::vector<TConsumer> Consumers)
     : FPieces(Consumers.empty() ? 1 : std::max<size_t>(Pieces, 1)),
+      FBatch(std::max<int64_t>(static_cast<int64_t>(FPieces) / 4, 1)),
       FPieceSize(PieceSize),
       FBuffers(std::make_unique_for_overwrite<unsigned char[]>(FPieces * PieceSize)),
       FLengths(FPieces),
@@ -24,10 +25,15 @@ void TPieceRing::Consume(std::stop_token Stop, size_t Index) {
     uint32_t Len = 0;
     {
       std::unique_lock Lock(FLock);
-      ++FConsumersWaiting;
-      const bool Ready = FPublished.wait(Lock, Stop, [&] { return FPublishedPieces > Piece; });
-      --FConsumersWaiting;
-      if (!Ready || Stop.stop_requested()) return;
+      if (FPublishedPieces <= Piece) {
+        // Asleep until a batch is there (or the last pieces): one wake-up
+        // per batch, not per piece.
+        FTaken[Index].WakeAt = Piece + FBatch;
+        FPublished.wait(Lock, Stop,
+                        [&] { return FPublishedPieces >= Piece + FBatch || (FHurry && FPublishedPieces > Piece); });
+        FTaken[Index].WakeAt = NoWake;
+      }
+      if (Stop.stop_requested()) return;
       Len = FLengths[Piece % FPieces];
     }
     try {
@@ -41,7 +47,7 @@ void TPieceRing::Consume(std::stop_token Stop, size_t Index) {
     std::lock_guard Lock(FLock);
     FTaken[Index].Pieces = Piece + 1;
     FTaken[Index].Bytes += Len;
-    if (FReaderWaiting) FTakenChanged.notify_one();
+    if (FReaderWaiting && SlowestPieces() >= FReaderWakeAt) FTakenChanged.notify_one();
   }
 }
 
@@ -51,6 +57,13 @@ int64_t TPieceRing::SlowestPieces() const {
   return Slowest;
 }
 
+void TPieceRing::WaitForReader(std::unique_lock<std::mutex>& Lock, std::chrono::milliseconds Timeout, int64_t Pieces) {
+  FReaderWakeAt = Pieces;
+  FReaderWaiting = true;
+  FTakenChanged.wait_for(Lock, Timeout, [&] { return FFailure || SlowestPieces() >= FReaderWakeAt; });
+  FReaderWaiting = false;
+}
+
 void TPieceRing::RethrowFailure() const {
   if (FFailure) std::rethrow_exception(FFailure);
 }
@@ -58,12 +71,9 @@ void TPieceRing::RethrowFailure() const {
 unsigned char* TPieceRing::NextBuffer(std::chrono::milliseconds Timeout) {
   if (FThreads.empty()) return FBuffers.get();
   std::unique_lock Lock(FLock);
-  const auto HasRoom = [&] { return FFailure || FPublishedPieces - SlowestPieces() < static_cast<int64_t>(FPieces); };
-  if (!HasRoom()) {
-    FReaderWaiting = true;
-    FTakenChanged.wait_for(Lock, Timeout, HasRoom);
-    FReaderWaiting = false;
-  }
+  const auto HasRoom = [&] { return FPublishedPieces - SlowestPieces() < static_cast<int64_t>(FPieces); };
+  // A full ring waits for a batch of room, not for a single piece.
+  if (!FFailure && !HasRoom()) WaitForReader(Lock, Timeout, FPublishedPieces - static_cast<int64_t>(FPieces) + FBatch);
   RethrowFailure();
   return HasRoom() ? Slot(FPublishedPieces) : nullptr;
 }
@@ -78,20 +88,22 @@ void TPieceRing::Publish(uint32_t Len) {
   FLengths[FPublishedPieces % FPieces] = Len;
   ++FPublishedPieces;
   FPublishedBytes += Len;
-  if (FConsumersWaiting > 0) FPublished.notify_all();
+  FHurry = false;
+  if (std::any_of(FTaken.begin(), FTaken.end(), [&](const TTaken& Taken) { return Taken.WakeAt <= FPublishedPieces; }))
+    FPublished.notify_all();
 }
 
 bool TPieceRing::WaitTaken(std::chrono::milliseconds Timeout) {
   if (FThreads.empty()) return true;
   std::unique_lock Lock(FLock);
-  const auto AllTaken = [&] { return FFailure || SlowestPieces() == FPublishedPieces; };
-  if (!AllTaken()) {
-    FReaderWaiting = true;
-    FTakenChanged.wait_for(Lock, Timeout, AllTaken);
-    FReaderWaiting = false;
+  // No piece follows: the consumers take what is left without waiting for a batch.
+  if (!FHurry) {
+    FHurry = true;
+    FPublished.notify_all();
   }
+  if (!FFailure && SlowestPieces() < FPublishedPieces) WaitForReader(Lock, Timeout, FPublishedPieces);
   RethrowFailure();
-  return AllTaken();
+  return SlowestPieces() == FPublishedPieces;
 }
 
 int64_t TPieceRing::TakenBytes() {

@@ -44,17 +44,22 @@ class TPieceRing {
   int64_t TakenBytes();
 
  private:
+  static constexpr int64_t NoWake = INT64_MAX;
   struct TTaken {
     int64_t Pieces = 0;
     int64_t Bytes = 0;
+    int64_t WakeAt = NoWake;  // published pieces that wake this consumer
   };
 
   void Consume(std::stop_token Stop, size_t Index);
+  // Waits up to Timeout until every consumer has taken Pieces pieces, or one failed.
+  void WaitForReader(std::unique_lock<std::mutex>& Lock, std::chrono::milliseconds Timeout, int64_t Pieces);
   int64_t SlowestPieces() const;
   unsigned char* Slot(int64_t Piece) const { return FBuffers.get() + (Piece % FPieces) * FPieceSize; }
   void RethrowFailure() const;
 
   const size_t FPieces;
+  const int64_t FBatch;  // pieces a sleeping side waits for before it is woken
   const size_t FPieceSize;
   const std::unique_ptr<unsigned char[]> FBuffers;
   std::vector<uint32_t> FLengths;
@@ -69,8 +74,9 @@ class TPieceRing {
   int64_t FPublishedPieces = 0;
   int64_t FPublishedBytes = 0;
   std::vector<TTaken> FTaken;
-  int FConsumersWaiting = 0;
+  bool FHurry = false;  // no piece follows: take what there is
   bool FReaderWaiting = false;
+  int64_t FReaderWakeAt = 0;  // pieces every consumer has taken that wake it
   std::exception_ptr FFailure;
 
   // Last, so that the threads are joined before anything they use goes.

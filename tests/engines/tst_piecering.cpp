@@ -48,13 +48,14 @@ class TestPieceRing : public QObject {
 
  private slots:
   // A slow consumer holds the reader back instead of seeing pieces
-  // overwritten; every consumer takes every piece, whole and in order.
+  // overwritten, and the fast ones, woken by the batch, do not stall it;
+  // every consumer takes every piece, whole and in order.
   void everyConsumerTakesEveryPieceInOrder() {
     TSeen Fast, Slow, Other;
     int64_t Bytes = 0;
     std::vector<uint32_t> Published;
     {
-      TPieceRing Ring(4, PieceSize, {Fast.Consumer(), Slow.Consumer(200us), Other.Consumer()});
+      TPieceRing Ring(16, PieceSize, {Fast.Consumer(), Slow.Consumer(200us), Other.Consumer()});
       QCOMPARE(Ring.Workers(), size_t(3));
       for (int Piece = 0; Piece < 300; ++Piece) {
         const uint32_t Len = Fill(WaitForBuffer(Ring), Piece);
