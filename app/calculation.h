@@ -70,10 +70,12 @@ class TCalculationHost {
  public:
   virtual ~TCalculationHost() = default;
   virtual void SetStatusText(const QString& Text) = 0;
-  // Tenths of a percent after every piece; the host decides what a change costs.
+  // Tenths of a percent of the bytes that every engine has taken, after every
+  // piece and while the run waits for a worker; the host decides what a
+  // change costs.
   virtual void SetProgress(int32_t Value) = 0;
-  // Lets the user interface handle its pending events; the abort request is
-  // read right after.
+  // Lets the user interface handle its pending events; called right after
+  // every progress value, and the abort request is read right after it.
   virtual void ProcessMessages() = 0;
   virtual bool AbortRequested() const = 0;
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
