@@ -1,17 +1,28 @@
 #include "calculation.h"
 
+#include <QStringList>
+#include <array>
+#include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "cpustate.h"
 #include "crc32.h"
 #include "digest.h"
 #include "filestream.h"
 #include "numbertext.h"
+#include "piecering.h"
 #include "timetext.h"
 
 namespace {
 
 const char HexDigits[] = "0123456789ABCDEF";
+
+// How long the caller's thread waits for a worker before it handles its
+// events again: short enough that repainting and Abort stay smooth.
+constexpr std::chrono::milliseconds PumpInterval(10);
 
 QString HexText(const unsigned char* Bytes, int Count) {
   QString Text;
@@ -23,11 +34,120 @@ QString HexText(const unsigned char* Bytes, int Count) {
   return Text;
 }
 
-QString DigestText(TDigest& Digest) {
-  unsigned char Bytes[MaxHashSize] = {};
-  Digest.Result(Bytes, sizeof Bytes);
-  return HexText(Bytes, HashSizes[Digest.Alg()]);
+QString CannotCalculateText(const QString& Names, const QString& FileName, const QString& Reason) {
+  return QStringLiteral("Cannot calculate %1 of file \"%2\". %3").arg(Names, FileName, Reason);
 }
+
+// One selected checksum, fed every piece on whichever thread the placement
+// gives it. A failure is thrown as a std::exception with its reason.
+class TEngine {
+ public:
+  explicit TEngine(TChecksum Checksum) : FChecksum(Checksum) {}
+  virtual ~TEngine() = default;
+  TChecksum Checksum() const { return FChecksum; }
+  virtual void Update(const unsigned char* Data, uint32_t Len) = 0;
+  virtual QString Text() = 0;
+
+ private:
+  TChecksum FChecksum;
+};
+
+class TCRC32Engine : public TEngine {
+ public:
+  TCRC32Engine() : TEngine(ckCRC32) {}
+  void Update(const unsigned char* Data, uint32_t Len) override { FCrc = UpdateCRC32(FCrc, Data, Len); }
+  QString Text() override { return QStringLiteral("%1").arg(FCrc ^ 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper(); }
+
+ private:
+  uint32_t FCrc = 0xFFFFFFFF;
+};
+
+class TDigestEngine : public TEngine {
+ public:
+  TDigestEngine(TChecksum Checksum, THashAlg Alg) : TEngine(Checksum), FDigest(Alg) {
+    if (!FDigest.Started()) FStartError = HashErrorText();
+  }
+  bool Started() const { return FDigest.Started(); }
+  const std::string& StartError() const { return FStartError; }
+  void Update(const unsigned char* Data, uint32_t Len) override {
+    if (!FDigest.Update(Data, Len)) throw std::runtime_error("OpenSSL failed: " + HashErrorText());
+  }
+  QString Text() override {
+    unsigned char Bytes[MaxHashSize];
+    if (!FDigest.Result(Bytes, sizeof Bytes)) throw std::runtime_error("OpenSSL failed: " + HashErrorText());
+    return HexText(Bytes, HashSizes[FDigest.Alg()]);
+  }
+
+ private:
+  TDigest FDigest;
+  std::string FStartError;
+};
+
+// The selected engines in feeding order, each started; one that OpenSSL does
+// not offer ends the run before the file is read, naming every such one.
+std::vector<std::unique_ptr<TEngine>> StartEngines(const TAlgorithms& Algorithms, const QString& FileName) {
+  std::vector<std::unique_ptr<TEngine>> Engines;
+  if (Algorithms.CRC32) Engines.push_back(std::make_unique<TCRC32Engine>());
+  QStringList Unavailable;
+  QString Reason;
+  for (const auto& [Selected, Checksum, Alg] :
+       {std::tuple{Algorithms.MD5, ckMD5, haMD5}, std::tuple{Algorithms.SHA1, ckSHA1, haSHA1},
+        std::tuple{Algorithms.SHA256, ckSHA256, haSHA256}}) {
+    if (!Selected) continue;
+    auto Engine = std::make_unique<TDigestEngine>(Checksum, Alg);
+    if (!Engine->Started()) {
+      Unavailable << QLatin1String(ChecksumName(Checksum));
+      if (Reason.isEmpty()) Reason = QString::fromStdString(Engine->StartError());
+    }
+    Engines.push_back(std::move(Engine));
+  }
+  if (!Unavailable.isEmpty()) {
+    const QString Names = Unavailable.size() == 1
+                              ? Unavailable.first()
+                              : Unavailable.mid(0, Unavailable.size() - 1).join(QStringLiteral(", ")) +
+                                    QStringLiteral(" and ") + Unavailable.last();
+    throw EChecksumError(CannotCalculateText(
+        Names, FileName,
+        QStringLiteral("OpenSSL does not offer %1: %2").arg(Unavailable.size() == 1 ? "it" : "them", Reason)));
+  }
+  return Engines;
+}
+
+bool OnWorker(const TPlacement& Placement, TChecksum Checksum) {
+  switch (Checksum) {
+    case ckMD5: return Placement.MD5;
+    case ckSHA1: return Placement.SHA1;
+    case ckSHA256: return Placement.SHA256;
+    case ckCRC32: break;
+  }
+  return false;
+}
+
+// Feeds one engine and tracks where it is in the file. Whatever goes wrong
+// becomes the error the user sees, naming the checksum and the file; on a
+// worker it reaches the caller's thread through the ring.
+class TFeed {
+ public:
+  TFeed(TEngine& Engine, const QString& FileName, const TRunOptions& Options)
+      : FEngine(Engine), FFileName(FileName), FOptions(Options) {}
+
+  void operator()(const unsigned char* Data, uint32_t Len) {
+    try {
+      if (FOptions.BeforePiece) FOptions.BeforePiece(FEngine.Checksum(), FOffset);
+      FEngine.Update(Data, Len);
+    } catch (const std::exception& E) {
+      throw EChecksumError(
+          CannotCalculateText(QLatin1String(ChecksumName(FEngine.Checksum())), FFileName, QString::fromUtf8(E.what())));
+    }
+    FOffset += Len;
+  }
+
+ private:
+  TEngine& FEngine;
+  const QString& FFileName;
+  const TRunOptions& FOptions;
+  int64_t FOffset = 0;
+};
 
 // A read that brings nothing before the size was reached would otherwise
 // repeat forever: the file was cut short while it was read.
@@ -46,55 +166,137 @@ void RefuseUnknownSize(TFileStream& File) {
                          .arg(File.FileName()));
 }
 
-std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Algorithms, TCalculationHost& Host) {
-  const int64_t StartTime = Host.Milliseconds();
+// The caller's side of one run: progress, the event pump and the abort check,
+// always in that order.
+class TReporter {
+ public:
+  TReporter(TCalculationHost& Host, int64_t Total) : FHost(Host), FTotal(Total) {}
+  // Reports that every engine has taken Taken bytes; true when the host asks
+  // to abort.
+  bool Report(int64_t Taken) {
+    FLast = static_cast<int32_t>(Taken * 1000 / FTotal);
+    FHost.SetProgress(FLast);
+    FHost.ProcessMessages();
+    ClearUpperVectorState();
+    return FHost.AbortRequested();
+  }
+  bool Complete() const { return FLast == 1000; }
+
+ private:
+  TCalculationHost& FHost;
+  int64_t FTotal;
+  int32_t FLast = -1;
+};
+
+using TEngines = std::vector<std::unique_ptr<TEngine>>;
+
+// Reads the file once, piece by piece: each piece goes to the workers' ring
+// first, then to the engines on this thread; then progress, the pump and the
+// abort check. False when the host asked to abort; no piece is read after.
+bool FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& Placement, const TRunOptions& Options,
+                 TCalculationHost& Host) {
+  std::vector<TFeed> CallerFeeds;
+  std::vector<TPieceRing::TConsumer> WorkerFeeds;
+  for (const auto& Engine : Engines) {
+    TFeed Feed(*Engine, File.FileName(), Options);
+    if (OnWorker(Placement, Engine->Checksum()))
+      WorkerFeeds.push_back(Feed);
+    else
+      CallerFeeds.push_back(Feed);
+  }
+  // However this returns, the ring stops and joins its workers first.
+  TPieceRing Ring(RingPieces, ReadBufferSize, std::move(WorkerFeeds));
+  TReporter Reporter(Host, File.Size());
+
   int64_t Processed = 0;
-  uint32_t CRC = 0xFFFFFFFF;
-  std::optional<TDigest> SHA256, SHA1, MD5;  // released in reverse: MD5 first
-  if (Algorithms.MD5) MD5.emplace(haMD5);
-  if (Algorithms.SHA1) SHA1.emplace(haSHA1);
-  if (Algorithms.SHA256) SHA256.emplace(haSHA256);
+  for (int64_t Remaining = File.Size(); Remaining > 0;) {
+    unsigned char* Buffer;
+    while ((Buffer = Ring.NextBuffer(PumpInterval)) == nullptr)
+      if (Reporter.Report(Ring.TakenBytes())) return false;
+    const int64_t Piece = Remaining <= ReadBufferSize ? Remaining : ReadBufferSize;
+    const int64_t Len = File.Read(Buffer, Piece);
+    if (Len <= 0) RaiseEndedEarly(File, Processed);
+    Ring.Publish(static_cast<uint32_t>(Len));
+    for (TFeed& Feed : CallerFeeds) Feed(Buffer, static_cast<uint32_t>(Len));
+    Processed += Len;
+    if (Reporter.Report(std::min(Processed, Ring.TakenBytes()))) return false;
+    Remaining -= Len;
+  }
+  // The workers finish what the ring still holds; 100% means done.
+  while (!Ring.WaitTaken(PumpInterval))
+    if (Reporter.Report(Ring.TakenBytes())) return false;
+  return Processed == 0 || Reporter.Complete() || !Reporter.Report(Processed);
+}
+
+TChecksumTexts ResultTexts(const TEngines& Engines, const QString& FileName) {
   TChecksumTexts Texts;
-  int64_t Total = 0;
-  {
-    TFileStream File(FileName);
-    RefuseUnknownSize(File);
-    Total = File.Size();
-    const auto Buffer = std::make_unique<unsigned char[]>(ReadBufferSize);
-    for (int64_t Remaining = Total; Remaining > 0;) {
-      const int64_t Piece = Remaining <= ReadBufferSize ? Remaining : ReadBufferSize;
-      const int64_t Len = File.Read(Buffer.get(), Piece);
-      if (Len <= 0) RaiseEndedEarly(File, Processed);
-      if (Algorithms.CRC32) CRC = UpdateCRC32(CRC, Buffer.get(), static_cast<uint32_t>(Len));
-      if (MD5) MD5->Update(Buffer.get(), static_cast<uint32_t>(Len));
-      if (SHA1) SHA1->Update(Buffer.get(), static_cast<uint32_t>(Len));
-      if (SHA256) SHA256->Update(Buffer.get(), static_cast<uint32_t>(Len));
-      Processed += Len;
-      Host.SetProgress(static_cast<int32_t>(Processed * 1000 / Total));
-      Host.ProcessMessages();
-      ClearUpperVectorState();
-      if (Host.AbortRequested()) {
-        Host.SetStatusText(AbortedText);
-        return std::nullopt;
-      }
-      Remaining -= Len;
+  for (const auto& Engine : Engines) {
+    QString Text;
+    try {
+      Text = Engine->Text();
+    } catch (const std::exception& E) {
+      throw EChecksumError(
+          CannotCalculateText(QLatin1String(ChecksumName(Engine->Checksum())), FileName, QString::fromUtf8(E.what())));
+    }
+    switch (Engine->Checksum()) {
+      case ckCRC32: Texts.CRC32 = Text; break;
+      case ckMD5: Texts.MD5 = Text; break;
+      case ckSHA1: Texts.SHA1 = Text; break;
+      case ckSHA256: Texts.SHA256 = Text; break;
     }
   }
-  if (Algorithms.CRC32) Texts.CRC32 = QStringLiteral("%1").arg(CRC ^ 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper();
-  if (MD5) Texts.MD5 = DigestText(*MD5);
-  if (SHA1) Texts.SHA1 = DigestText(*SHA1);
-  if (SHA256) Texts.SHA256 = DigestText(*SHA256);
+  return Texts;
+}
+
+std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Algorithms, TCalculationHost& Host,
+                                  const TRunOptions& Options) {
+  const int64_t StartTime = Host.Milliseconds();
+  TEngines Engines;
+  int64_t Total = 0;
+  QString FullName;
+  {
+    TFileStream File(FileName);
+    FullName = File.FileName();
+    Engines = StartEngines(Algorithms, FullName);
+    RefuseUnknownSize(File);
+    Total = File.Size();
+    const TPlacement Placement =
+        Options.Placement.value_or(ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions()));
+    if (!FeedEngines(File, Engines, Placement, Options, Host)) {
+      Host.SetStatusText(AbortedText);
+      return std::nullopt;
+    }
+  }
+  const TChecksumTexts Texts = ResultTexts(Engines, FullName);
   Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
   return Texts;
 }
 
 }  // namespace
 
+TPlacement ChoosePlacement(int CPUs, const TAlgorithms& Selected, bool SHAExtensions) {
+  TPlacement Placement;
+  const int Checksums = Selected.CRC32 + Selected.MD5 + Selected.SHA1 + Selected.SHA256;
+  if (CPUs <= 1 || Checksums <= 1) return Placement;
+  int Workers = CPUs - 1;
+  const auto Place = [&](bool IsSelected, bool& OnWorker) {
+    if (IsSelected && Workers > 0) {
+      OnWorker = true;
+      --Workers;
+    }
+  };
+  if (!SHAExtensions) Place(Selected.SHA256, Placement.SHA256);
+  Place(Selected.MD5, Placement.MD5);
+  if (SHAExtensions) Place(Selected.SHA256, Placement.SHA256);
+  Place(Selected.SHA1, Placement.SHA1);
+  return Placement;
+}
+
 std::optional<TChecksumTexts> CalculateChecksums(const QString& FileName, const TAlgorithms& Algorithms,
-                                                 TCalculationHost& Host) {
+                                                 TCalculationHost& Host, const TRunOptions& Options) {
   Host.SetStatusText(CalculatingText);
   try {
-    return Run(FileName, Algorithms, Host);
+    return Run(FileName, Algorithms, Host, Options);
   } catch (const Exception& E) {
     // Not " Calculating" for a run that ended: the error itself, then on to the caller.
     Host.SetStatusText(QLatin1Char(' ') + E.Message());

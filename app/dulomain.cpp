@@ -106,12 +106,13 @@ void TDuloMainForm::FitLayoutToFont() {
   const int Margins =
       CRCEdit->width() - style()->subElementRect(QStyle::SE_LineEditContents, &Frame, CRCEdit).width() + 4;
   const auto ResultWidth = [&](int Digits) { return Design(Digits * Digit + Margins); };
-  const std::pair<QLineEdit*, int> Fields[] = {{CRCEdit, 8}, {MD5Edit, 32}, {SHAEdit, 40}};
-  for (const auto& [Field, Digits] : Fields)
-    Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(Digits)), Field->height());
+  const std::pair<QLineEdit*, TChecksum> Fields[] = {{CRCEdit, ckCRC32}, {MD5Edit, ckMD5}, {SHAEdit, ckSHA1}};
+  for (const auto& [Field, Checksum] : Fields)
+    Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(ChecksumDigits(Checksum))),
+                       Field->height());
   // These run to the right edge: they give up what the column takes, and
   // the window grows when SHA-256 would not show whole.
-  const int Grow = std::max(0, ResultWidth(64) - (SHA256Edit->width() - Shift));
+  const int Grow = std::max(0, ResultWidth(ChecksumDigits(ckSHA256)) - (SHA256Edit->width() - Shift));
   resize(width() + Grow, height());
   MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
   FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());

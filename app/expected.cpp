@@ -15,25 +15,11 @@
 
 namespace {
 
-struct TKindInfo {
-  TChecksumKind Kind;
-  const char* Name;
-  int Digits;
-};
-constexpr std::array<TKindInfo, 4> Kinds{{
-    {ckCRC32, "CRC32", 8},
-    {ckMD5, "MD5", 32},
-    {ckSHA1, "SHA-1", 40},
-    {ckSHA256, "SHA-256", 64},
-}};
-
-std::optional<TChecksumKind> KindOfLength(qsizetype Digits) {
-  for (const TKindInfo& Info : Kinds)
-    if (Info.Digits == Digits) return Info.Kind;
+std::optional<TChecksum> KindOfLength(qsizetype Digits) {
+  for (int Kind = ckCRC32; Kind < ChecksumCount; ++Kind)
+    if (ChecksumDigits(TChecksum(Kind)) == Digits) return TChecksum(Kind);
   return std::nullopt;
 }
-
-int DigitsOf(TChecksumKind Kind) { return Kinds[Kind].Digits; }
 
 bool IsHex(QStringView Text) {
   if (Text.isEmpty()) return false;
@@ -64,8 +50,8 @@ QString UnescapedName(const QString& Name) {
   return Text;
 }
 
-std::optional<TExpectedChecksum> Checksum(TChecksumKind Kind, const QString& Hex, const QString& Name) {
-  if (Hex.size() != DigitsOf(Kind) || !IsHex(Hex)) return std::nullopt;
+std::optional<TExpectedChecksum> Checksum(TChecksum Kind, const QString& Hex, const QString& Name) {
+  if (Hex.size() != ChecksumDigits(Kind) || !IsHex(Hex)) return std::nullopt;
   return TExpectedChecksum{Kind, Hex.toUpper(), ListedName(Name)};
 }
 
@@ -83,7 +69,7 @@ std::optional<TExpectedChecksum> ParseBSD(const QString& Line) {
   const QRegularExpressionMatch Match = Form.match(Line);
   if (!Match.hasMatch()) return std::nullopt;
   const QString Tag = Match.captured(1).toUpper().remove(u'-');
-  const TChecksumKind Kind = Tag == QLatin1String("MD5") ? ckMD5 : Tag == QLatin1String("SHA1") ? ckSHA1 : ckSHA256;
+  const TChecksum Kind = Tag == QLatin1String("MD5") ? ckMD5 : Tag == QLatin1String("SHA1") ? ckSHA1 : ckSHA256;
   return Checksum(Kind, Match.captured(3), Match.captured(2));
 }
 
@@ -173,8 +159,6 @@ std::optional<QString> ReadChecksumFile(const QString& FileName) {
 
 }  // namespace
 
-QString ChecksumKindName(TChecksumKind Kind) { return QLatin1String(Kinds[Kind].Name); }
-
 QList<TExpectedChecksum> ParseChecksumLines(const QString& Text) {
   QList<TExpectedChecksum> Found;
   for (const QString& Line : SignedText(Text).split(u'\n'))
@@ -191,8 +175,7 @@ std::optional<TExpectedChecksum> ParseExpectedText(const QString& Text, const QS
   return Best;
 }
 
-std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName,
-                                                        const QList<TChecksumKind>& Calculated) {
+std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName, const QList<TChecksum>& Calculated) {
   struct TSource {
     QString Name;
     bool OwnFile;  // "<file>.<ext>": may hold the bare checksum
@@ -227,7 +210,7 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
   const auto Expected = ParseExpectedText(ExpectedText, FileBaseName);
   if (!Expected) return {vsNotAChecksum, ckSHA256, QStringLiteral("Not a checksum")};
   if (!Results) return {};
-  const QString Name = ChecksumKindName(Expected->Kind);
+  const QString Name = QLatin1String(ChecksumName(Expected->Kind));
   const QString& Result = (*Results)[Expected->Kind];
   if (Result.isEmpty()) return {vsNotCalculated, Expected->Kind, QStringLiteral("%1 was not calculated").arg(Name)};
   const QString From = Source.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(Source);
@@ -236,7 +219,7 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
   return {vsMismatch, Expected->Kind, QStringLiteral("Does not match %1%2").arg(Name, From)};
 }
 
-QString ChecksumLine(TChecksumKind Kind, const QString& Hex, const QString& FileBaseName) {
+QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
   if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
   if (!FileBaseName.contains(u'\\') && !FileBaseName.contains(u'\n'))
     return QStringLiteral("%1  %2").arg(Hex.toLower(), FileBaseName);

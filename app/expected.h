@@ -5,17 +5,13 @@
 #include <array>
 #include <optional>
 
+#include "checksum.h"
+
 // The checksum a publisher printed for a file, as a user pastes, types or
 // drops it, or as a checksum file beside the file lists it.
 
-// The checksums the window calculates, weakest first.
-enum TChecksumKind { ckCRC32, ckMD5, ckSHA1, ckSHA256 };
-
-// "CRC32", "MD5", "SHA-1", "SHA-256".
-QString ChecksumKindName(TChecksumKind Kind);
-
 struct TExpectedChecksum {
-  TChecksumKind Kind = ckSHA256;
+  TChecksum Kind = ckSHA256;
   QString Hex;         // upper case
   QString ListedName;  // the name its line lists, without "./" or "*"; empty for a bare checksum
 
@@ -52,21 +48,20 @@ struct TNeighbourChecksum {
 // strongest kind that Calculated allows wins; the first file in that order
 // breaks a tie. Only regular files of at most 1 MiB are read, as UTF-8 text;
 // one that is missing, unreadable, larger, binary or not text is skipped.
-std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName,
-                                                        const QList<TChecksumKind>& Calculated);
+std::optional<TNeighbourChecksum> FindNeighbourChecksum(const QString& FileName, const QList<TChecksum>& Calculated);
 
 // The largest checksum file FindNeighbourChecksum reads.
 constexpr qint64 MaxChecksumFileSize = 1 << 20;
 
-// The results of a finished run by TChecksumKind, upper-case hex; empty for
+// The results of a finished run by TChecksum, upper-case hex; empty for
 // a kind that was not calculated.
-using TResultTexts = std::array<QString, 4>;
+using TResultTexts = std::array<QString, ChecksumCount>;
 
 enum TVerdictState { vsNone, vsMatch, vsMismatch, vsNotCalculated, vsNotAChecksum };
 
 struct TVerdict {
   TVerdictState State = vsNone;
-  TChecksumKind Kind = ckSHA256;
+  TChecksum Kind = ckSHA256;
   QString Text;  // as shown: "Matches SHA-256", ...; empty for vsNone
 };
 
@@ -80,4 +75,4 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
 // The line that gives Hex of FileBaseName away in the form checksum tools
 // check: "<lower-case hex>  <name>" (GNU; with its escapes for a name that
 // holds "\" or a new line), for CRC-32 the SFV line "<name> <HEX>".
-QString ChecksumLine(TChecksumKind Kind, const QString& Hex, const QString& FileBaseName);
+QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName);

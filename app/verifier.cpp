@@ -54,7 +54,7 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent) : QObject(Paren
     QLineEdit* Field = FControls.Results[Kind];
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Field, &QWidget::customContextMenuRequested, this,
-            Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksumKind(Kind), At); }));
+            Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksum(Kind), At); }));
   }
   Show({});
 }
@@ -69,9 +69,9 @@ void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results
   FFinished = TFinishedRun{FileName, Results};
   const QString Expected = FControls.Expected->text();
   if (Expected.trimmed().isEmpty() || (FNeighbour && FNeighbour->Text == Expected)) {
-    QList<TChecksumKind> Calculated;
+    QList<TChecksum> Calculated;
     for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind)
-      if (!Results[Kind].isEmpty()) Calculated.append(TChecksumKind(Kind));
+      if (!Results[Kind].isEmpty()) Calculated.append(TChecksum(Kind));
     const auto Found = FindNeighbourChecksum(FileName, Calculated);
     // An earlier file's hint must not stand beside this one.
     FNeighbour.reset();
@@ -92,7 +92,7 @@ void TVerifier::SetFileName(const QString& FileName) {
   Update();
 }
 
-QString TVerifier::ChecksumLineOf(TChecksumKind Kind) const {
+QString TVerifier::ChecksumLineOf(TChecksum Kind) const {
   if (!FFinished || FFinished->Results[Kind].isEmpty()) return QString();
   return ChecksumLine(Kind, FFinished->Results[Kind], QFileInfo(FFinished->FileName).fileName());
 }
@@ -135,7 +135,7 @@ void TVerifier::Show(const TVerdict& Verdict) {
   }
 }
 
-void TVerifier::ShowResultMenu(TChecksumKind Kind, const QPoint& At) {
+void TVerifier::ShowResultMenu(TChecksum Kind, const QPoint& At) {
   QLineEdit* Field = FControls.Results[Kind];
   std::unique_ptr<QMenu> Menu(Field->createStandardContextMenu());
   Menu->addSeparator();

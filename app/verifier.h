@@ -23,7 +23,7 @@ class TVerifier : public QObject {
     QLineEdit* Expected;
     QLabel* Icon;
     QLabel* Verdict;
-    std::array<QLineEdit*, 4> Results;  // by TChecksumKind
+    std::array<QLineEdit*, 4> Results;  // by TChecksum
   };
   TVerifier(const TControls& Controls, QObject* Parent);
 
@@ -43,12 +43,12 @@ class TVerifier : public QObject {
 
   // The checksum line of a result field, for "Copy as checksum line": empty
   // when the field holds no result.
-  QString ChecksumLineOf(TChecksumKind Kind) const;
+  QString ChecksumLineOf(TChecksum Kind) const;
 
  private:
   void Update();
   void Show(const TVerdict& Verdict);
-  void ShowResultMenu(TChecksumKind Kind, const QPoint& At);
+  void ShowResultMenu(TChecksum Kind, const QPoint& At);
 
   TControls FControls;
   bool FRunning = false;

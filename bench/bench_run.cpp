@@ -1,13 +1,20 @@
-// One calculation run over FILE, all four checksums, with a host that
-// handles no events: the run's own cost, for bench/run.sh to compare with
-// other checksum tools. Prints the checksums, then one line of figures.
+// One calculation run over FILE with a host that handles no events: the
+// run's own cost, for bench/run.sh to compare with other checksum tools.
+// Prints the checksums, then one line of figures.
+//
+// Usage: bench_run [--checksums crc32,md5,sha1,sha256] [--workers auto|none|md5,sha1,sha256] FILE
+// By default all four checksums, placed as this machine's CPUs allow.
 
 #include <sys/resource.h>
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "calculation.h"
 #include "exceptions.h"
@@ -20,23 +27,71 @@ long PeakResidentKiB() {
   return getrusage(RUSAGE_SELF, &Usage) == 0 ? Usage.ru_maxrss : -1;
 }
 
+// Sets the flag of each name in the comma-separated List; false for a name
+// that has none.
+bool ParseNames(const QString& List, std::initializer_list<std::pair<const char*, bool*>> Flags) {
+  for (const QString& Name : List.split(QLatin1Char(','))) {
+    const auto Flag = std::find_if(Flags.begin(), Flags.end(), [&](const auto& F) { return Name == F.first; });
+    if (Flag == Flags.end()) return false;
+    *Flag->second = true;
+  }
+  return true;
+}
+
+bool ParseChecksums(const QString& List, TAlgorithms& Algorithms) {
+  Algorithms = TAlgorithms{false, false, false, false};
+  return ParseNames(List, {{"crc32", &Algorithms.CRC32},
+                           {"md5", &Algorithms.MD5},
+                           {"sha1", &Algorithms.SHA1},
+                           {"sha256", &Algorithms.SHA256}});
+}
+
+bool ParseWorkers(const QString& List, TRunOptions& Options) {
+  if (List == QLatin1String("auto")) return true;
+  TPlacement Placement;
+  if (List != QLatin1String("none") &&
+      !ParseNames(List, {{"md5", &Placement.MD5}, {"sha1", &Placement.SHA1}, {"sha256", &Placement.SHA256}}))
+    return false;
+  Options.Placement = Placement;
+  return true;
+}
+
+int Usage(const char* Program) {
+  std::fprintf(stderr, "usage: %s [--checksums crc32,md5,sha1,sha256] [--workers auto|none|md5,sha1,sha256] FILE\n",
+               Program);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
-    return 2;
+  TAlgorithms Algorithms;
+  TRunOptions Options;
+  QString FileName;
+  for (int I = 1; I < argc; ++I) {
+    const QString Argument = QString::fromLocal8Bit(argv[I]);
+    if (Argument == QLatin1String("--checksums") && I + 1 < argc) {
+      if (!ParseChecksums(QString::fromLocal8Bit(argv[++I]), Algorithms)) return Usage(argv[0]);
+    } else if (Argument == QLatin1String("--workers") && I + 1 < argc) {
+      if (!ParseWorkers(QString::fromLocal8Bit(argv[++I]), Options)) return Usage(argv[0]);
+    } else if (FileName.isEmpty() && !Argument.startsWith(QLatin1Char('-'))) {
+      FileName = Argument;
+    } else {
+      return Usage(argv[0]);
+    }
   }
-  const QString FileName = QString::fromLocal8Bit(argv[1]);
+  if (FileName.isEmpty()) return Usage(argv[0]);
+
   TQuietHost Host;
   try {
     const auto Start = std::chrono::steady_clock::now();
-    const auto Texts = CalculateChecksums(FileName, TAlgorithms{}, Host);
+    const auto Texts = CalculateChecksums(FileName, Algorithms, Host, Options);
     const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     if (!Texts) return 1;
     const long long Bytes = static_cast<long long>(QFileInfo(FileName).size());
-    std::printf("crc32 %s\nmd5 %s\nsha1 %s\nsha256 %s\n", qPrintable(Texts->CRC32), qPrintable(Texts->MD5),
-                qPrintable(Texts->SHA1), qPrintable(Texts->SHA256));
+    for (const auto& [Name, Text] : {std::pair{"crc32", Texts->CRC32}, std::pair{"md5", Texts->MD5},
+                                     std::pair{"sha1", Texts->SHA1}, std::pair{"sha256", Texts->SHA256}})
+      if (!Text.isEmpty()) std::printf("%s %s\n", Name, qPrintable(Text));
     std::printf("bytes %lld seconds %.3f MB/s %.1f peak_rss_kib %ld\n", Bytes, Seconds,
                 Seconds > 0 ? Bytes / Seconds / 1e6 : 0.0, PeakResidentKiB());
   } catch (const Exception& Error) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Engine speeds and the whole calculation run next to rhash and coreutils,
-# on this machine. Prints a Markdown table (docs/benchmarks.md holds a copy).
-# RUNS sets the timed runs per command (default 5); the median counts.
+# Engine speeds and the whole calculation run next to 7-Zip, rhash and
+# coreutils, in one run on this machine. Prints Markdown tables
+# (docs/benchmarks.md holds a copy). RUNS sets the timed runs per command
+# (default 5); the median counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
 
-for tool in hyperfine rhash md5sum sha1sum python3 xvfb-run; do
+for tool in hyperfine 7zz rhash md5sum sha1sum taskset python3 xvfb-run; do
   command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -24,30 +25,49 @@ head -c 1G /dev/urandom >"$random_file"
 truncate -s 6G "$sparse_file"
 cat "$random_file" >/dev/null  # warm the page cache: the engines are measured, not the disk
 
-"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/MD5|AdapterDigest/SHA1)$' \
+"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256))$' \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=json >"$work/engines.json" 2>/dev/null
 
-# The run must agree with the peers before its time means anything.
+# The run must agree with a peer before its time means anything.
 "$bin/bench_run" "$random_file" >"$work/run-1GiB.txt"
-ours=$(awk '/^(crc32|md5|sha1) /{print tolower($2)}' "$work/run-1GiB.txt" | tr '\n' ' ')
-theirs=$(rhash --crc32 --md5 --sha1 --printf='%c %m %h ' "$random_file" | tr 'A-F' 'a-f')
+ours=$(awk '/^(crc32|md5|sha1|sha256) /{print tolower($2)}' "$work/run-1GiB.txt" | tr '\n' ' ')
+theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$random_file" | tr 'A-F' 'a-f')
 [ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
 "$bin/bench_run" "$sparse_file" >"$work/run-6GiB.txt"
+"$bin/bench_run" --workers none "$random_file" >"$work/run-1GiB-single.txt"
+"$bin/bench_run" --workers none "$sparse_file" >"$work/run-6GiB-single.txt"
 
+three="--checksums crc32,md5,sha1"
+run="$bin/bench_run"
+f="'$random_file'"
 hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/runs.json" \
-  -n dulo "$bin/bench_run '$random_file'" \
-  -n rhash "rhash --crc32 --md5 --sha1 '$random_file'" \
-  -n md5sum+sha1sum "md5sum '$random_file' && sha1sum '$random_file'" >/dev/null
+  -n three "$run $three $f" \
+  -n three-single "$run $three --workers none $f" \
+  -n three-cpu0 "taskset -c 0 $run $three $f" \
+  -n md5 "$run --checksums md5 $f" \
+  -n 7zz "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 $f" \
+  -n rhash "rhash --crc32 --md5 --sha1 $f" \
+  -n md5sum+sha1sum "md5sum $f && sha1sum $f" \
+  -n four "$run $f" \
+  -n four-single "$run --workers none $f" \
+  -n four-cpu0 "taskset -c 0 $run $f" \
+  -n 7zz-four "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 $f" \
+  -n rhash-four "rhash --crc32 --md5 --sha1 --sha256 $f" \
+  -n four-md5 "$run --workers md5 $f" \
+  -n four-sha256 "$run --workers sha256 $f" \
+  -n four-md5-sha256 "$run --workers md5,sha256 $f" \
+  -n four-all "$run --workers md5,sha1,sha256 $f" >/dev/null
 
- # The window's share: the same file through the checksum window and through the run alone.
+# The window's share: the same file through the checksum window and through the run alone.
 QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$runs" >"$work/window-offscreen.txt" 2>/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
   "$bin/bench_window" "$random_file" "$runs" >"$work/window-xvfb.txt" 2>/dev/null
 
-python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" <<'PY'
+python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
+  "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" <<'PY'
 import json, statistics, sys, re
-work, cores, cpu_name = sys.argv[1], sys.argv[2], sys.argv[3]
+work, cores, cpu_name, sha_ni = sys.argv[1:5]
 GB = 1e9
 size = 1 << 30
 
@@ -55,47 +75,90 @@ engines = {}
 for b in json.load(open(f"{work}/engines.json"))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         engines[b["run_name"]] = b["bytes_per_second"] / GB
-crc, md5, sha1 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"], engines["BM_AdapterDigest/SHA1"])
-limit = 1 / (1 / crc + 1 / md5 + 1 / sha1)
+crc, md5, sha1, sha256 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"],
+                          engines["BM_AdapterDigest/SHA1"], engines["BM_AdapterDigest/SHA256"])
 
 # Wall time is what the user waits; CPU time (user + system) is what the
 # work costs and stays honest when other jobs share the cores.
-results = json.load(open(f"{work}/runs.json"))["results"]
-wall = {r["command"]: statistics.median(r["times"]) for r in results}
-cpu = {r["command"]: r["user"] + r["system"] for r in results}
-system = {r["command"]: r["system"] for r in results}
-
-def peak(name):
-    text = open(f"{work}/{name}").read()
-    return int(re.search(r"peak_rss_kib (\d+)", text).group(1)) / 1024
+results = {r["command"]: r for r in json.load(open(f"{work}/runs.json"))["results"]}
+wall = {n: statistics.median(r["times"]) for n, r in results.items()}
+cpu = {n: r["user"] + r["system"] for n, r in results.items()}
 
 def rate(seconds):
     return size / seconds / GB
 
-print(f"Machine: {cpu_name}, {cores} cores; file in the page cache.\n")
+def peak(name):
+    return int(re.search(r"peak_rss_kib (\d+)", open(f"{work}/{name}").read()).group(1)) / 1024
+
+def table(title, rows, base):
+    print(f"| {title} | wall s (median) | GB/s | CPU s (mean) | wall / ours |")
+    print("|---|---|---|---|---|")
+    for name, label in rows:
+        print(f"| {label} | {wall[name]:.3f} | {rate(wall[name]):.3f} | {cpu[name]:.3f} | {wall[name] / wall[base]:.2f} |")
+    print()
+
+def goal(text, value, met):
+    print(f"| {text} | {value} | {'met' if met else 'not met'} |")
+
+print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the page cache.\n")
 print("| engine (64 KiB pieces) | GB/s |")
 print("|---|---|")
-print(f"| CRC-32 (`UpdateCRC32`) | {crc:.2f} |")
-print(f"| MD5 (adapter) | {md5:.3f} |")
-print(f"| SHA-1 (adapter) | {sha1:.3f} |")
-print(f"| single-thread limit 1/(1/crc+1/md5+1/sha1) | {limit:.3f} |")
+for label, value in (("CRC-32 (`UpdateCRC32`)", crc), ("MD5 (adapter)", md5), ("SHA-1 (adapter)", sha1),
+                     ("SHA-256 (adapter)", sha256)):
+    print(f"| {label} | {value:.3f} |")
+print(f"| one thread, CRC-32 + MD5 + SHA-1: 1/(1/crc+1/md5+1/sha1) | {1 / (1 / crc + 1 / md5 + 1 / sha1):.3f} |")
+print(f"| one thread, all four | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256):.3f} |")
 print()
-print("| 1 GiB random file, CRC-32 + MD5 + SHA-1 | wall s (median) | GB/s | CPU s (mean) | of which system | GB/s of CPU | the run is N times as fast (wall / CPU) |")
-print("|---|---|---|---|---|---|---|")
-for name, label in (("dulo", "whole run (`bench_run`)"), ("rhash", "`rhash --crc32 --md5 --sha1`"),
-                    ("md5sum+sha1sum", "`md5sum` then `sha1sum`")):
-    print(f"| {label} | {wall[name]:.3f} | {rate(wall[name]):.3f} | {cpu[name]:.3f} | {system[name]:.3f} | {rate(cpu[name]):.3f} "
-          f"| {wall[name] / wall['dulo']:.2f}x / {cpu[name] / cpu['dulo']:.2f}x |")
-print()
-print(f"Whole run against the single-thread limit: {rate(wall['dulo']) / limit:.1%} by wall time, "
-      f"{rate(cpu['dulo']) / limit:.1%} by CPU time; "
-      f"without the kernel's read copies (user time only) {size / (cpu['dulo'] - system['dulo']) / GB / limit:.1%}.\n")
-print("| the window's share of a run (1 GiB) | run alone s | through the window s | share of wall time | share of CPU time |")
+
+table("1 GiB random file, CRC-32 + MD5 + SHA-1", (
+    ("three", "whole run (`bench_run`, placed by the CPUs)"),
+    ("three-single", "the single-thread loop (`--workers none`)"),
+    ("three-cpu0", "whole run under `taskset -c 0`"),
+    ("md5", "MD5 alone, same 64 KiB reads (one-stream limit)"),
+    ("7zz", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1`"),
+    ("rhash", "`rhash --crc32 --md5 --sha1`"),
+    ("md5sum+sha1sum", "`md5sum` then `sha1sum`")), "three")
+
+table("1 GiB random file, all four (CRC-32, MD5, SHA-1, SHA-256)", (
+    ("four", "whole run (`bench_run`, placed by the CPUs)"),
+    ("four-single", "the single-thread loop (`--workers none`)"),
+    ("four-cpu0", "whole run under `taskset -c 0`"),
+    ("md5", "MD5 alone, same 64 KiB reads"),
+    ("7zz-four", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256`"),
+    ("rhash-four", "`rhash --crc32 --md5 --sha1 --sha256`")), "four")
+
+table("all four, placement forced (`--workers`)", (
+    ("four-single", "none: everything on the reading thread"),
+    ("four-md5", "MD5 on a worker"),
+    ("four-sha256", "SHA-256 on a worker"),
+    ("four-md5-sha256", "MD5 and SHA-256 on workers"),
+    ("four-all", "MD5, SHA-1 and SHA-256 on workers")), "four")
+
+print("| the window's share of a run (1 GiB, all four) | run alone s | through the window s | share of wall time | share of CPU time |")
 print("|---|---|---|---|---|")
+share = {}
 for name, label in (("window-offscreen.txt", "offscreen"), ("window-xvfb.txt", "Xvfb (real X server)")):
     f = dict(zip(*[iter(open(f"{work}/{name}").read().split())] * 2))
+    share[name] = float(f["share_wall"].rstrip("%"))
     print(f"| {label} | {float(f['alone_wall_s']):.3f} | {float(f['window_wall_s']):.3f} | {f['share_wall']} | {f['share_cpu']} |")
 print()
-print(f"Peak memory (maximum resident set) of the run: {peak('run-1GiB.txt'):.1f} MiB on the 1 GiB file, "
-      f"{peak('run-6GiB.txt'):.1f} MiB on the 6 GiB sparse file.")
+
+print("| peak memory (maximum resident set) | 1 GiB file | 6 GiB sparse file |")
+print("|---|---|---|")
+print(f"| placed by the CPUs (ring of 32 pieces) | {peak('run-1GiB.txt'):.1f} MiB | {peak('run-6GiB.txt'):.1f} MiB |")
+print(f"| single-thread loop | {peak('run-1GiB-single.txt'):.1f} MiB | {peak('run-6GiB-single.txt'):.1f} MiB |")
+print()
+
+print("| goal | measured | |")
+print("|---|---|---|")
+goal("three: at most 0.65 x the time of `7zz h`", f"{wall['three'] / wall['7zz']:.2f} x", wall['three'] <= 0.65 * wall['7zz'])
+goal("three: at least 85% of the throughput of MD5 alone", f"{wall['md5'] / wall['three']:.1%}",
+     wall['md5'] / wall['three'] >= 0.85)
+goal("under `taskset -c 0`: at least 0.97 x the throughput of the single-thread loop",
+     f"{wall['three-single'] / wall['three-cpu0']:.3f} x", wall['three-single'] / wall['three-cpu0'] >= 0.97)
+goal("the window's share under 1.5% (offscreen / Xvfb)",
+     f"{share['window-offscreen.txt']:.2f}% / {share['window-xvfb.txt']:.2f}%", max(share.values()) < 1.5)
+grow = peak('run-6GiB.txt') - peak('run-1GiB.txt')
+goal("peak memory flat between 1 GiB and 6 GiB (within 1 MiB)", f"{grow:+.1f} MiB", abs(grow) <= 1)
+goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
 PY

@@ -1,5 +1,9 @@
 #include "cpustate.h"
 
+#include <sched.h>
+
+#include <cerrno>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
@@ -17,6 +21,28 @@ const bool HasAVX = [] {
 void ClearUpperVectorState() {
   if (HasAVX) ZeroUpper();
 }
+
+bool HasSHAExtensions() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("sha");
+}
 #else
 void ClearUpperVectorState() {}
+bool HasSHAExtensions() { return false; }
 #endif
+
+int UsableCPUs() {
+  // A machine with more CPUs than the default set holds answers EINVAL:
+  // ask again with a larger set.
+  for (int Count = CPU_SETSIZE; Count <= (1 << 20); Count *= 2) {
+    cpu_set_t* Set = CPU_ALLOC(Count);
+    if (Set == nullptr) return 1;
+    const size_t Size = CPU_ALLOC_SIZE(Count);
+    const int Result = sched_getaffinity(0, Size, Set);
+    const int Usable = Result == 0 ? CPU_COUNT_S(Size, Set) : 0;
+    CPU_FREE(Set);
+    if (Result == 0) return Usable > 0 ? Usable : 1;
+    if (errno != EINVAL) return 1;
+  }
+  return 1;
+}

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libssl-dev zlib1g-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev
-  libbenchmark-dev hyperfine rhash coreutils time
+  libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base
   dpkg-dev file lintian man-db
   locales

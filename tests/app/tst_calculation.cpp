@@ -1,9 +1,14 @@
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+#include <atomic>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 #include "calculation.h"
 #include "filestream.h"
@@ -37,22 +42,89 @@ class TRecordingHost : public TCalculationHost {
   }
 };
 
-// An independent reference: the bitwise definition of CRC-32.
-QString ReferenceCRC32(const QByteArray& Data) {
-  uint32_t Crc = 0xFFFFFFFF;
-  for (const char Byte : Data) {
-    Crc ^= static_cast<unsigned char>(Byte);
-    for (int Bit = 0; Bit < 8; ++Bit) Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
-  }
-  return QString::number(Crc ^ 0xFFFFFFFFu, 16).rightJustified(8, QLatin1Char('0')).toUpper();
+// Independent references: zlib and OpenSSL's one-shot digests.
+QString ZlibCRC32(const QByteArray& Data) {
+  const uLong Crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(Data.constData()), Data.size());
+  return QStringLiteral("%1").arg(Crc, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+TChecksumTexts ReferenceTexts(const QByteArray& Data, const TAlgorithms& Algorithms) {
+  TChecksumTexts Texts;
+  if (Algorithms.CRC32) Texts.CRC32 = ZlibCRC32(Data);
+  if (Algorithms.MD5) Texts.MD5 = OpenSSLDigestHex("MD5", Data);
+  if (Algorithms.SHA1) Texts.SHA1 = OpenSSLDigestHex("SHA1", Data);
+  if (Algorithms.SHA256) Texts.SHA256 = OpenSSLDigestHex("SHA256", Data);
+  return Texts;
+}
+
+QString Joined(const TChecksumTexts& Texts) {
+  return QStringList{Texts.CRC32, Texts.MD5, Texts.SHA1, Texts.SHA256}.join(QLatin1Char('|'));
+}
+
+// Worker threads that fed an engine and have not ended: a thread's
+// thread_local sentinel goes when the thread ends, before a join returns.
+std::atomic<int> LiveWorkers = 0;
+const std::thread::id TestThread = std::this_thread::get_id();
+struct TWorkerSentinel {
+  TWorkerSentinel() { ++LiveWorkers; }
+  ~TWorkerSentinel() { --LiveWorkers; }
+};
+void CountWorker() {
+  if (std::this_thread::get_id() != TestThread) thread_local TWorkerSentinel Sentinel;
+}
+
+const TPlacement NoWorker{};
+const TPlacement MD5Worker{true, false, false};
+const TPlacement MD5AndSHA1Workers{true, true, false};
+const TPlacement DigestWorkers{true, true, true};
+
+TRunOptions Forced(const TPlacement& Placement) {
+  TRunOptions Options;
+  Options.Placement = Placement;
+  return Options;
+}
+
+// Forced, with every worker that feeds an engine counted in LiveWorkers.
+TRunOptions Watched(const TPlacement& Placement, std::function<void(TChecksum, int64_t)> BeforePiece = {}) {
+  TRunOptions Options = Forced(Placement);
+  Options.BeforePiece = [BeforePiece](TChecksum Checksum, int64_t Offset) {
+    CountWorker();
+    if (BeforePiece) BeforePiece(Checksum, Offset);
+  };
+  return Options;
+}
+
+// Runs that must fail: the error, or an empty text when none was raised.
+template <class TError>
+QString ErrorOf(const std::function<void()>& Run) {
+  try {
+    Run();
+  } catch (const TError& E) {
+    return E.Message();
+  }
+  return QString();
+}
+
+// An OpenSSL configuration that loads the base provider alone: encoders and
+// decoders, no digest at all, as on a system whose policy forbids them.
+const char BaseProviderOnly[] =
+    "openssl_conf = openssl_init\n"
+    "[openssl_init]\nproviders = provider_sect\n"
+    "[provider_sect]\nbase = base_sect\n"
+    "[base_sect]\nactivate = 1\n";
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TPlacement)
+Q_DECLARE_METATYPE(TAlgorithms)
+Q_DECLARE_METATYPE(TChecksum)
 
 class TestCalculation : public QObject {
   Q_OBJECT
 
   TTestFiles FFiles;
+  QByteArray FPlacedData;
+  QString FPlacedPath;
 
  private slots:
   void initTestCase() { SetFormatSettings(TFormatSettings{}); }
@@ -66,19 +138,92 @@ class TestCalculation : public QObject {
     QTest::newRow("one piece and a byte") << RandomBytes(65537, 2) << QList<int32_t>{999, 1000};
     QTest::newRow("three pieces") << RandomBytes(3 * 65536 - 7, 3) << QList<int32_t>{333, 666, 1000};
   }
+  // The single-thread loop: its progress follows the pieces read.
   void results() {
     QFETCH(QByteArray, data);
     QFETCH(QList<int32_t>, progress);
     TRecordingHost Host;
-    const auto Texts = CalculateChecksums(FFiles.Write(QTest::currentDataTag(), data), TAlgorithms{}, Host);
+    const auto Texts =
+        CalculateChecksums(FFiles.Write(QTest::currentDataTag(), data), TAlgorithms{}, Host, Forced(NoWorker));
     QVERIFY(Texts);
-    QCOMPARE(Texts->CRC32, ReferenceCRC32(data));
+    QCOMPARE(Texts->CRC32, ZlibCRC32(data));
     QCOMPARE(Texts->MD5, OpenSSLDigestHex("MD5", data));
     QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", data));
     QCOMPARE(Texts->SHA256, OpenSSLDigestHex("SHA256", data));
     QCOMPARE(Host.Progress, progress);
     QCOMPARE(Host.Pumps, progress.size());  // one pump per piece, none for an empty file
     QCOMPARE(Host.StatusTexts.first(), CalculatingText);
+  }
+
+  // Every placement gives the results of the single-thread loop and of the
+  // references, for every subset of checksums; progress ends at 100% only
+  // when every engine is done.
+  void resultsForEveryPlacement_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<TPlacement>("placement");
+    QList<qint64> Sizes{0, 1, 65535, 65536, 65537, RingPieces * 65536 - 1, RingPieces * 65536, RingPieces * 65536 + 1};
+    std::mt19937 Generator(12);
+    for (int I = 0; I < 3; ++I) Sizes << (2 << 20) + Generator() % (6 << 20);
+    for (const qint64 Size : Sizes)
+      for (const auto& [Name, Placement] : {std::pair{"no worker", NoWorker}, std::pair{"MD5 on a worker", MD5Worker},
+                                            std::pair{"MD5 and SHA-1 on workers", MD5AndSHA1Workers},
+                                            std::pair{"every digest on a worker", DigestWorkers}})
+        QTest::addRow("%lld bytes, %s", Size, Name) << Size << Placement;
+  }
+  void resultsForEveryPlacement() {
+    QFETCH(qint64, size);
+    QFETCH(TPlacement, placement);
+    // The rows of one size follow each other: the file is made once.
+    if (FPlacedData.size() != size || FPlacedPath.isEmpty()) {
+      FPlacedData = RandomBytes(size, static_cast<unsigned>(size));
+      FPlacedPath = FFiles.Write(QStringLiteral("placed-%1").arg(size), FPlacedData);
+    }
+    const QByteArray& Data = FPlacedData;
+    const QString& Path = FPlacedPath;
+    const int Pieces = static_cast<int>((size + 65535) / 65536);
+    for (const TAlgorithms& Subset : {TAlgorithms{}, TAlgorithms{true, true, false, false},
+                                      TAlgorithms{false, true, true, false}, TAlgorithms{false, false, true, true}}) {
+      TRecordingHost Alone, Placed;
+      const auto Expected = CalculateChecksums(Path, Subset, Alone, Forced(NoWorker));
+      const auto Texts = CalculateChecksums(Path, Subset, Placed, Forced(placement));
+      QVERIFY(Expected && Texts);
+      QCOMPARE(Joined(*Expected), Joined(ReferenceTexts(Data, Subset)));
+      QCOMPARE(Joined(*Texts), Joined(*Expected));
+      QVERIFY(std::is_sorted(Placed.Progress.begin(), Placed.Progress.end()));
+      QCOMPARE(Placed.Progress.isEmpty() ? -1 : Placed.Progress.last(), size == 0 ? -1 : 1000);
+      QVERIFY(Placed.Pumps >= Pieces);
+      QCOMPARE(Placed.Progress.size(), Placed.Pumps);  // each progress is followed by a pump
+      QCOMPARE(Alone.Pumps, Pieces);
+    }
+  }
+
+  // The placement by the CPUs this process may use: no worker for one CPU
+  // or one checksum; the most expensive digests first.
+  void placementByCPUs_data() {
+    QTest::addColumn<int>("cpus");
+    QTest::addColumn<TAlgorithms>("selected");
+    QTest::addColumn<bool>("shaExtensions");
+    QTest::addColumn<TPlacement>("expected");
+    const TAlgorithms Three{true, true, true, false};
+    QTest::newRow("one CPU") << 1 << TAlgorithms{} << true << NoWorker;
+    QTest::newRow("one checksum") << 4 << TAlgorithms{false, true, false, false} << true << NoWorker;
+    QTest::newRow("two CPUs, three checksums") << 2 << Three << false << MD5Worker;
+    QTest::newRow("three CPUs, three checksums") << 3 << Three << false << MD5AndSHA1Workers;
+    QTest::newRow("eight CPUs, three checksums") << 8 << Three << true << MD5AndSHA1Workers;
+    QTest::newRow("two CPUs, CRC32 and MD5") << 2 << TAlgorithms{true, true, false, false} << false << MD5Worker;
+    QTest::newRow("two CPUs, CRC32 and SHA-1")
+        << 2 << TAlgorithms{true, false, true, false} << false << TPlacement{false, true, false};
+    QTest::newRow("two CPUs, four, SHA extensions") << 2 << TAlgorithms{} << true << MD5Worker;
+    QTest::newRow("two CPUs, four, no SHA extensions") << 2 << TAlgorithms{} << false << TPlacement{false, false, true};
+    QTest::newRow("three CPUs, four, SHA extensions") << 3 << TAlgorithms{} << true << TPlacement{true, false, true};
+    QTest::newRow("four CPUs, four") << 4 << TAlgorithms{} << false << DigestWorkers;
+  }
+  void placementByCPUs() {
+    QFETCH(int, cpus);
+    QFETCH(TAlgorithms, selected);
+    QFETCH(bool, shaExtensions);
+    QFETCH(TPlacement, expected);
+    QVERIFY(ChoosePlacement(cpus, selected, shaExtensions) == expected);
   }
 
   void knownValues() {
@@ -106,11 +251,47 @@ class TestCalculation : public QObject {
   void abortBetweenPieces() {
     TRecordingHost Host;
     Host.AbortAfterPumps = 2;
-    const auto Texts = CalculateChecksums(FFiles.Write("abort", RandomBytes(5 * 65536, 5)), TAlgorithms{}, Host);
+    const auto Texts =
+        CalculateChecksums(FFiles.Write("abort", RandomBytes(5 * 65536, 5)), TAlgorithms{}, Host, Forced(NoWorker));
     QVERIFY(!Texts);
     QCOMPARE(Host.Pumps, 2);
     QCOMPARE(Host.Progress, (QList<int32_t>{200, 400}));
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, AbortedText}));
+  }
+
+  // With workers running, an abort reads no further piece and leaves no
+  // worker behind. CRC-32 runs on the reading thread, so it counts the reads.
+  void abortWithWorkers_data() {
+    QTest::addColumn<TPlacement>("placement");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("MD5 on a worker") << MD5Worker << 1;
+    QTest::newRow("every digest on a worker") << DigestWorkers << 3;
+  }
+  void abortWithWorkers() {
+    QFETCH(TPlacement, placement);
+    QFETCH(int, workers);
+    const QString Path = FFiles.Write("abort-workers", RandomBytes(3 * RingPieces * 65536, 8));
+    std::atomic<int> Read = 0;
+    int ReadAtAbort = -1, WorkersAtAbort = -1;
+    const TRunOptions Options = Watched(placement, [&](TChecksum Checksum, int64_t) {
+      if (Checksum == ckCRC32) ++Read;
+    });
+    TRecordingHost Host;
+    // By then the ring has been filled once: every worker has taken pieces.
+    Host.AbortAfterPumps = RingPieces + 5;
+    Host.OnPump = [&] {
+      if (Host.AbortRequested() && ReadAtAbort < 0) {
+        ReadAtAbort = Read;
+        WorkersAtAbort = LiveWorkers;
+      }
+    };
+    const auto Texts = CalculateChecksums(Path, TAlgorithms{}, Host, Options);
+    QVERIFY(!Texts);
+    QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, AbortedText}));
+    QCOMPARE(WorkersAtAbort, workers);
+    QCOMPARE(Read.load(), ReadAtAbort);
+    QVERIFY(Read < 3 * RingPieces);
+    QCOMPARE(LiveWorkers.load(), 0);
   }
 
   void openErrorIsShownAndRaised() {
@@ -127,19 +308,93 @@ class TestCalculation : public QObject {
     QCOMPARE(Host.Pumps, 0);
   }
 
+  void fileShrinkingDuringTheRunEndsIt_data() {
+    QTest::addColumn<TPlacement>("placement");
+    QTest::newRow("no worker") << NoWorker;
+    QTest::newRow("MD5 on a worker") << MD5Worker;
+    QTest::newRow("MD5 and SHA-1 on workers") << MD5AndSHA1Workers;
+  }
   void fileShrinkingDuringTheRunEndsIt() {
+    QFETCH(TPlacement, placement);
     const QString Path = FFiles.Write("shrinks", RandomBytes(4 * 65536, 6));
     TRecordingHost Host;
     Host.OnPump = [&] { QVERIFY(::truncate(QFile::encodeName(Path).constData(), 65536 + 100) == 0); };
-    try {
-      CalculateChecksums(Path, TAlgorithms{}, Host);
-      QFAIL("no error raised");
-    } catch (const EReadError& E) {
-      QVERIFY2(E.Message().contains(Path), qPrintable(E.Message()));
-      QVERIFY2(E.Message().contains("65,636 of 262,144 bytes"), qPrintable(E.Message()));
+    const QString Error =
+        ErrorOf<EReadError>([&] { CalculateChecksums(Path, TAlgorithms{}, Host, Watched(placement)); });
+    QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". It ended after 65,636 of 262,144 bytes; it was changed "
+                                   "while it was read")
+                        .arg(Path));
+    if (placement == NoWorker) QCOMPARE(Host.Pumps, 2);  // the cut-short piece, then the empty read ends it
+    QCOMPARE(Host.StatusTexts.last(), QLatin1Char(' ') + Error);
+    QCOMPARE(LiveWorkers.load(), 0);
+  }
+
+  // A checksum that fails on a piece or at the end, on a worker or on the
+  // reading thread, ends the run with an error naming it and the file.
+  void engineFailure_data() {
+    QTest::addColumn<TChecksum>("failing");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<TPlacement>("placement");
+    QTest::addColumn<QString>("name");
+    const qint64 Last = 4 * RingPieces * 65536 - 65536;
+    QTest::newRow("MD5 on a worker") << ckMD5 << qint64(3 * 65536) << MD5Worker << "MD5";
+    QTest::newRow("MD5 on a worker, last piece") << ckMD5 << Last << MD5Worker << "MD5";
+    QTest::newRow("SHA-1 on a worker, first piece") << ckSHA1 << qint64(0) << MD5AndSHA1Workers << "SHA-1";
+    QTest::newRow("SHA-256 beside a worker") << ckSHA256 << qint64(65536) << MD5Worker << "SHA-256";
+    QTest::newRow("CRC32 without workers") << ckCRC32 << qint64(65536) << NoWorker << "CRC32";
+  }
+  void engineFailure() {
+    QFETCH(TChecksum, failing);
+    QFETCH(qint64, offset);
+    QFETCH(TPlacement, placement);
+    QFETCH(QString, name);
+    const QString Path = FFiles.Write("fails", RandomBytes(4 * RingPieces * 65536, 9));
+    const TRunOptions Options = Watched(placement, [&](TChecksum Checksum, int64_t Offset) {
+      if (Checksum == failing && Offset == offset) throw std::runtime_error("the engine broke down");
+    });
+    TRecordingHost Host;
+    const QString Error =
+        ErrorOf<EChecksumError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
+    QCOMPARE(Error, QStringLiteral("Cannot calculate %1 of file \"%2\". the engine broke down").arg(name, Path));
+    QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
+    QCOMPARE(LiveWorkers.load(), 0);
+  }
+
+  // With an OpenSSL that offers no digest the run names each one it cannot
+  // start, before the file is read; CRC-32 alone still runs. OpenSSL reads
+  // its configuration once per process, so this runs in a child process.
+  void unavailableDigests() {
+    if (qEnvironmentVariableIsEmpty("DULO_TEST_BASE_PROVIDER_ONLY")) {
+      QProcess Child;
+      QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+      Environment.insert("OPENSSL_CONF", FFiles.Write("base-only.cnf", BaseProviderOnly));
+      Environment.insert("DULO_TEST_BASE_PROVIDER_ONLY", "1");
+      Child.setProcessEnvironment(Environment);
+      Child.setProcessChannelMode(QProcess::MergedChannels);
+      Child.start(QCoreApplication::applicationFilePath(), {"unavailableDigests"});
+      QVERIFY(Child.waitForFinished(60000));
+      QVERIFY2(Child.exitStatus() == QProcess::NormalExit && Child.exitCode() == 0, Child.readAll().constData());
+      return;
     }
-    QCOMPARE(Host.Pumps, 2);  // the cut-short piece, then the empty read ends it
-    QVERIFY(Host.StatusTexts.last().startsWith(" Cannot read file"));
+    const QString Path = FFiles.Write("digests", "123456789");
+    for (const auto& [Subset, Names] :
+         {std::pair{TAlgorithms{}, "MD5, SHA-1 and SHA-256"}, std::pair{TAlgorithms{false, true, false, false}, "MD5"},
+          std::pair{TAlgorithms{true, false, true, false}, "SHA-1"},
+          std::pair{TAlgorithms{false, false, false, true}, "SHA-256"}}) {
+      TRecordingHost Host;
+      const QString Error = ErrorOf<EChecksumError>([&] { CalculateChecksums(Path, Subset, Host); });
+      const QString Start = QStringLiteral(
+                                "Cannot calculate %1 of file \"%2\". OpenSSL does not offer %3: "
+                                "digital envelope routines: unsupported")
+                                .arg(Names, Path, QString(Names).contains(' ') ? "them" : "it");
+      QVERIFY2(Error.startsWith(Start), qPrintable(Error));
+      QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
+      QCOMPARE(Host.Pumps, 0);
+    }
+    TRecordingHost Host;
+    const auto Texts = CalculateChecksums(Path, TAlgorithms{true, false, false, false}, Host);
+    QVERIFY(Texts);
+    QCOMPARE(Texts->CRC32, "CBF43926");
   }
 
   void fileOfUnknownSizeIsRefused() {

@@ -7,7 +7,7 @@
 #include "expected.h"
 #include "testfiles.h"
 
-Q_DECLARE_METATYPE(TChecksumKind)
+Q_DECLARE_METATYPE(TChecksum)
 
 namespace {
 
@@ -39,12 +39,12 @@ class TestExpected : public QObject {
  private slots:
   void parsesTheForms_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<TChecksumKind>("kind");
+    QTest::addColumn<TChecksum>("kind");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("listed");
     const struct {
       const char* Tag;
-      TChecksumKind Kind;
+      TChecksum Kind;
       QString Hex;
       const char* BSD;
     } Algorithms[] = {{"CRC32", ckCRC32, CRC, nullptr},
@@ -74,7 +74,7 @@ class TestExpected : public QObject {
   }
   void parsesTheForms() {
     QFETCH(QString, text);
-    QFETCH(TChecksumKind, kind);
+    QFETCH(TChecksum, kind);
     QFETCH(QString, hex);
     QFETCH(QString, listed);
     const auto Parsed = ParseExpectedText(text, "file.iso");
