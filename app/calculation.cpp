@@ -170,12 +170,14 @@ void RefuseUnknownSize(TFileStream& File) {
 // always in that order.
 class TReporter {
  public:
-  TReporter(TCalculationHost& Host, int64_t Total) : FHost(Host), FTotal(Total) {}
+  TReporter(TCalculationHost& Host, int64_t Total, int64_t StartTime)
+      : FHost(Host), FTotal(Total), FStartTime(StartTime), FTextShown(StartTime) {}
   // Reports that every engine has taken Taken bytes; true when the host asks
   // to abort.
   bool Report(int64_t Taken) {
     FLast = static_cast<int32_t>(Taken * 1000 / FTotal);
     FHost.SetProgress(FLast);
+    ShowProgressText(Taken);
     FHost.ProcessMessages();
     ClearUpperVectorState();
     return FHost.AbortRequested();
@@ -183,8 +185,17 @@ class TReporter {
   bool Complete() const { return FLast == 1000; }
 
  private:
+  void ShowProgressText(int64_t Taken) {
+    const int64_t Now = FHost.Milliseconds();
+    if (Now - FTextShown < ProgressTextInterval || Now - FStartTime < ProgressTextDelay) return;
+    FTextShown = Now;
+    FHost.SetStatusText(ProgressText(Taken, FTotal, Now - FStartTime));
+  }
+
   TCalculationHost& FHost;
   int64_t FTotal;
+  int64_t FStartTime;
+  int64_t FTextShown;
   int32_t FLast = -1;
 };
 
@@ -194,7 +205,7 @@ using TEngines = std::vector<std::unique_ptr<TEngine>>;
 // first, then to the engines on this thread; then progress, the pump and the
 // abort check. False when the host asked to abort; no piece is read after.
 bool FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& Placement, const TRunOptions& Options,
-                 TCalculationHost& Host) {
+                 TCalculationHost& Host, int64_t StartTime) {
   std::vector<TFeed> CallerFeeds;
   std::vector<TPieceRing::TConsumer> WorkerFeeds;
   for (const auto& Engine : Engines) {
@@ -206,7 +217,7 @@ bool FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& P
   }
   // However this returns, the ring stops and joins its workers first.
   TPieceRing Ring(RingPieces, ReadBufferSize, std::move(WorkerFeeds));
-  TReporter Reporter(Host, File.Size());
+  TReporter Reporter(Host, File.Size(), StartTime);
 
   int64_t Processed = 0;
   for (int64_t Remaining = File.Size(); Remaining > 0;) {
@@ -262,7 +273,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
     Total = File.Size();
     const TPlacement Placement =
         Options.Placement.value_or(ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions()));
-    if (!FeedEngines(File, Engines, Placement, Options, Host)) {
+    if (!FeedEngines(File, Engines, Placement, Options, Host, StartTime)) {
       Host.SetStatusText(AbortedText);
       return std::nullopt;
     }
@@ -311,4 +322,15 @@ QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds) {
   if (ElapsedMilliseconds <= 0) return Message;
   return QStringLiteral("%1, with average rate %2 bytes/sec")
       .arg(Message, FormatNumber(static_cast<long double>(Total) * 1000 / ElapsedMilliseconds, 0));
+}
+
+QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds) {
+  constexpr long double Mega = 1e6;
+  const QString Counts =
+      QStringLiteral(" Calculating %1 of %2 MB").arg(FormatNumber(Done / Mega, 0), FormatNumber(Total / Mega, 0));
+  if (Done <= 0 || ElapsedMilliseconds <= 0) return Counts;
+  const long double BytesPerSecond = static_cast<long double>(Done) * 1000 / ElapsedMilliseconds;
+  const double SecondsLeft = static_cast<double>(static_cast<long double>(Total - Done) / BytesPerSecond);
+  return QStringLiteral("%1, %2 MB/s, %3 left")
+      .arg(Counts, FormatNumber(BytesPerSecond / Mega, 0), ElapsedTimeText(SecondsLeft));
 }

@@ -92,5 +92,16 @@ std::optional<TChecksumTexts> CalculateChecksums(const QString& FileName, const 
 // ", with average rate <rate> bytes/sec" when any time has passed.
 QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds);
 
+// The status line while a run goes, once it has gone for a second:
+// " Calculating <done> of <total> MB, <speed> MB/s, <time> left" (MB are
+// 10^6 bytes, rounded; the time in the elapsed-time text). Without anything
+// done yet, the speed and the time left are not known and not shown.
+QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds);
+
+// How often the live status line follows the run (display rate), and how long
+// the run has gone before it first shows.
+constexpr int64_t ProgressTextInterval = 33;
+constexpr int64_t ProgressTextDelay = 1000;
+
 inline const QString CalculatingText = QStringLiteral(" Calculating");
 inline const QString AbortedText = QStringLiteral(" Processing aborted by user!");

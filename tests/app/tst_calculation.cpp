@@ -426,11 +426,47 @@ class TestCalculation : public QObject {
     QCOMPARE(StatisticsText(total, milliseconds), text);
   }
 
-  void finalStatusUsesTheRunsClock() {
+  // The clock moves 125 ms a piece: 2 s for 16 pieces. From the first second
+  // on, the status line tells what is done; at the end, the final line.
+  void statusLinesFollowTheRunsClock() {
     TRecordingHost Host;
-    Host.ClockStep = 2000;
-    CalculateChecksums(FFiles.Write("mib", RandomBytes(1048576, 7)), TAlgorithms{}, Host);
+    Host.OnPump = [&Host] { Host.Clock += 125; };
+    CalculateChecksums(FFiles.Write("mib", RandomBytes(16 * 65536, 7)), TAlgorithms{}, Host, Forced(NoWorker));
+    QCOMPARE(Host.StatusTexts.first(), " Calculating");
+    QCOMPARE(Host.StatusTexts.at(1), " Calculating 1 of 1 MB, 1 MB/s, 0:00 left");  // 9 pieces after 1,000 ms
+    QCOMPARE(Host.StatusTexts.size(), 1 + 8 + 1);
     QCOMPARE(Host.StatusTexts.last(), " Processed 1,048,576 bytes for 0:02, with average rate 524,288 bytes/sec");
+  }
+
+  void progressText_data() {
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a 6 GB file") << qint64(1536000000) << qint64(6442450944) << qint64(6193)
+                                 << " Calculating 1,536 of 6,442 MB, 248 MB/s, 0:19 left";
+    QTest::newRow("rounded megabytes") << qint64(1499999) << qint64(2500000) << qint64(1000)
+                                       << " Calculating 1 of 3 MB, 1 MB/s, 0:00 left";
+    QTest::newRow("an hour left") << qint64(100000000) << qint64(370000000000) << qint64(1000)
+                                  << " Calculating 100 of 370,000 MB, 100 MB/s, 1:01:39 left";
+    QTest::newRow("nothing done yet") << qint64(0) << qint64(6442450944) << qint64(1500)
+                                      << " Calculating 0 of 6,442 MB";
+    QTest::newRow("all done") << qint64(5000000) << qint64(5000000) << qint64(2000)
+                              << " Calculating 5 of 5 MB, 3 MB/s, 0:00 left";
+  }
+  void progressText() {
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, text);
+    QCOMPARE(ProgressText(done, total, elapsed), text);
+  }
+
+  void progressTextUsesTheLocaleSeparators() {
+    SetFormatSettings(TFormatSettings{QStringLiteral("."), QStringLiteral(","), QStringLiteral(":")});
+    const QString Text = ProgressText(1536000000, 6442450944, 6193);
+    SetFormatSettings(TFormatSettings{});
+    QCOMPARE(Text, " Calculating 1.536 of 6.442 MB, 248 MB/s, 0:19 left");
   }
 };
 
