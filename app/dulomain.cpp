@@ -82,10 +82,24 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 }
 
 void TDuloMainForm::FormCreate(QObject* Sender) {
-  TUtilMainForm::FormCreate(Sender);
+  // Settings that could not be loaded are reported once creation is done:
+  // the boxes and the file the command line names still take effect, so that
+  // another file does not stand in the box in place of the one asked for.
+  std::exception_ptr SettingsError;
+  try {
+    TUtilMainForm::FormCreate(Sender);
+  } catch (...) {
+    SettingsError = std::current_exception();
+  }
   CRCBoxClick(this);
-  const QString FileName = FileNameArgument(Application()->Arguments());
-  if (!FileName.isEmpty()) FileEdit->setEditText(FileName);
+  try {
+    const QString FileName = FileNameArgument(Application()->Arguments());
+    if (!FileName.isEmpty()) FileEdit->setEditText(FileName);
+  } catch (...) {
+    if (SettingsError) Application()->Protect([&] { std::rethrow_exception(SettingsError); });
+    throw;
+  }
+  if (SettingsError) std::rethrow_exception(SettingsError);
 }
 
 void TDuloMainForm::FitLayoutToFont() {

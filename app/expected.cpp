@@ -62,12 +62,15 @@ std::optional<TExpectedChecksum> ParseBare(const QString& Line) {
   return TExpectedChecksum{*Kind, Hex.toUpper(), QString()};
 }
 
-std::optional<TExpectedChecksum> ParseBSD(const QString& Line) {
+const QRegularExpression& BSDForm() {
   static const QRegularExpression Form(
       QStringLiteral(R"(^(MD5|SHA1|SHA256|SHA-1|SHA-256) ?\((.*)\) ?= ?([0-9A-Fa-f]+)$)"),
       QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch Match = Form.match(Line);
-  if (!Match.hasMatch()) return std::nullopt;
+  return Form;
+}
+
+// A line of the form is read as nothing else, also when its length is wrong.
+std::optional<TExpectedChecksum> ParseBSD(const QRegularExpressionMatch& Match) {
   const QString Tag = Match.captured(1).toUpper().remove(u'-');
   const TChecksum Kind = Tag == QLatin1String("MD5") ? ckMD5 : Tag == QLatin1String("SHA1") ? ckSHA1 : ckSHA256;
   return Checksum(Kind, Match.captured(3), Match.captured(2));
@@ -97,7 +100,7 @@ std::optional<TExpectedChecksum> ParseLine(QString Line) {
   const QString Trimmed = Line.trimmed();
   if (Trimmed.isEmpty() || Trimmed.startsWith(u'#')) return std::nullopt;
   if (auto Bare = ParseBare(Trimmed)) return Bare;
-  if (auto BSD = ParseBSD(Trimmed)) return BSD;
+  if (const QRegularExpressionMatch BSD = BSDForm().match(Trimmed); BSD.hasMatch()) return ParseBSD(BSD);
   // A GNU name may end in blanks: only the line's leading blanks go.
   qsizetype Start = 0;
   while (Start < Line.size() && Line[Start].isSpace()) ++Start;

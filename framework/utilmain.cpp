@@ -22,6 +22,51 @@
 #include "strutils.h"
 #include "versioninfo.h"
 
+namespace {
+
+// The access key a control's caption gives it; empty for none.
+QKeySequence AccessKeyOf(const QWidget* Control) {
+  if (const auto* Button = qobject_cast<const QAbstractButton*>(Control)) return QKeySequence::mnemonic(Button->text());
+  if (const auto* Label = qobject_cast<const QLabel*>(Control))
+    if (Label->buddy()) return QKeySequence::mnemonic(Label->text());
+  return QKeySequence();
+}
+
+// Control and everything inside it, depth first: the order in which the
+// window's layouts create them.
+void CollectInCreationOrder(QWidget* Control, QList<QWidget*>& Controls) {
+  for (QObject* Child : Control->children()) {
+    auto* Widget = qobject_cast<QWidget*>(Child);
+    if (!Widget || Widget->isWindow()) continue;
+    Controls.append(Widget);
+    CollectInCreationOrder(Widget, Controls);
+  }
+}
+
+}  // namespace
+
+// Sees the access-key events that Qt's shortcut map sends to the window's
+// controls, before the controls do: a key two controls share is then not
+// Qt's focus cycling. Installed on the application, since a control may be
+// added at any time; it looks at nothing but shortcut events.
+class TUtilMainForm::TAccessKeyFilter : public QObject {
+ public:
+  explicit TAccessKeyFilter(TUtilMainForm* Form) : QObject(Form), FForm(Form) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() != QEvent::Shortcut || !Watched->isWidgetType()) return false;
+    auto* Control = static_cast<QWidget*>(Watched);
+    const auto* Shortcut = static_cast<QShortcutEvent*>(Event);
+    // Only this window's own access keys; other shortcuts keep Qt's handling.
+    if (Control == FForm || Control->window() != FForm || AccessKeyOf(Control) != Shortcut->key()) return false;
+    Application()->Protect([&] { FForm->HandleAccessKey(Shortcut->key()); });
+    return true;
+  }
+
+ private:
+  TUtilMainForm* FForm;
+};
+
 TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   setupUi(this);
   // The desktop's UI font at its own size; FormCreate scales the layout to it.
@@ -50,7 +95,7 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   // Enter on a focused button presses that button, as in a dialog; elsewhere
   // it reaches the window as its default action.
   for (QPushButton* Button : {StartButton, CloseButton}) Button->setAutoDefault(true);
-  qApp->installEventFilter(this);
+  new TAccessKeyFilter(this);
 }
 
 void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
@@ -208,29 +253,6 @@ void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
   if (Confirm.clickedButton() == Yes) AbortProcessing();
 }
 
-namespace {
-
-// The access key a control's caption gives it; empty for none.
-QKeySequence AccessKeyOf(const QWidget* Control) {
-  if (const auto* Button = qobject_cast<const QAbstractButton*>(Control)) return QKeySequence::mnemonic(Button->text());
-  if (const auto* Label = qobject_cast<const QLabel*>(Control))
-    if (Label->buddy()) return QKeySequence::mnemonic(Label->text());
-  return QKeySequence();
-}
-
-// Control and everything inside it, depth first: the order in which the
-// window's layouts create them.
-void CollectInCreationOrder(QWidget* Control, QList<QWidget*>& Controls) {
-  for (QObject* Child : Control->children()) {
-    auto* Widget = qobject_cast<QWidget*>(Child);
-    if (!Widget || Widget->isWindow()) continue;
-    Controls.append(Widget);
-    CollectInCreationOrder(Widget, Controls);
-  }
-}
-
-}  // namespace
-
 bool TUtilMainForm::HandleAccessKey(const QKeySequence& Key) {
   if (Key.isEmpty()) return false;
   QList<QWidget*> Controls;
@@ -250,19 +272,6 @@ bool TUtilMainForm::HandleAccessKey(const QKeySequence& Key) {
     return true;
   }
   return false;
-}
-
-bool TUtilMainForm::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Event->type() == QEvent::Shortcut && Watched->isWidgetType()) {
-    auto* Control = static_cast<QWidget*>(Watched);
-    const auto* Shortcut = static_cast<QShortcutEvent*>(Event);
-    // Only this window's own access keys; other shortcuts keep Qt's handling.
-    if (Control != this && Control->window() == this && AccessKeyOf(Control) == Shortcut->key()) {
-      Application()->Protect([&] { HandleAccessKey(Shortcut->key()); });
-      return true;
-    }
-  }
-  return TForm::eventFilter(Watched, Event);
 }
 
 void TUtilMainForm::DefaultAction() {

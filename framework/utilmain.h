@@ -94,11 +94,10 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
  protected:
   void closeEvent(QCloseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
-  // Sees the access-key events that Qt's shortcut map sends to this window's
-  // controls, so that a key two controls share is not Qt's focus cycling.
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  class TAccessKeyFilter;
+
   bool FProcessing = false;
   QString FSavedTitle;
   QString FSavedStartCaption;

@@ -94,13 +94,25 @@ void TLinkLabel::mouseMoveEvent(QMouseEvent* Event) {
   QLabel::mouseMoveEvent(Event);
 }
 
+// As a button: Enter acts at once, Space when it is let go; a held key does
+// not repeat the click.
 void TLinkLabel::keyPressEvent(QKeyEvent* Event) {
   switch (Event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: Activate(); return;
+      if (!Event->isAutoRepeat()) Activate();
+      return;
+    case Qt::Key_Space: return;
     default: QLabel::keyPressEvent(Event);
   }
+}
+
+void TLinkLabel::keyReleaseEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Space && !Event->isAutoRepeat()) {
+    Activate();
+    return;
+  }
+  QLabel::keyReleaseEvent(Event);
 }
 
 void TLinkLabel::focusInEvent(QFocusEvent* Event) {

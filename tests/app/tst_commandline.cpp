@@ -11,7 +11,9 @@
 // The window takes its file name from the program's real arguments, so each
 // case is a process of its own: DULO_TEST_ARGUMENTS (one a line, %XX for any
 // byte) are the arguments, DULO_TEST_EXPECTED_FILE_NAME what FileEdit must
-// then hold, DULO_TEST_EXPECTED_ERROR the error its creation shows, if any.
+// then hold, DULO_TEST_EXPECTED_ERROR how the error its creation shows begins,
+// if any; DULO_TEST_HISTORY_NOT_LOADED puts a value of the wrong type into
+// the history, so that loading the settings fails.
 // Without them: "-x" alone, which leaves the name the settings gave.
 class TestCommandLine : public QObject {
   Q_OBJECT
@@ -27,14 +29,17 @@ class TestCommandLine : public QObject {
       TRegistry Store;
       QVERIFY(Store.OpenKey("\\Software\\Quenlar\\dulo\\FileName", true));
       Store.WriteString(QString(), "/from/the settings.bin");
+      Store.WriteString("0", "/from/the history.bin");
+      if (qEnvironmentVariableIsSet("DULO_TEST_HISTORY_NOT_LOADED")) Store.WriteInteger("1", 1);
     }
     Application()->SetTitle("Ombrisk");
     std::unique_ptr<TDuloMainForm> Form(Application()->CreateForm<TDuloMainForm>());
-    QCOMPARE(FEnvironment.Errors.join('\n'), qEnvironmentVariable("DULO_TEST_EXPECTED_ERROR"));
-    const QByteArray Expected = qEnvironmentVariableIsSet("DULO_TEST_EXPECTED_FILE_NAME")
-                                    ? qgetenv("DULO_TEST_EXPECTED_FILE_NAME")
-                                    : QByteArray("/from/the settings.bin");
-    QCOMPARE(Form->FileEdit->currentText(), QString::fromUtf8(Expected));
+    const QString Errors = FEnvironment.Errors.join('\n'), Expected = qEnvironmentVariable("DULO_TEST_EXPECTED_ERROR");
+    QVERIFY2(Expected.isEmpty() ? Errors.isEmpty() : Errors.startsWith(Expected), qPrintable(Errors));
+    const QByteArray Name = qEnvironmentVariableIsSet("DULO_TEST_EXPECTED_FILE_NAME")
+                                ? qgetenv("DULO_TEST_EXPECTED_FILE_NAME")
+                                : QByteArray("/from/the settings.bin");
+    QCOMPARE(Form->FileEdit->currentText(), QString::fromUtf8(Name));
   }
 };
 

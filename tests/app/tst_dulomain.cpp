@@ -26,8 +26,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "commandline.h"
 #include "calculation.h"
+#include "commandline.h"
 #include "dulomain.h"
 #include "numbertext.h"
 #include "registry.h"

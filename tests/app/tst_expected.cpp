@@ -94,6 +94,7 @@ class TestExpected : public QObject {
     QTest::newRow("not hex") << SHA1.chopped(1) + "g";
     QTest::newRow("blank inside") << MD5.left(16) + " " + MD5.mid(16);
     QTest::newRow("BSD with the wrong length") << "SHA256 (file.iso) = " + SHA1;
+    QTest::newRow("BSD with 8 digits, no SFV line") << "SHA256 (file.iso) = " + CRC;
     QTest::newRow("GNU with one blank") << MD5 + " file.iso";
     QTest::newRow("a comment") << "# " + SHA256;
     QTest::newRow("SFV comment") << "; file.iso " + CRC;
@@ -138,6 +139,9 @@ class TestExpected : public QObject {
     QTest::newRow("a folder of that name") << "SHA256SUMS/"
                                            << ""
                                            << "";
+    QTest::newRow("a pipe of that name") << "SHA256SUMS|"
+                                         << ""
+                                         << "";
   }
   void neighbourFiles() {
     QFETCH(QString, source);
@@ -145,9 +149,12 @@ class TestExpected : public QObject {
     QFETCH(QString, found);
     const QString Folder = FFiles.Path(QTest::currentDataTag()) + QLatin1Char('/');
     const QString File = FFiles.Write(QTest::currentDataTag() + QStringLiteral("/file.iso"), "123456789");
-    if (source.endsWith(u'/'))
+    if (source.endsWith(u'/')) {
       QVERIFY(QDir().mkpath(Folder + source));
-    else
+    } else if (source.endsWith(u'|')) {
+      source.chop(1);  // a FIFO without a writer: opening it must not wait for one
+      QCOMPARE(::mkfifo(QFile::encodeName(Folder + source).constData(), 0600), 0);
+    } else
       WriteFileBytes(Folder + source, content.toUtf8());
     if (found == "unreadable") {
       if (geteuid() == 0) QSKIP("root reads every file: a file without read permission needs another user");

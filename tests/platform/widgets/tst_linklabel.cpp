@@ -68,6 +68,13 @@ class TestLinkLabel : public QObject {
     QTest::keyClick(Label, Qt::Key_Return);
     QTest::keyClick(Label, Qt::Key_Space);
     QCOMPARE(Clicks.size(), 2);
+    // A held key clicks once.
+    QTest::keyPress(Label, Qt::Key_Return);
+    QKeyEvent Repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Label, &Repeat);
+    QTest::keyRelease(Label, Qt::Key_Return);
+    QCOMPARE(Clicks.size(), 3);
+    Clicks.clear();
 
     QAccessibleInterface* Link = QAccessible::queryAccessibleInterface(Label);
     QVERIFY(Link);
@@ -77,14 +84,14 @@ class TestLinkLabel : public QObject {
     QVERIFY(Actions);
     QCOMPARE(Actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     Actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(Clicks.size(), 3);
+    QCOMPARE(Clicks.size(), 1);
 
     Label->setEnabled(false);
     QVERIFY(!Label->font().underline());
     QTest::keyClick(Label, Qt::Key_Return);
     Actions->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QCOMPARE(Clicks.size(), 3);
+    QCOMPARE(Clicks.size(), 1);
   }
 };
 

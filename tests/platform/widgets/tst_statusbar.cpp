@@ -183,7 +183,8 @@ void TestStatusBar::invalidateRepaintsAtDisplayRate() {
   const int Frames = int(Burst.elapsed() / 33);
   QTRY_VERIFY(Counter.Paints >= 2);
   QTest::qWait(100);
-  QVERIFY2(Counter.Paints <= 2 + Frames, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(Counter.Paints).arg(Frames)));
+  QVERIFY2(Counter.Paints <= 2 + Frames,
+           qPrintable(QStringLiteral("%1 paints in %2 frames").arg(Counter.Paints).arg(Frames)));
 }
 
 void TestStatusBar::cutTextShowsWhole() {
