@@ -111,15 +111,20 @@ void TDuloMainForm::FitLayoutToFont() {
   const int Shift = Column - DesignColumn;
   for (QWidget* Caption : Captions) Caption->resize(Column, Caption->height());
   // A result field is as wide as its longest result, whatever the digits.
-  int Digit = 0;
-  for (const QChar C : QStringLiteral("0123456789ABCDEF")) Digit = std::max(Digit, fontMetrics().horizontalAdvance(C));
+  QChar Widest = u'0';
+  for (const QChar C : QStringLiteral("0123456789ABCDEF"))
+    if (fontMetrics().horizontalAdvance(C) > fontMetrics().horizontalAdvance(Widest)) Widest = C;
   QStyleOptionFrame Frame;
   Frame.initFrom(CRCEdit);
   Frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Frame, CRCEdit);
-  // The frame, and the margin a line edit keeps around its text (2 each side).
+  // The frame, the margin a line edit keeps around its text (2 each side)
+  // and the cursor, which it keeps in view; in design pixels one more, as the
+  // scaled edges round each on its own.
   const int Margins =
-      CRCEdit->width() - style()->subElementRect(QStyle::SE_LineEditContents, &Frame, CRCEdit).width() + 4;
-  const auto ResultWidth = [&](int Digits) { return Design(Digits * Digit + Margins); };
+      CRCEdit->width() - style()->subElementRect(QStyle::SE_LineEditContents, &Frame, CRCEdit).width() + 4 + 1;
+  const auto ResultWidth = [&](int Digits) {
+    return Design(fontMetrics().horizontalAdvance(QString(Digits, Widest)) + Margins) + 1;
+  };
   const std::pair<QLineEdit*, TChecksum> Fields[] = {{CRCEdit, ckCRC32}, {MD5Edit, ckMD5}, {SHAEdit, ckSHA1}};
   for (const auto& [Field, Checksum] : Fields)
     Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(ChecksumDigits(Checksum))),

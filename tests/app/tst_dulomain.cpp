@@ -16,13 +16,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QUrl>
 #include <memory>
 
@@ -54,21 +55,30 @@ class TProbeForm : public TDuloMainForm {
 
 using TFormPtr = std::unique_ptr<TProbeForm>;
 
-// Room in Field for Digits hex digits of the widest kind: a result that long shows whole.
-bool DigitsFit(const QLineEdit* Field, int Digits, QString* Why) {
-  int Widest = 0;
+// Whether Digits hex digits of the widest kind show whole in Field, as the
+// field itself lays them out: with the cursor at their end it would scroll
+// if they did not fit, and the end would then lie closer to the start than
+// the text is long.
+bool DigitsFit(QLineEdit* Field, int Digits, QString* Why) {
+  QChar Widest = u'0';
   for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
-    Widest = std::max(Widest, Field->fontMetrics().horizontalAdvance(Digit));
-  QStyleOptionFrame Option;
-  Option.initFrom(Field);
-  Option.lineWidth = Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Field);
-  const int Room = Field->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Field).width() - 2 * 2;
-  *Why = QStringLiteral("%1: %2 digits need %3 px, room %4")
+    if (Field->fontMetrics().horizontalAdvance(Digit) > Field->fontMetrics().horizontalAdvance(Widest)) Widest = Digit;
+  const QString Saved = Field->text(), Text(Digits, Widest);
+  const auto CursorAt = [Field](int Position) {
+    Field->setCursorPosition(Position);
+    Field->repaint();  // a line edit scrolls to its cursor when it paints
+    return Field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  };
+  Field->setText(Text);
+  const int End = CursorAt(int(Text.size())), Start = CursorAt(0);
+  Field->setText(Saved);
+  const int Advance = Field->fontMetrics().horizontalAdvance(Text);
+  *Why = QStringLiteral("%1: %2 digits, %3 px, shown over %4 px")
              .arg(Field->objectName())
              .arg(Digits)
-             .arg(Digits * Widest)
-             .arg(Room);
-  return Digits * Widest <= Room;
+             .arg(Advance)
+             .arg(End - Start);
+  return End - Start >= Advance;
 }
 
 }  // namespace
@@ -605,9 +615,16 @@ class TestDuloMain : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     const QString Line = StatisticsText(1073741824, 2403);
     QCOMPARE(Line, " Processed 1,073,741,824 bytes for 0:02, with average rate 446,833,884 bytes/sec");
-    const int Room = Form->StatusBar->PanelRect(StatusPanel).width() - 2 * 3;
-    const int Needed = Form->StatusBar->fontMetrics().horizontalAdvance(Line);
-    QVERIFY2(Needed <= Room, qPrintable(QStringLiteral("%1 px for %2").arg(Needed).arg(Room)));
+    // A text the panel cuts shows whole as a tool tip: none, so none was cut.
+    Form->StatusBar->SetPanelText(StatusPanel, Line);
+    const QPoint Inside = Form->StatusBar->PanelRect(StatusPanel).center();
+    QHelpEvent Help(QEvent::ToolTip, Inside, Form->StatusBar->mapToGlobal(Inside));
+    QApplication::sendEvent(Form->StatusBar, &Help);
+    QVERIFY2(QToolTip::text().isEmpty(), qPrintable(QToolTip::text()));
+    Form->StatusBar->SetPanelText(StatusPanel, Line + Line);  // the check would see a cut line
+    QApplication::sendEvent(Form->StatusBar, &Help);
+    QVERIFY(QToolTip::text().contains(Line.trimmed()));
+    QToolTip::hideText();
   }
 
   // A stored size is kept when it is not below the minimum, which grows with the font.
@@ -768,15 +785,15 @@ class TestDuloMain : public QObject {
     auto* Field = Form->findChild<QLineEdit*>(field);
     QGuiApplication::clipboard()->clear();
     QString Offered;
+    // Checked after the menu has gone: a failure here must not leave it open.
     QTimer::singleShot(0, Form.get(), [&] {
       auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY(Menu);
+      if (!Menu) return;
       for (QAction* Action : Menu->actions())
         if (Action->text() == "Copy as checksum line") {
           Offered = Action->text();
           Menu->setActiveAction(Action);
           QTest::keyClick(Menu, Qt::Key_Return);
-          return;
         }
       Menu->close();
     });

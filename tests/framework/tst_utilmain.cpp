@@ -466,8 +466,12 @@ class TestUtilMain : public QObject {
     QMessageBox Box(QMessageBox::Critical, "Ombrisk", "Cannot open file", QMessageBox::Ok, Form.get());
     QAbstractButton* Ok = Box.button(QMessageBox::Ok);
     bool ClickedByMouse = false, GrabbedUnderTheBox = true;
+    // Checked after the box has gone: a failure here must not leave it open.
     QTimer::singleShot(0, &Box, [&] {
-      QVERIFY(QTest::qWaitForWindowExposed(&Box));
+      if (!QTest::qWaitForWindowExposed(&Box)) {
+        Box.reject();
+        return;
+      }
       // A real X server sends every click to the grabbing window: the grab must be gone.
       GrabbedUnderTheBox = QWidget::mouseGrabber() != nullptr;
       QTest::mouseClick(Box.windowHandle(), Qt::LeftButton, Qt::NoModifier, Ok->mapTo(&Box, Ok->rect().center()));
