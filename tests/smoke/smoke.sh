@@ -77,11 +77,25 @@ done
 sleep 0.3
 
 # The results, as a user copies them.
+# What the program puts into the clipboard next: a marker first, then the
+# clipboard once it holds something else (up to 5 s).
+mark_clipboard() {
+  marker="smoke-marker-$RANDOM$RANDOM"
+  printf '%s' "$marker" | xclip -i -selection clipboard
+}
+copied() {
+  local got
+  for _ in $(seq 50); do
+    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" != "$marker" ] && { printf '%s' "$got"; return; }
+    sleep 0.1
+  done
+}
 copy_field() {
   click_at "$1" "$2"
+  mark_clipboard
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
+  copied
 }
 md5=$(copy_field 150 107)
 sha1=$(copy_field 150 131)
@@ -92,13 +106,18 @@ want_sha1=$(sha1sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 
 # "Copy as checksum line" from a result field's context menu (its last
 # entry), checked by the tools that publishers' lines are made for.
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 copy_line() {
+  local before
+  before=$(visible_windows)
   move_to "$window" "$1" "$2"
+  mark_clipboard
   xdotool click 3
-  sleep 0.4
+  # Keys go to the menu only once it is up; else Return would start a run.
+  for _ in $(seq 50); do [ "$(visible_windows)" -gt "$before" ] && break; sleep 0.1; done
+  [ "$(visible_windows)" -gt "$before" ] || { echo "no context menu"; return; }
   xdotool key Up Return
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
+  copied
 }
 sha256_line=$(copy_line 300 155)
 md5_line=$(copy_line 150 107)

@@ -71,7 +71,9 @@ class TestRegistryProcesses : public QObject {
     QElapsedTimer Clock;
     Clock.start();
     int Kills = 0, Checked = 0;
-    while (Kills < 40 && Clock.elapsed() < 6000) {
+    // At least 40 kills, at least 10 of them after a save; a slow machine
+    // (sanitizers, other builds) gets more time, not fewer checks.
+    while ((Kills < 40 || Checked < 10) && Clock.elapsed() < 60000) {
       int Pipe[2];
       QCOMPARE(pipe(Pipe), 0);
       const pid_t Child = fork();
