@@ -65,7 +65,8 @@ QString FileNameArgument(const QByteArrayList& Arguments) {
 QString HelpText() {
   return QStringLiteral(
       "Usage: dulo [OPTION]... [FILE]\n"
-      "Computes the CRC-32, MD5 and SHA-1 checksums of FILE in a window.\n"
+      "Computes the CRC-32, MD5, SHA-1 and SHA-256 checksums of FILE in a window,\n"
+      "and compares them with the checksum its publisher printed.\n"
       "\n"
       "  -h, --help     show this help and exit\n"
       "  -v, --version  show the version and exit\n"
