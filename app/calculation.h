@@ -32,6 +32,17 @@ struct TChecksumTexts {
   QString SHA256;
 };
 
+// The text of one checksum of Texts.
+inline const QString& ChecksumText(const TChecksumTexts& Texts, TChecksum Checksum) {
+  switch (Checksum) {
+    case ckCRC32: return Texts.CRC32;
+    case ckMD5: return Texts.MD5;
+    case ckSHA1: return Texts.SHA1;
+    case ckSHA256: break;
+  }
+  return Texts.SHA256;
+}
+
 // Which selected digests run on a worker thread of their own; the others and
 // CRC-32 (cheap) run on the caller's thread, which also reads the file.
 struct TPlacement {

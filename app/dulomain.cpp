@@ -65,13 +65,10 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // changes only by the history rules.
   FileEdit->setInsertPolicy(QComboBox::NoInsert);
 
-  for (QCheckBox* Box : {CRCBox, MD5Box, SHABox, SHA256Box})
-    connect(Box, &QCheckBox::toggled, this, Guarded([this, Box](bool) { CRCBoxClick(Box); }));
-  const std::pair<QLineEdit*, const char*> ResultNames[] = {{CRCEdit, "CRC32 checksum"},
-                                                            {MD5Edit, "MD5 checksum"},
-                                                            {SHAEdit, "SHA-1 checksum"},
-                                                            {SHA256Edit, "SHA-256 checksum"}};
-  for (const auto& [Field, Name] : ResultNames) Field->setAccessibleName(QLatin1String(Name));
+  for (const TChecksumRow& Row : ChecksumRows()) {
+    connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Box = Row.Box](bool) { CRCBoxClick(Box); }));
+    Row.Field->setAccessibleName(QStringLiteral("%1 checksum").arg(QLatin1String(ChecksumName(Row.Checksum))));
+  }
   ExpectedEdit->setAccessibleName(QStringLiteral("Expected checksum"));
   FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
   Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}}, this);
@@ -142,11 +139,12 @@ void TDuloMainForm::FitLayoutToFont() {
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
-  CRCEdit->setEnabled(CRCBox->isChecked());
-  MD5Edit->setEnabled(MD5Box->isChecked());
-  SHAEdit->setEnabled(SHABox->isChecked());
-  SHA256Edit->setEnabled(SHA256Box->isChecked());
-  StartButton->setEnabled(CRCBox->isChecked() || MD5Box->isChecked() || SHABox->isChecked() || SHA256Box->isChecked());
+  bool AnySelected = false;
+  for (const TChecksumRow& Row : ChecksumRows()) {
+    Row.Field->setEnabled(Row.Box->isChecked());
+    AnySelected = AnySelected || Row.Box->isChecked();
+  }
+  StartButton->setEnabled(AnySelected);
 }
 
 void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
@@ -158,16 +156,16 @@ void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
 
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }
 
-QList<std::pair<QString, QCheckBox*>> TDuloMainForm::OptionBoxes() const {
-  return {{QStringLiteral("CRC32"), CRCBox},
-          {QStringLiteral("MD5"), MD5Box},
-          {QStringLiteral("SHA"), SHABox},
-          {QStringLiteral("SHA256"), SHA256Box}};
+QList<TDuloMainForm::TChecksumRow> TDuloMainForm::ChecksumRows() const {
+  return {{ckCRC32, CRCBox, CRCEdit, QStringLiteral("CRC32")},
+          {ckMD5, MD5Box, MD5Edit, QStringLiteral("MD5")},
+          {ckSHA1, SHABox, SHAEdit, QStringLiteral("SHA")},
+          {ckSHA256, SHA256Box, SHA256Edit, QStringLiteral("SHA256")}};
 }
 
 void TDuloMainForm::SaveSettings(TRegistry& Store) {
   TUtilMainForm::SaveSettings(Store);
-  for (const auto& [Name, Box] : OptionBoxes()) Store.WriteInteger(Name, Box->isChecked() ? 1 : 0);
+  for (const TChecksumRow& Row : ChecksumRows()) Store.WriteInteger(Row.OptionName, Row.Box->isChecked() ? 1 : 0);
   const QString BasePath = QLatin1Char('\\') + Store.CurrentPath();
   if (Store.OpenKey(BasePath + QStringLiteral("\\FileName"), true)) SaveHistory(Store, FileEdit);
   Store.OpenKey(BasePath, true);
@@ -175,8 +173,8 @@ void TDuloMainForm::SaveSettings(TRegistry& Store) {
 
 void TDuloMainForm::LoadSettings(TRegistry& Store) {
   TUtilMainForm::LoadSettings(Store);
-  for (const auto& [Name, Box] : OptionBoxes())
-    if (Store.ValueExists(Name)) Box->setChecked(Store.ReadInteger(Name) != 0);
+  for (const TChecksumRow& Row : ChecksumRows())
+    if (Store.ValueExists(Row.OptionName)) Row.Box->setChecked(Store.ReadInteger(Row.OptionName) != 0);
   const QString BasePath = QLatin1Char('\\') + Store.CurrentPath();
   if (Store.OpenKeyReadOnly(BasePath + QStringLiteral("\\FileName"))) LoadHistory(Store, FileEdit);
   Store.OpenKeyReadOnly(BasePath);
@@ -202,17 +200,18 @@ void TDuloMainForm::Calculate() {
   const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked(), SHA256Box->isChecked()};
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
-  for (QLineEdit* Field : {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}) Field->clear();
+  for (const TChecksumRow& Row : ChecksumRows()) Row.Field->clear();
   Verifier->RunStarted();
   const QString FileName = FileEdit->currentText();
   TWindowHost Host(*this, FAborted);
   const auto Texts = CalculateChecksums(FileName, Algorithms, Host);
   if (!Texts) return;
-  CRCEdit->setText(Texts->CRC32);
-  MD5Edit->setText(Texts->MD5);
-  SHAEdit->setText(Texts->SHA1);
-  SHA256Edit->setText(Texts->SHA256);
-  Verifier->RunFinished(FileName, {Texts->CRC32, Texts->MD5, Texts->SHA1, Texts->SHA256});
+  TResultTexts Results;
+  for (const TChecksumRow& Row : ChecksumRows()) {
+    Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
+    Row.Field->setText(Results[Row.Checksum]);
+  }
+  Verifier->RunFinished(FileName, Results);
 }
 
 void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checksum.h"
 #include "ui_dulomain.h"
 #include "utilmain.h"
 
@@ -47,8 +48,15 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // fields to its right, and a result field widens for its longest result.
   void FitLayoutToFont();
 
-  // The option values of the settings store and their boxes, in saving order.
-  QList<std::pair<QString, QCheckBox*>> OptionBoxes() const;
+  // Each checksum's box, result field and option value in the settings
+  // store, in the order the run feeds them and the settings are saved.
+  struct TChecksumRow {
+    TChecksum Checksum;
+    QCheckBox* Box;
+    QLineEdit* Field;
+    QString OptionName;
+  };
+  QList<TChecksumRow> ChecksumRows() const;
 
   bool FAborted = false;
 };
