@@ -237,16 +237,25 @@ bool IsValidKeyComponent(const QString& Component) {
 }
 
 qsizetype TRegKey::Position(const QString& Name) const {
-  if (Index.size() != Values.size()) {
+  const auto Rebuild = [this] {
     Index.clear();
     IndexShift = 0;
     for (qsizetype I = 0; I < Values.size(); ++I) {
       const QString Folded = FoldName(Values[I].Name);
       if (!Index.contains(Folded)) Index.insert(Folded, I);  // the first of two alike, as a scan finds it
     }
-  }
-  const auto Found = Index.constFind(FoldName(Name));
-  return Found == Index.cend() ? -1 : Found.value() - IndexShift;
+  };
+  if (Index.size() != Values.size()) Rebuild();
+  const QString Folded = FoldName(Name);
+  auto Found = Index.constFind(Folded);
+  if (Found == Index.cend()) return -1;
+  // A hit that no longer names its value (Values changed in place) is rebuilt once.
+  if (const qsizetype At = Found.value() - IndexShift;
+      At >= 0 && At < Values.size() && FoldName(Values[At].Name) == Folded)
+    return At;
+  Rebuild();
+  Found = Index.constFind(Folded);
+  return Found == Index.cend() ? -1 : Found.value();
 }
 
 const TRegValue* TRegKey::FindValue(const QString& Name) const {

@@ -39,7 +39,8 @@ struct TRegKey {
   // folded name, plus IndexShift. It makes every function above take constant
   // time, so that a key of ten thousand values is cheap to rewrite; removing
   // the first value (as a pass that deletes every value does) only moves
-  // IndexShift. Rebuilt when its size shows that Values was changed directly.
+  // IndexShift. Change Values through the functions above or by appending:
+  // the cache is rebuilt when its size or a hit shows a change it missed.
   mutable QHash<QString, qsizetype> Index = {};
   mutable qsizetype IndexShift = 0;
 
