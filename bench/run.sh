@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Engine speeds and the whole calculation run next to 7-Zip, rhash and
 # coreutils, in one run on this machine. Prints Markdown tables
-# (docs/benchmarks.md holds a copy). RUNS sets the timed runs per command
-# (default 5); the median counts.
+# (docs/benchmarks.md holds a copy). RUNS sets the rounds, each timing every
+# command once (default 5); the median counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -41,23 +41,32 @@ theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$r
 three="--checksums crc32,md5,sha1"
 run="$bin/bench_run"
 f="'$random_file'"
-hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/runs.json" \
-  -n three "$run $three $f" \
-  -n three-single "$run $three --workers none $f" \
-  -n three-cpu0 "taskset -c 0 $run $three $f" \
-  -n md5 "$run --checksums md5 $f" \
-  -n 7zz "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 $f" \
-  -n rhash "rhash --crc32 --md5 --sha1 $f" \
-  -n md5sum+sha1sum "md5sum $f && sha1sum $f" \
-  -n four "$run $f" \
-  -n four-single "$run --workers none $f" \
-  -n four-cpu0 "taskset -c 0 $run $f" \
-  -n 7zz-four "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 $f" \
-  -n rhash-four "rhash --crc32 --md5 --sha1 --sha256 $f" \
-  -n four-md5 "$run --workers md5 $f" \
-  -n four-sha256 "$run --workers sha256 $f" \
-  -n four-md5-sha256 "$run --workers md5,sha256 $f" \
-  -n four-all "$run --workers md5,sha1,sha256 $f" >/dev/null
+commands=(
+  three "$run $three $f"
+  three-single "$run $three --workers none $f"
+  three-cpu0 "taskset -c 0 $run $three $f"
+  md5 "$run --checksums md5 $f"
+  sha256 "$run --checksums sha256 $f"
+  7zz "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 $f"
+  rhash "rhash --crc32 --md5 --sha1 $f"
+  md5sum+sha1sum "md5sum $f && sha1sum $f"
+  four "$run $f"
+  four-single "$run --workers none $f"
+  four-cpu0 "taskset -c 0 $run $f"
+  7zz-four "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 $f"
+  rhash-four "rhash --crc32 --md5 --sha1 --sha256 $f"
+  four-md5 "$run --workers md5 $f"
+  four-sha256 "$run --workers sha256 $f"
+  four-md5-sha256 "$run --workers md5,sha256 $f"
+  four-all "$run --workers md5,sha1,sha256 $f")
+arguments=()
+for ((i = 0; i < ${#commands[@]}; i += 2)); do arguments+=(-n "${commands[i]}" "${commands[i + 1]}"); done
+# Round by round, every command once per round: a slow spell of the shared
+# machine then costs every command alike instead of the one it fell on.
+hyperfine --style none --runs 1 "${arguments[@]}" >/dev/null  # warm-up
+for ((round = 1; round <= runs; ++round)); do
+  hyperfine --style none --runs 1 --export-json "$work/round-$round.json" "${arguments[@]}" >/dev/null
+done
 
 # The window's share: the same file through the checksum window and through the run alone.
 QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$runs" >"$work/window-offscreen.txt" 2>/dev/null
@@ -66,7 +75,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
   "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" <<'PY'
-import json, statistics, sys, re
+import glob, json, statistics, sys, re
 work, cores, cpu_name, sha_ni = sys.argv[1:5]
 GB = 1e9
 size = 1 << 30
@@ -79,10 +88,17 @@ crc, md5, sha1, sha256 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/M
                           engines["BM_AdapterDigest/SHA1"], engines["BM_AdapterDigest/SHA256"])
 
 # Wall time is what the user waits; CPU time (user + system) is what the
-# work costs and stays honest when other jobs share the cores.
-results = {r["command"]: r for r in json.load(open(f"{work}/runs.json"))["results"]}
-wall = {n: statistics.median(r["times"]) for n, r in results.items()}
-cpu = {n: r["user"] + r["system"] for n, r in results.items()}
+# work costs and stays honest when other jobs share the cores. Medians over
+# the rounds.
+rounds = sorted(glob.glob(f"{work}/round-*.json"))
+times, cpus = {}, {}
+for name in rounds:
+    for r in json.load(open(name))["results"]:
+        times.setdefault(r["command"], []).extend(r["times"])
+        cpus.setdefault(r["command"], []).append(r["user"] + r["system"])
+wall = {n: statistics.median(t) for n, t in times.items()}
+cpu = {n: statistics.median(c) for n, c in cpus.items()}
+spread = {n: (min(t), max(t)) for n, t in times.items()}
 
 def rate(seconds):
     return size / seconds / GB
@@ -91,16 +107,19 @@ def peak(name):
     return int(re.search(r"peak_rss_kib (\d+)", open(f"{work}/{name}").read()).group(1)) / 1024
 
 def table(title, rows, base):
-    print(f"| {title} | wall s (median) | GB/s | CPU s (mean) | wall / ours |")
-    print("|---|---|---|---|---|")
+    print(f"| {title} | wall s (median) | min - max | GB/s | CPU s (median) | wall / ours |")
+    print("|---|---|---|---|---|---|")
     for name, label in rows:
-        print(f"| {label} | {wall[name]:.3f} | {rate(wall[name]):.3f} | {cpu[name]:.3f} | {wall[name] / wall[base]:.2f} |")
+        low, high = spread[name]
+        print(f"| {label} | {wall[name]:.3f} | {low:.2f} - {high:.2f} | {rate(wall[name]):.3f} | {cpu[name]:.3f} "
+              f"| {wall[name] / wall[base]:.2f} |")
     print()
 
 def goal(text, value, met):
     print(f"| {text} | {value} | {'met' if met else 'not met'} |")
 
-print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the page cache.\n")
+print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the page cache; "
+      f"{len(rounds)} rounds.\n")
 print("| engine (64 KiB pieces) | GB/s |")
 print("|---|---|")
 for label, value in (("CRC-32 (`UpdateCRC32`)", crc), ("MD5 (adapter)", md5), ("SHA-1 (adapter)", sha1),
@@ -124,6 +143,7 @@ table("1 GiB random file, all four (CRC-32, MD5, SHA-1, SHA-256)", (
     ("four-single", "the single-thread loop (`--workers none`)"),
     ("four-cpu0", "whole run under `taskset -c 0`"),
     ("md5", "MD5 alone, same 64 KiB reads"),
+    ("sha256", "SHA-256 alone, same 64 KiB reads"),
     ("7zz-four", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256`"),
     ("rhash-four", "`rhash --crc32 --md5 --sha1 --sha256`")), "four")
 
@@ -161,4 +181,11 @@ goal("the window's share under 1.5% (offscreen / Xvfb)",
 grow = peak('run-6GiB.txt') - peak('run-1GiB.txt')
 goal("peak memory flat between 1 GiB and 6 GiB (within 1 MiB)", f"{grow:+.1f} MiB", abs(grow) <= 1)
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
+# What no placement can beat on this machine: the slowest single stream, or
+# all the engines' work shared out evenly over the cores.
+work_s = size / GB * (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256)
+limit_s = max(size / GB / min(md5, sha1, sha256), work_s / int(cores))
+print()
+print(f"All four against what {cores} cores allow (the slowest stream, or the engines' work spread evenly): "
+      f"limit {limit_s:.2f} s, the run {wall['four']:.2f} s ({limit_s / wall['four']:.0%} of the limit).")
 PY
