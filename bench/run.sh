@@ -41,6 +41,10 @@ theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$r
 three="--checksums crc32,md5,sha1"
 run="$bin/bench_run"
 f="'$random_file'"
+# The two-core limit with the cores' real contention: the run's own split of
+# the work, as two processes that share nothing (each reads the file itself).
+if grep -qw sha_ni /proc/cpuinfo; then four_split="md5 crc32,sha1,sha256"; else four_split="sha256 crc32,md5,sha1"; fi
+side_by_side() { echo "$run --checksums $1 $f >/dev/null & $run --checksums $2 $f >/dev/null; wait"; }
 commands=(
   three "$run $three $f"
   three-single "$run $three --workers none $f"
@@ -50,6 +54,8 @@ commands=(
   7zz "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 $f"
   rhash "rhash --crc32 --md5 --sha1 $f"
   md5sum+sha1sum "md5sum $f && sha1sum $f"
+  three-side "$(side_by_side md5 crc32,sha1)"
+  four-side "$(side_by_side $four_split)"
   four "$run $f"
   four-single "$run --workers none $f"
   four-cpu0 "taskset -c 0 $run $f"
@@ -68,10 +74,13 @@ for ((round = 1; round <= runs; ++round)); do
   hyperfine --style none --runs 1 --export-json "$work/round-$round.json" "${arguments[@]}" >/dev/null
 done
 
-# The window's share: the same file through the checksum window and through the run alone.
-QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$runs" >"$work/window-offscreen.txt" 2>/dev/null
+# The window's share: the same file through the checksum window and through
+# the run alone, alternating; more rounds than above, as the share is small
+# beside the machine's noise.
+window_rounds=$((2 * runs + 1))
+QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$window_rounds" >"$work/window-offscreen.txt" 2>/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
-  "$bin/bench_window" "$random_file" "$runs" >"$work/window-xvfb.txt" 2>/dev/null
+  "$bin/bench_window" "$random_file" "$window_rounds" >"$work/window-xvfb.txt" 2>/dev/null
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
   "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" <<'PY'
@@ -136,7 +145,8 @@ table("1 GiB random file, CRC-32 + MD5 + SHA-1", (
     ("md5", "MD5 alone, same 64 KiB reads (one-stream limit)"),
     ("7zz", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1`"),
     ("rhash", "`rhash --crc32 --md5 --sha1`"),
-    ("md5sum+sha1sum", "`md5sum` then `sha1sum`")), "three")
+    ("md5sum+sha1sum", "`md5sum` then `sha1sum`"),
+    ("three-side", "two-core limit: MD5 and CRC-32 + SHA-1 in two processes side by side")), "three")
 
 table("1 GiB random file, all four (CRC-32, MD5, SHA-1, SHA-256)", (
     ("four", "whole run (`bench_run`, placed by the CPUs)"),
@@ -144,6 +154,7 @@ table("1 GiB random file, all four (CRC-32, MD5, SHA-1, SHA-256)", (
     ("four-cpu0", "whole run under `taskset -c 0`"),
     ("md5", "MD5 alone, same 64 KiB reads"),
     ("sha256", "SHA-256 alone, same 64 KiB reads"),
+    ("four-side", "two-core limit: the run's split in two processes side by side"),
     ("7zz-four", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256`"),
     ("rhash-four", "`rhash --crc32 --md5 --sha1 --sha256`")), "four")
 
@@ -174,6 +185,7 @@ print("|---|---|---|")
 goal("three: at most 0.65 x the time of `7zz h`", f"{wall['three'] / wall['7zz']:.2f} x", wall['three'] <= 0.65 * wall['7zz'])
 goal("three: at least 85% of the throughput of MD5 alone", f"{wall['md5'] / wall['three']:.1%}",
      wall['md5'] / wall['three'] >= 0.85)
+print(f"| three against the two-core limit (the same split side by side) | {wall['three-side'] / wall['three']:.1%} | |")
 goal("under `taskset -c 0`: at least 0.97 x the throughput of the single-thread loop",
      f"{wall['three-single'] / wall['three-cpu0']:.3f} x", wall['three-single'] / wall['three-cpu0'] >= 0.97)
 goal("the window's share under 1.5% (offscreen / Xvfb)",
@@ -181,6 +193,7 @@ goal("the window's share under 1.5% (offscreen / Xvfb)",
 grow = peak('run-6GiB.txt') - peak('run-1GiB.txt')
 goal("peak memory flat between 1 GiB and 6 GiB (within 1 MiB)", f"{grow:+.1f} MiB", abs(grow) <= 1)
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
+print(f"| all four against the two-core limit (the same split side by side) | {wall['four-side'] / wall['four']:.1%} | |")
 # What no placement can beat on this machine: the slowest single stream, or
 # all the engines' work shared out evenly over the cores.
 work_s = size / GB * (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256)
