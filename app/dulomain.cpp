@@ -52,11 +52,6 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   setTabOrder(StartButton, CloseButton);
   setTabOrder(CloseButton, FileEdit);
 
-  OpenDialog = new QFileDialog(this);
-  OpenDialog->setFileMode(QFileDialog::ExistingFile);
-  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  // "*" and not "*.*": here a name need not contain a dot.
-  OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
   setAcceptDrops(true);
   // The name that runs is exactly what the box shows: Qt's default completer
   // would fill in history entries inline and match them in any letter case.
@@ -147,11 +142,22 @@ void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
   StartButton->setEnabled(AnySelected);
 }
 
+QFileDialog* TDuloMainForm::FileDialog() {
+  if (OpenDialog) return OpenDialog;
+  OpenDialog = new QFileDialog(this);
+  OpenDialog->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // "*" and not "*.*": here a name need not contain a dot.
+  OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
+  return OpenDialog;
+}
+
 void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
+  QFileDialog* Dialog = FileDialog();
   const QString Current = FileEdit->currentText();
-  if (!Current.isEmpty()) OpenDialog->selectFile(Current);
-  if (OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty())
-    FileEdit->setEditText(OpenDialog->selectedFiles().first());
+  if (!Current.isEmpty()) Dialog->selectFile(Current);
+  if (Dialog->exec() == QDialog::Accepted && !Dialog->selectedFiles().isEmpty())
+    FileEdit->setEditText(Dialog->selectedFiles().first());
 }
 
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }

@@ -16,13 +16,17 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
  public:
   explicit TDuloMainForm(QWidget* Parent = nullptr);
 
-  QFileDialog* OpenDialog;
+  // Made on the first Browse: a file dialog starts reading its folder as
+  // soon as it exists, and that would compete with the first run.
+  QFileDialog* OpenDialog = nullptr;
   TVerifier* Verifier;
 
   // Event handlers.
   void FormCreate(QObject* Sender) override;
   void CRCBoxClick(QObject* Sender);
   void FileButtonClick(QObject* Sender);
+
+  QFileDialog* FileDialog();
 
   QString GetProgramKey() override;
   void SaveSettings(TRegistry& Store) override;

@@ -16,13 +16,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolTip>
 #include <QUrl>
 #include <memory>
@@ -360,7 +363,7 @@ class TestDuloMain : public QObject {
     QCOMPARE(FileNameArgument(arguments), fileName);
   }
 
-  void droppedFileAndBrowseDialog() {
+  void droppedFile() {
     TFormPtr Form = CreateForm();
     const QString Dropped = FFiles.Write("dropped name.bin", "x");
     QMimeData Data;
@@ -377,10 +380,47 @@ class TestDuloMain : public QObject {
     QDragEnterEvent EnterTwo(QPoint(50, 50), Qt::CopyAction, &Two, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &EnterTwo);
     QVERIFY(!EnterTwo.isAccepted());  // one file at a time
+  }
 
+  void browseDialog() {
+    TFormPtr Form = CreateForm();
+    const QString Current = FFiles.Write("current.bin", "x");
+    const QString Chosen = FFiles.Write("chosen.bin", "y");
+    Form->FileEdit->setEditText(Current);
+    // Not made before it is needed: it would start reading its folder.
+    QVERIFY(!Form->OpenDialog);
+
+    QString SelectedAtOpen;
+    QStringList Filters;
+    QFileDialog::FileMode Mode = QFileDialog::AnyFile;
+    QTimer::singleShot(0, [&] {
+      QPointer<QFileDialog> Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      // A failed check below must not leave the dialog waiting for ever.
+      const auto Close = qScopeGuard([&] {
+        if (Dialog && Dialog->isVisible()) Dialog->reject();
+      });
+      QVERIFY(Dialog);
+      SelectedAtOpen = Dialog->selectedFiles().value(0);
+      Filters = Dialog->nameFilters();
+      Mode = Dialog->fileMode();
+      auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(Name);
+      // As a person waits for the folder to show before typing over the name.
+      QTRY_COMPARE(Name->text(), QFileInfo(Current).fileName());
+      // Typing replaces the dialog's choice only where the name field has the focus.
+      Dialog->activateWindow();
+      Name->setFocus();
+      QTRY_VERIFY(Name->hasFocus());
+      Name->selectAll();
+      QTest::keyClicks(Name, QFileInfo(Chosen).fileName());
+      QTest::keyClick(Name, Qt::Key_Return);
+    });
+    QTest::mouseClick(Form->FileButton, Qt::LeftButton);
+    QCOMPARE(SelectedAtOpen, Current);
     // Every file, with or without a dot in its name.
-    QCOMPARE(Form->OpenDialog->nameFilters(), QStringList{"All files (*)"});
-    QCOMPARE(Form->OpenDialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(Filters, QStringList{"All files (*)"});
+    QCOMPARE(Mode, QFileDialog::ExistingFile);
+    QCOMPARE(Form->FileEdit->currentText(), Chosen);
   }
 
   void openErrors_data() {
