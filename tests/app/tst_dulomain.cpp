@@ -1,8 +1,6 @@
-#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
-#include <csignal>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -285,15 +283,11 @@ class TestDuloMain : public QObject {
     const QByteArray Before = ReadFileBytes(File);
     Form->SHABox->setChecked(false);
     Form->FileEdit->addItem(QString(8192, u'x'));
-    rlimit Old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
-    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Small = Old;
-    Small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
-    Application()->Protect([&] { Form->FormDestroy(Form.get()); });
-    setrlimit(RLIMIT_FSIZE, &Old);
-    std::signal(SIGXFSZ, OldHandler);
+    {
+      const TFileSizeLimit FullDisk(4096);
+      QVERIFY(FullDisk.Active());
+      Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    }
     QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'"});
     QCOMPARE(ReadFileBytes(File), Before);
     QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());

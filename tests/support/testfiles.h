@@ -4,6 +4,7 @@
 // and independent references. Qt Core only.
 
 #include <openssl/evp.h>
+#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 #include <random>
 
@@ -100,4 +102,29 @@ class TSettingsFolder {
   QString FConfigName;
   QByteArray FOld;
   bool FHadOld;
+};
+
+// A full disk made real for as long as it lives: no file of this process
+// grows beyond Bytes (the limit binds root too), and a write past it fails
+// with EFBIG instead of raising SIGXFSZ.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t Bytes) : FOldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    FActive = getrlimit(RLIMIT_FSIZE, &FOld) == 0;
+    rlimit Small = FOld;
+    Small.rlim_cur = Bytes;
+    FActive = FActive && setrlimit(RLIMIT_FSIZE, &Small) == 0;
+  }
+  ~TFileSizeLimit() {
+    if (FActive) setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+  bool Active() const { return FActive; }
+
+ private:
+  void (*FOldHandler)(int);
+  rlimit FOld{};
+  bool FActive = false;
 };

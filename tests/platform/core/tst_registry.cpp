@@ -7,10 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <csignal>
 
 #include "regfile.h"
 #include "registry.h"
@@ -519,12 +517,8 @@ class TestRegistry : public QObject {
       Store.WriteInteger(QStringLiteral("Top"), 1);
     }
     const auto Before = FolderContents(FFolder);
-    rlimit Old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
-    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Small = Old;
-    Small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    auto FullDisk = std::make_unique<TFileSizeLimit>(4096);
+    QVERIFY(FullDisk->Active());
     QString Message;
     {
       TRegistry Store;
@@ -547,8 +541,7 @@ class TestRegistry : public QObject {
     } catch (const ERegistryException& Error) {
       CommitMessage = Error.Message();
     }
-    setrlimit(RLIMIT_FSIZE, &Old);
-    std::signal(SIGXFSZ, OldHandler);
+    FullDisk.reset();
     QCOMPARE(Message, QStringLiteral("Failed to set data for 'Big'"));
     QCOMPARE(CommitMessage, QStringLiteral("Failed to set data for 'First'"));
     QCOMPARE(FolderContents(FFolder), Before);
