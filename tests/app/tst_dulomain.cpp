@@ -1,7 +1,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
