@@ -52,6 +52,13 @@ class TestRegistry : public QObject {
   std::unique_ptr<TSettingsFolder> FSettings;
   QString FFolder, FFile;
 
+  // The store as a first save leaves it: the program's key with "Top" = 1.
+  static void WriteStoreWithOneValue() {
+    TRegistry Store;
+    if (!Store.OpenKey(ProgramKey, true)) qFatal("cannot open the program's key");
+    Store.WriteInteger(QStringLiteral("Top"), 1);
+  }
+
  private slots:
   void init() {
     FSettings = std::make_unique<TSettingsFolder>();
@@ -62,11 +69,7 @@ class TestRegistry : public QObject {
 
   void storeLocation() {
     QCOMPARE(TRegistry::StoreFileName(), FFile);
-    {
-      TRegistry Store;
-      QVERIFY(Store.OpenKey(ProgramKey, true));
-      Store.WriteInteger(QStringLiteral("Top"), 1);
-    }
+    WriteStoreWithOneValue();
     // A folder and a file for this user only.
     QCOMPARE(QFileInfo(FSettings->ConfigFolder()).permissions() & 0x0077, 0);
     QCOMPARE(QFileInfo(FFolder).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -219,11 +222,7 @@ class TestRegistry : public QObject {
   }
 
   void writesThatAreRefused() {
-    {
-      TRegistry Store;
-      QVERIFY(Store.OpenKey(ProgramKey, true));
-      Store.WriteInteger(QStringLiteral("Top"), 1);
-    }
+    WriteStoreWithOneValue();
     const QByteArray Before = ReadFileBytes(FFile);
     TRegistry Store;
     VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 2), "Failed to set data for 'Top'");  // no key open
@@ -312,11 +311,7 @@ class TestRegistry : public QObject {
   // commits nothing, and what it staged is gone from the reads too. Nested
   // ones commit with the outermost.
   void transactionLeftUncommitted() {
-    {
-      TRegistry Store;
-      QVERIFY(Store.OpenKey(ProgramKey, true));
-      Store.WriteInteger(QStringLiteral("Top"), 1);
-    }
+    WriteStoreWithOneValue();
     const QByteArray Before = ReadFileBytes(FFile);
     TRegistry Store;
     QVERIFY(Store.OpenKey(ProgramKey, true));
@@ -511,11 +506,7 @@ class TestRegistry : public QObject {
   // the write fails part way, is reported with the value's name, and leaves
   // the old file and nothing else behind.
   void fullDisk() {
-    {
-      TRegistry Store;
-      QVERIFY(Store.OpenKey(ProgramKey, true));
-      Store.WriteInteger(QStringLiteral("Top"), 1);
-    }
+    WriteStoreWithOneValue();
     const auto Before = FolderContents(FFolder);
     auto FullDisk = std::make_unique<TFileSizeLimit>(4096);
     QVERIFY(FullDisk->Active());
