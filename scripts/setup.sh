@@ -10,7 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base
-  dpkg-dev file lintian man-db
+  dpkg-dev file lintian man-db devscripts
+  openbox at-spi2-core dbus-x11 python3-pyatspi orca python3-nautilus
   locales
 )
 

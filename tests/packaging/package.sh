@@ -2,7 +2,8 @@
 # Makes the Debian package with CPack and checks it as Debian's tools see it:
 # its files (dpkg-deb -c), its dependencies, that apt can resolve them, that
 # the stripped program still knows its version, that the versions stated in
-# the package, its changelog and its metainfo agree, and lintian (no errors).
+# the package, its changelog and its metainfo agree, that the program is
+# hardened (hardening-check) with no RUNPATH, and lintian (no errors).
 # Usage: package.sh CPACK_CONFIG OUTPUT_DIR PACKAGING_SOURCE_DIR
 set -euo pipefail
 config=$1
@@ -60,11 +61,27 @@ dpkg-deb -x "$deb" "$unpacked"
 program_version=$("$unpacked/usr/bin/dulo" --version) || fail "the packaged program does not start"
 [ "$program_version" = "Ombrisk 1.0.0 (build 3)" ] || fail "the packaged program says '$program_version'"
 
-# Errors fail; warnings and notes are shown for the record.
+# The hardening a Debian package has, and no library search path of its own.
+# CET marks a binary only when every object linked into it carries the
+# mark, the C library's start files too; Debian 12's do not. A program that
+# needs nothing but the compiler's flag shows whether this toolchain can.
+cet_probe="$out/cet-probe"
+printf 'int main() { return 0; }\n' | c++ -x c++ -fcf-protection -o "$cet_probe" - 2>/dev/null &&
+  hardening-check "$cet_probe" 2>/dev/null | grep -q 'Control flow integrity: yes' && cet_skip=() ||
+  cet_skip=(--nocfprotection)
+[ ${#cet_skip[@]} = 0 ] || echo "package: this toolchain's start files carry no CET mark; not required"
+hardening-check "${cet_skip[@]}" "$unpacked/usr/bin/dulo" >"$out/hardening.log" 2>&1 ||
+  { cat "$out/hardening.log" >&2; fail "hardening-check fails"; }
+search_path=$(readelf -d "$unpacked/usr/bin/dulo" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$search_path" ] || fail "the packaged program carries a library search path: $search_path"
+
+# Errors fail; warnings and notes are shown for the record, except the
+# hardening and search-path tags, which fail at any level.
 lintian_status=0
 lintian --fail-on error --display-info "$deb" >"$out/lintian.log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$out/lintian.log" || true
 [ "$lintian_status" = 0 ] || fail "lintian reports errors"
+! grep -E ': (hardening-[a-z-]+|custom-library-search-path)' "$out/lintian.log" || fail "lintian finds the hardening incomplete"
 
 [ "$failures" = 0 ] || exit 1
 echo "package: passed"
