@@ -10,8 +10,8 @@
 
 namespace {
 
-// The name of the desktop entry, the window's class and the icon: one name,
-// so that docks and task bars match the window with its launcher.
+// The window's class and the icon; the desktop entry's StartupWMClass names
+// the same class, so that docks and task bars match the window with it.
 const QString DesktopName = QStringLiteral("ombrisk");
 
 // Standard output for --help and --version; a write that fails (a full disk)
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   }
   TApplication App(argc, argv);
   QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
-  QGuiApplication::setDesktopFileName(DesktopName);
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlar.ombrisk"));
   QApplication::setWindowIcon(WindowIcon());
   App.SetTitle(Title);
   App.CreateForm<TDuloMainForm>();

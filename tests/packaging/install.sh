@@ -38,7 +38,7 @@ fail() {
 [ "$(command -v dulo)" = /usr/bin/dulo ] || fail "dulo is not /usr/bin/dulo on the PATH"
 [ "$(dulo --version)" = "Ombrisk 1.0.0 (build 3)" ] || fail "the installed program says '$(dulo --version)'"
 man -w dulo >/dev/null 2>&1 || fail "man finds no page for dulo"
-desktop-file-validate /usr/share/applications/ombrisk.desktop || fail "the installed desktop entry is not valid"
+desktop-file-validate /usr/share/applications/example.quenlar.ombrisk.desktop || fail "the installed desktop entry is not valid"
 appstreamcli validate --no-net /usr/share/metainfo/example.quenlar.ombrisk.metainfo.xml >/dev/null ||
   fail "the installed metainfo is not valid"
 [ -f /usr/share/icons/hicolor/48x48/apps/ombrisk.png ] || fail "no icon in the hicolor theme"

@@ -27,7 +27,10 @@ echo "package: $deb"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/dulo
-  ./usr/share/applications/ombrisk.desktop
+  ./usr/share/applications/example.quenlar.ombrisk.desktop
+  ./usr/share/kio/servicemenus/ombrisk-checksums.desktop
+  ./usr/share/nemo/actions/ombrisk-checksums.nemo_action
+  ./usr/share/nautilus-python/extensions/ombrisk_checksums.py
   ./usr/share/metainfo/example.quenlar.ombrisk.metainfo.xml
   ./usr/share/man/man1/dulo.1.gz
   ./usr/share/doc/ombrisk/copyright
