@@ -1,14 +1,78 @@
 #include "form.h"
 
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #include "muldiv.h"
 
-TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {}
+namespace {
+
+// A form reaches assistive technology as a window (AT-SPI's frame) and a
+// plain frame inside it as a panel. Qt's own choice, a client area and a
+// border, reaches AT-SPI as a filler and a frame: a screen reader then takes
+// the focus inside the panel for that of another, inactive window and drops it.
+QAccessibleInterface* FormAccessibleFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("TForm")) return new QAccessibleWidget(static_cast<TForm*>(Object), QAccessible::Window);
+  if (ClassName == QLatin1String("QFrame")) {
+    auto* Frame = static_cast<QFrame*>(Object);
+    if (!Frame->isWindow() && qobject_cast<TForm*>(Frame->window())) return new QAccessibleWidget(Frame, QAccessible::Pane);
+  }
+  return nullptr;
+}
+
+// Lets a text field take the focus only after assistive technology has heard
+// of it. Qt delivers the focus to a field first (which selects its text, and
+// so reports its caret and selection) and tells of the focus after that;
+// Orca, seeing the caret of a focused field it has not heard of, moves its
+// focus there silently, and the focus news that follows is then no change:
+// the field's name, role and text are never spoken. So with assistive
+// technology active a field's focus-in is handed on at the next turn of the
+// event loop, after the focus news; a field that lost the focus meanwhile
+// never gets it.
+class TFocusNewsFirst : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() != QEvent::FocusIn || FHandingOn || !QAccessible::isActive()) return false;
+    auto* Edit = qobject_cast<QLineEdit*>(Watched);
+    if (!Edit || !qobject_cast<TForm*>(Edit->window())) return false;
+    const Qt::FocusReason Reason = static_cast<QFocusEvent*>(Event)->reason();
+    QTimer::singleShot(0, Edit, [this, Edit, Reason] {
+      if (!Edit->hasFocus()) return;
+      FHandingOn = true;
+      QFocusEvent FocusIn(QEvent::FocusIn, Reason);
+      QCoreApplication::sendEvent(Edit, &FocusIn);
+      FHandingOn = false;
+    });
+    return true;
+  }
+
+ private:
+  bool FHandingOn = false;
+};
+
+}  // namespace
+
+TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+  static const bool FactoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
+  Q_UNUSED(FactoryInstalled);
+  // One per application object; it goes with it.
+  static QPointer<TFocusNewsFirst> FocusNewsFirst;
+  if (!FocusNewsFirst && QCoreApplication::instance()) {
+    FocusNewsFirst = new TFocusNewsFirst(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(FocusNewsFirst);
+  }
+}
 
 void TForm::FormCreate(QObject*) {}
 

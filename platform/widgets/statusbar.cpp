@@ -16,6 +16,8 @@ namespace {
 constexpr int DesignHeight = 19;  // at 96 dots per inch
 constexpr int TextMargin = 3;
 constexpr int FrameMilliseconds = 33;  // display rate enough for a progress bar
+constexpr int ValueNewsMilliseconds = 250;
+constexpr int NewsDelayMilliseconds = 1000;
 
 // One panel as assistive technology sees it: static text, or a progress bar
 // while the panel shows a value.
@@ -49,7 +51,7 @@ class TStatusPanelAccessible : public QAccessibleInterface, public QAccessibleVa
     const QRect Local = FBar->PanelRect(FIndex);
     return QRect(FBar->mapToGlobal(Local.topLeft()), Local.size());
   }
-  QAccessible::Role role() const override { return HasValue() ? QAccessible::ProgressBar : QAccessible::StaticText; }
+  QAccessible::Role role() const override { return HasValue() ? QAccessible::ProgressBar : QAccessible::Notification; }
   QAccessible::State state() const override {
     QAccessible::State State;
     State.readOnly = true;
@@ -111,6 +113,11 @@ TStatusBar::TStatusBar(QWidget* Parent) : QWidget(Parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   FDeferredRepaint.setSingleShot(true);
   connect(&FDeferredRepaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  FDeferredValueNews.setSingleShot(true);
+  connect(&FDeferredValueNews, &QTimer::timeout, this, &TStatusBar::TellValues);
+  FDeferredNews.setSingleShot(true);
+  FDeferredNews.setInterval(NewsDelayMilliseconds);
+  connect(&FDeferredNews, &QTimer::timeout, this, &TStatusBar::TellDueNews);
 }
 
 void TStatusBar::Invalidate() {
@@ -123,7 +130,7 @@ void TStatusBar::Invalidate() {
 }
 
 void TStatusBar::AddPanel(int Width) {
-  FPanels.append(TStatusPanel{std::max(0, Width), psText, QString(), QString(), std::nullopt});
+  FPanels.append(TStatusPanel{std::max(0, Width), psText, QString(), QString(), std::nullopt, false, false, false});
   updateGeometry();
   update();
 }
@@ -152,6 +159,10 @@ void TStatusBar::SetPanelText(int Index, const QString& Text) {
   FPanels[Index].Text = Text;
   update(PanelRect(Index));
   NotifyAccessibility(Index, false);
+  if (ShowsValue())
+    FPanels[Index].NewsPending = true;
+  else
+    TellNews(Index);
 }
 
 QString TStatusBar::PanelAccessibleName(int Index) const {
@@ -172,7 +183,65 @@ void TStatusBar::SetPanelValue(int Index, std::optional<double> Percent) {
   if (!IsPanel(Index) || FPanels[Index].Value == Percent) return;
   const bool RoleChanges = FPanels[Index].Value.has_value() != Percent.has_value();
   FPanels[Index].Value = Percent;
-  NotifyAccessibility(Index, !RoleChanges);
+  if (RoleChanges) {
+    FPanels[Index].ValueNewsPending = false;
+    NotifyAccessibility(Index, false);
+  } else {
+    QueueValueNews(Index);
+  }
+  if (ShowsValue()) return;
+  for (int I = 0; I < FPanels.size(); ++I)
+    if (FPanels[I].NewsPending) TellNews(I);
+}
+
+void TStatusBar::QueueValueNews(int Index) {
+  FPanels[Index].ValueNewsPending = true;
+  if (FDeferredValueNews.isActive()) return;
+  const qint64 Since = FLastValueNews.isValid() ? FLastValueNews.elapsed() : ValueNewsMilliseconds;
+  if (Since >= ValueNewsMilliseconds)
+    TellValues();
+  else
+    FDeferredValueNews.start(static_cast<int>(ValueNewsMilliseconds - Since));
+}
+
+void TStatusBar::TellValues() {
+  FLastValueNews.start();
+  for (int I = 0; I < FPanels.size(); ++I) {
+    if (!FPanels[I].ValueNewsPending) continue;
+    FPanels[I].ValueNewsPending = false;
+    if (!FPanels[I].Value) continue;
+    NotifyAccessibility(I, true);
+    emit ValueTold(I, *FPanels[I].Value);
+  }
+}
+
+bool TStatusBar::ShowsValue() const {
+  return std::any_of(FPanels.begin(), FPanels.end(), [](const TStatusPanel& Panel) { return Panel.Value.has_value(); });
+}
+
+void TStatusBar::TellNews(int Index) {
+  FPanels[Index].NewsPending = false;
+  FPanels[Index].NewsDue = true;
+  FDeferredNews.start();
+}
+
+// Orca speaks a notification when it is shown; the panel has been visible
+// all along, so this is news told, not a change of what is on screen.
+void TStatusBar::TellDueNews() {
+  const bool Waits = ShowsValue();  // a bar began meanwhile
+  for (int I = 0; I < FPanels.size(); ++I) {
+    if (!FPanels[I].NewsDue) continue;
+    FPanels[I].NewsDue = false;
+    FPanels[I].NewsPending = Waits;
+    if (Waits || FPanels[I].Text.trimmed().isEmpty()) continue;
+    emit NewsTold(I, FPanels[I].Text.trimmed());
+    if (!QAccessible::isActive()) continue;
+    QAccessibleInterface* Bar = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* Panel = Bar ? Bar->child(I) : nullptr;
+    if (!Panel) continue;
+    QAccessibleEvent Event(Panel, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Event);
+  }
 }
 
 void TStatusBar::NotifyAccessibility(int Index, bool ValueChanged) const {

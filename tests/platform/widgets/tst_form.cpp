@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@ class TestForm : public QObject {
   void anchorsInsidePanel();
   void firstShowingPlacement_data();
   void firstShowingPlacement();
+  void accessibleShape();
 };
 
 void TestForm::outerGeometryRoundTrip() {
@@ -135,6 +137,20 @@ void TestForm::firstShowingPlacement() {
       Centred ? Screen.topLeft() + QPoint((Screen.width() - 442) / 2, (Screen.height() - 273) / 2) : Position;
   QCOMPARE(QPoint(Form.Left(), Form.Top()), Expected);
   QCOMPARE(QSize(Form.Width(), Form.Height()), QSize(442, 273));
+}
+
+// A screen reader finds a window (AT-SPI's frame) with a panel in it, the
+// controls inside the panel.
+void TestForm::accessibleShape() {
+  TForm Form;
+  auto* Panel = new QFrame(&Form);
+  auto* Button = new QPushButton(QStringLiteral("Go"), Panel);
+  QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(&Form);
+  QAccessibleInterface* Pane = QAccessible::queryAccessibleInterface(Panel);
+  QCOMPARE(Window->role(), QAccessible::Window);
+  QCOMPARE(Pane->role(), QAccessible::Pane);
+  QCOMPARE(Pane->parent(), Window);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Button)->parent(), Pane);
 }
 
 DULO_TEST_MAIN(TestForm)

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include "statusbar.h"
@@ -63,6 +64,8 @@ class TestStatusBar : public QObject {
   void invalidateRepaintsAtDisplayRate();
   void cutTextShowsWhole();
   void panelsForAssistiveTechnology();
+  void newsToldOnceTheBarIsGone();
+  void valueNewsAFewTimesASecond();
 };
 
 void TestStatusBar::panelRects_data() {
@@ -217,11 +220,11 @@ void TestStatusBar::panelsForAssistiveTechnology() {
   QAccessibleInterface* Progress = Access->child(0);
   QAccessibleInterface* Status = Access->child(1);
   QCOMPARE(Access->indexOfChild(Status), 1);
-  QCOMPARE(Status->role(), QAccessible::StaticText);
+  QCOMPARE(Status->role(), QAccessible::Notification);
   QCOMPARE(Status->text(QAccessible::Name), "Status");
   QCOMPARE(Status->text(QAccessible::Value), "Calculating");
   QCOMPARE(Status->rect().size(), Bar.PanelRect(1).size());
-  QCOMPARE(Progress->role(), QAccessible::StaticText);  // no value shown yet
+  QCOMPARE(Progress->role(), QAccessible::Notification);  // no value shown yet
   QVERIFY(!Progress->valueInterface());
 
   Bar.SetPanelStyle(0, psOwnerDraw);
@@ -236,7 +239,46 @@ void TestStatusBar::panelsForAssistiveTechnology() {
   QCOMPARE(Progress->valueInterface()->currentValue().toDouble(), 45.3);
   QCOMPARE(Progress->valueInterface()->maximumValue().toDouble(), 100.0);
   Bar.SetPanelValue(0, std::nullopt);
-  QCOMPARE(Progress->role(), QAccessible::StaticText);
+  QCOMPARE(Progress->role(), QAccessible::Notification);
+}
+
+// A text panel's news is told (for Orca, shown) once, with its last text:
+// while idle, after the changes; while a bar runs, once it is gone.
+void TestStatusBar::newsToldOnceTheBarIsGone() {
+  TStatusBar Bar;
+  QVERIFY(ShowWithPanels(Bar, {100, 50}, 300));
+  QSignalSpy Told(&Bar, &TStatusBar::NewsTold);
+  Bar.SetPanelText(1, QStringLiteral(" Calculating"));
+  QTRY_COMPARE(Told.size(), 1);
+  QCOMPARE(Told.at(0), QVariantList({1, QStringLiteral("Calculating")}));
+
+  Bar.SetPanelStyle(0, psOwnerDraw);
+  Bar.SetPanelValue(0, 10.0);
+  Bar.SetPanelText(1, QStringLiteral(" Processed 9 bytes for 0:00"));
+  Bar.SetPanelText(1, QStringLiteral(" Processed 18 bytes for 0:01"));
+  QTest::qWait(1500);
+  QCOMPARE(Told.size(), 1);
+  Bar.SetPanelText(1, QStringLiteral(" Processed 27 bytes for 0:01"));
+  Bar.SetPanelValue(0, std::nullopt);
+  QTRY_COMPARE(Told.size(), 2);
+  QCOMPARE(Told.at(1), QVariantList({1, QStringLiteral("Processed 27 bytes for 0:01")}));
+
+  Bar.SetPanelText(1, QString());  // nothing to tell
+  QTest::qWait(1500);
+  QCOMPARE(Told.size(), 2);
+}
+
+// A job's thousands of steps reach a screen reader as a few value changes,
+// the last value among them: a flood would make it drop the news that follows.
+void TestStatusBar::valueNewsAFewTimesASecond() {
+  TStatusBar Bar;
+  QVERIFY(ShowWithPanels(Bar, {100, 50}, 300));
+  QSignalSpy Told(&Bar, &TStatusBar::ValueTold);
+  Bar.SetPanelStyle(0, psOwnerDraw);
+  Bar.SetPanelValue(0, 0.0);
+  for (int Step = 1; Step <= 1000; ++Step) Bar.SetPanelValue(0, Step / 10.0);
+  QTRY_VERIFY(!Told.isEmpty() && Told.last().at(1).toDouble() == 100.0);
+  QVERIFY(Told.size() <= 3);
 }
 
 DULO_TEST_MAIN(TestStatusBar)

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# What the Orca screen reader says of the real program, read from its debug
+# log: in a private D-Bus session with the AT-SPI bus, Xvfb and openbox, the
+# window is tabbed through key by key (every control spoken with its name and
+# role), a file name is typed and the run started with Enter (its end spoken
+# from the status bar), and Tab then reaches a result field (its checksum
+# spoken). Skipped (exit status 77) where Orca or its bus cannot start.
+# Usage: orca.sh DULO_EXECUTABLE
+set -euo pipefail
+
+skip() {
+  echo "orca: skipped: $*"
+  exit 77
+}
+for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
+done
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$bus_launcher" ] || skip "$bus_launcher is missing (package at-spi2-core)"
+# A session bus of its own, so that nothing reaches the user's screen reader.
+[ "${ORCA_SMOKE_SESSION:-}" = 1 ] || ORCA_SMOKE_SESSION=1 exec dbus-run-session -- "$0" "$@"
+
+exe=$(realpath "$1")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${ORCA_SMOKE_KEEP:-}" ] && cp -r "$work" "$ORCA_SMOKE_KEEP"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+log="$work/orca.log"
+fail() {
+  echo "orca: FAIL: $*" >&2
+  echo "--- what Orca said:" >&2
+  spoken >&2
+  exit 1
+}
+# The spoken lines, one a line, without Orca's key echo.
+spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{'.*$/\1/p" "$log" 2>/dev/null | grep -v ' $' || true; }
+# Marks how much Orca has said, so that said_since looks only at what follows.
+mark_lines=0
+mark() { mark_lines=$(spoken | wc -l); }
+# Waits up to SECONDS (10) for Orca to say a line holding TEXT (a fixed
+# string) since the mark.
+said_since() {
+  for _ in $(seq $((${2:-10} * 10))); do
+    spoken | tail -n +$((mark_lines + 1)) | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+said() { said_since "$@"; }
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+locale -a 2>/dev/null | grep -qx en_US.utf8 && export LC_ALL=en_US.UTF-8
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || skip "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
+a11y_bus || skip "the AT-SPI bus did not start: $(tail -n 3 "$work/bus.log")"
+# Orca itself, run as its own command line does, but with its debug file
+# written line by line (Python buffers it by blocks), so that the test can
+# follow what it says as it says it.
+/usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'EOF' &
+import builtins, runpy, sys
+log = sys.argv[1]
+block_buffered_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log and not args and not kwargs:
+        return block_buffered_open(file, mode, buffering=1)
+    return block_buffered_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+EOF
+pids+=($!)
+said "Screen reader on." 30 || skip "Orca did not start: $(tail -n 3 "$work/orca.out")"
+
+data="$work/disk image.bin"
+head -c 3M /dev/urandom >"$data"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
+pids+=($!)
+title="Ombrisk v1.0.0 (build 3 )"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+xdotool windowactivate "$window"
+said "$title frame" || fail "the window was not announced as a frame"
+
+# Once round the window: every control is spoken with its name and role.
+controls=(
+  "Start push button"
+  "Close push button"
+  "File name editable combo box"
+  "Browse for the file push button"
+  "CRC32 check box checked"
+  "MD5 check box checked"
+  "SHA-1 check box checked"
+  "SHA-256 check box checked"
+  "CRC32 checksum read only text"
+  "MD5 checksum read only text"
+  "SHA-1 checksum read only text"
+  "SHA-256 checksum read only text"
+  "Expected text"
+  "link"
+)
+mark
+for _ in $(seq $((${#controls[@]} + 1))); do
+  xdotool key Tab
+  sleep 0.4
+done
+for control in "${controls[@]}"; do
+  said_since "$control" || fail "Tab did not reach '$control' as Orca tells it"
+done
+
+# A run: the name typed key by key, Enter starts, the end is heard.
+mark
+xdotool key alt+f
+said_since "File name editable combo box" || fail "Alt+F did not reach the file name"
+# At a person's pace: Orca drops events that come in a flood.
+xdotool type --delay 150 "$data"
+sleep 1
+xdotool key Return
+said_since "Processed 3,145,728 bytes" || fail "the end of the run was not spoken"
+
+# The result is read where Tab reaches it.
+md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+mark
+for _ in $(seq $((${#controls[@]} + 1))); do
+  xdotool key Tab
+  said_since "MD5 checksum read only text" 1 && break
+done
+said_since "$md5" || fail "the MD5 field's checksum $md5 was not spoken"
+
+echo "orca: passed"
+echo "--- what Orca said:"
+spoken
