@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "backgroundrun.h"
+#include "muldiv.h"
 #include "commandline.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -38,8 +39,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
   SetAnchors(FileButton, akTop | akRight);
-  setTabOrder(StartButton, CloseButton);
-  setTabOrder(CloseButton, FileEdit);
+  // Tab follows the screen: down the panel, each box before its field, then
+  // the buttons and the link below it.
+  const QList<QWidget*> TabOrder{FileEdit, FileButton, CRCBox,       CRCEdit,     MD5Box,      MD5Edit,
+                                 SHABox,   SHAEdit,    SHA256Box,    SHA256Edit,  ExpectedEdit, StartButton,
+                                 CloseButton, AboutLabel};
+  for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   setAcceptDrops(true);
   // The name that runs is exactly what the box shows: Qt's default completer
@@ -76,11 +81,19 @@ void TDuloMainForm::FormCreate(QObject* Sender) {
   // the boxes and the file the command line names still take effect, so that
   // another file does not stand in the box in place of the one asked for.
   std::exception_ptr SettingsError;
+  // The layout as designed (and fitted to the font) is the smallest that
+  // keeps every control whole: a narrower window would push the fixed fields
+  // past the panel, a lower one the buttons onto it. A stored size below it,
+  // saved with a smaller font, grows to it.
+  const QSize Design = size();
   try {
     TUtilMainForm::FormCreate(Sender);
   } catch (...) {
     SettingsError = std::current_exception();
   }
+  const TLayoutScale Scale = LayoutScale();
+  setMinimumSize(minimumSize().expandedTo(QSize(MulDiv(Design.width(), Scale.Multiplier, Scale.Divisor),
+                                                MulDiv(Design.height(), Scale.Multiplier, Scale.Divisor))));
   CRCBoxClick(this);
   try {
     const QString FileName = FileNameArgument(Application()->Arguments());

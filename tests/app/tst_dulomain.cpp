@@ -645,18 +645,28 @@ class TestDuloMain : public QObject {
   }
 
   // At the design font and at larger desktop fonts (and on a 120 dpi screen,
-  // another CTest entry) every caption and field is whole and nothing overlaps.
+  // another CTest entry), at the default size and at the minimum, every
+  // caption and field is whole and nothing overlaps.
   void layoutFitsTheFont_data() {
     QTest::addColumn<int>("points");
-    for (int Points : {8, 10, 12, 14}) QTest::addRow("%d points", Points) << Points;
+    QTest::addColumn<bool>("minimum");
+    for (int Points : {8, 10, 12, 14, 16}) {
+      QTest::addRow("%d points", Points) << Points << false;
+      QTest::addRow("%d points, minimum size", Points) << Points << true;
+    }
   }
   void layoutFitsTheFont() {
     QFETCH(int, points);
+    QFETCH(bool, minimum);
     UseDesignFont(points);
     TFormPtr Form = CreateForm();
     UseDesignFont();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    if (minimum) {
+      Form->resize(1, 1);  // as small as the window lets itself be made
+      QCOMPARE(Form->size(), Form->minimumSize());
+    }
     QCOMPARE(Form->SHA256Box->text(), "SHA-&256");
     const int TextHeight = Form->fontMetrics().height();
     QList<QWidget*> Controls = Form->findChildren<QWidget*>();
@@ -711,20 +721,50 @@ class TestDuloMain : public QObject {
     QToolTip::hideText();
   }
 
-  // A stored size is kept when it is not below the minimum, which grows with the font.
+  // A stored size is kept when it is not below the minimum, which grows with
+  // the font: a window saved with a smaller font reopens at its minimum.
+  void storedSizeAboveTheScaledMinimum_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<bool>("wideKept");
+    QTest::addColumn<bool>("highKept");
+    QTest::addRow("wide and low") << QSize(780, 200) << true << false;
+    QTest::addRow("saved at 8 points") << QSize(632, 273) << false << false;
+    QTest::addRow("large") << QSize(780, 500) << true << true;
+  }
   void storedSizeAboveTheScaledMinimum() {
+    QFETCH(QSize, stored);
+    QFETCH(bool, wideKept);
+    QFETCH(bool, highKept);
     {
       TRegistry Store;
       QVERIFY(Store.OpenKey("\\Software\\Quenlar\\dulo", true));
-      Store.WriteInteger("Width", 700);
-      Store.WriteInteger("Height", 200);
+      Store.WriteInteger("Width", stored.width());
+      Store.WriteInteger("Height", stored.height());
     }
-    UseDesignFont(12);
+    UseDesignFont(9);
     TFormPtr Form = CreateForm();
     UseDesignFont();
-    QVERIFY(Form->minimumWidth() > 400 && Form->minimumHeight() > 250);
-    QCOMPARE(Form->Width(), 700);
-    QCOMPARE(Form->height(), Form->minimumHeight());
+    QVERIFY(Form->minimumWidth() > 632 && Form->minimumHeight() > 273);
+    QCOMPARE(Form->Width(), wideKept ? stored.width() : Form->minimumWidth());
+    QCOMPARE(Form->Height(), highKept ? stored.height() : Form->minimumHeight());
+  }
+
+  // Tab goes round the window in screen order: down the panel, each box
+  // before its field, then the buttons and the link below.
+  void tabOrderFollowsTheScreen() {
+    TFormPtr Form = CreateActiveForm();
+    const QList<QWidget*> Order{Form->FileEdit,  Form->FileButton, Form->CRCBox,       Form->CRCEdit,
+                                Form->MD5Box,    Form->MD5Edit,    Form->SHABox,       Form->SHAEdit,
+                                Form->SHA256Box, Form->SHA256Edit, Form->ExpectedEdit, Form->StartButton,
+                                Form->CloseButton, Form->AboutLabel, Form->FileEdit};
+    Form->FileEdit->setFocus();
+    QTRY_VERIFY(Form->FileEdit->hasFocus());
+    for (qsizetype I = 1; I < Order.size(); ++I) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY2(Order[I]->hasFocus(), qPrintable(QStringLiteral("after %1 came %2")
+                                                    .arg(Order[I - 1]->objectName(),
+                                                         QApplication::focusWidget()->objectName())));
+    }
   }
 
   // The verdict against the last run that finished for the name in the box.
