@@ -11,13 +11,14 @@
 #include <memory>
 
 #include "application.h"
+#include "contrast.h"
 
 namespace {
 
-const QColor MatchColour(0x1b, 0x7f, 0x3a);
-const QColor MismatchColour(0xc0, 0x1c, 0x28);
-const QColor MatchFieldColour(0xdf, 0xf5, 0xe3);
-const QColor MismatchFieldColour(0xfc, 0xe4, 0xe4);
+// The hues of a match and a mismatch; the colours shown are made from them
+// for the palette in use, so that a dark theme reads as well as a light one.
+const QColor MatchHue(0x2e, 0xa0, 0x4e);
+const QColor MismatchHue(0xe0, 0x1b, 0x24);
 
 // A green disc with a tick, or a red one with a cross, drawn so that no icon
 // theme is needed.
@@ -28,7 +29,7 @@ QPixmap VerdictPixmap(bool Match, int Size, qreal Ratio) {
   QPainter Painter(&Pixmap);
   Painter.setRenderHint(QPainter::Antialiasing);
   Painter.setPen(Qt::NoPen);
-  Painter.setBrush(Match ? MatchColour : MismatchColour);
+  Painter.setBrush(Match ? MatchHue : MismatchHue);
   Painter.drawEllipse(QRectF(0.5, 0.5, Size - 1, Size - 1));
   QPen Mark(Qt::white, Size / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   Painter.setPen(Mark);
@@ -116,7 +117,8 @@ void TVerifier::Show(const TVerdict& Verdict) {
   QLabel* Label = FControls.Verdict;
   // A palette that sets no role inherits everything again.
   QPalette Colours;
-  if (Judged) Colours.setColor(QPalette::WindowText, Match ? MatchColour : MismatchColour);
+  const QColor Hue = Match ? MatchHue : MismatchHue;
+  if (Judged) Colours.setColor(QPalette::WindowText, ReadableOn(Hue, Label->palette().color(QPalette::Window)));
   Label->setPalette(Colours);
   Label->setText(Verdict.Text);
   Label->setAccessibleName(Verdict.Text);
@@ -128,9 +130,14 @@ void TVerifier::Show(const TVerdict& Verdict) {
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
     const bool Marked = Judged && Kind == Verdict.Kind;
-    QPalette FieldColours;
-    if (Marked) FieldColours.setColor(QPalette::Base, Match ? MatchFieldColour : MismatchFieldColour);
-    Field->setPalette(FieldColours);
+    // The tint is made from the palette the field inherits, not an earlier tint.
+    Field->setPalette(QPalette());
+    if (Marked) {
+      QPalette FieldColours;
+      FieldColours.setColor(QPalette::Base, TintFor(Field->palette().color(QPalette::Base), Hue,
+                                                    Field->palette().color(QPalette::Text)));
+      Field->setPalette(FieldColours);
+    }
     Field->setAccessibleDescription(Marked ? Verdict.Text : QString());
   }
 }

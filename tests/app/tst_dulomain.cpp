@@ -33,6 +33,7 @@
 
 #include "calculation.h"
 #include "commandline.h"
+#include "contrast.h"
 #include "dulomain.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -747,6 +748,47 @@ class TestDuloMain : public QObject {
     QVERIFY(Form->minimumWidth() > 632 && Form->minimumHeight() > 273);
     QCOMPARE(Form->Width(), wideKept ? stored.width() : Form->minimumWidth());
     QCOMPARE(Form->Height(), highKept ? stored.height() : Form->minimumHeight());
+  }
+
+  // The verdict's text and the marked field's text are readable (contrast at
+  // least 4.5:1, measured on the colours the window uses) in a light and a
+  // dark palette, for a match and a mismatch; the mark still shows.
+  void verdictColoursReadable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("match");
+    for (const bool Dark : {false, true})
+      for (const bool Match : {true, false})
+        QTest::addRow("%s palette, %s", Dark ? "dark" : "light", Match ? "match" : "mismatch") << Dark << Match;
+  }
+  void verdictColoursReadable() {
+    QFETCH(bool, dark);
+    QFETCH(bool, match);
+    const QPalette Saved = QApplication::palette();
+    QPalette Colours = Saved;
+    if (dark) {  // Adwaita-Dark's
+      Colours.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+      Colours.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+      Colours.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+      Colours.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    }
+    QApplication::setPalette(Colours);
+    const QByteArray Data = RandomBytes(1 << 16, 5);
+    const QString FileName = FFiles.Write("colours/data.bin", Data);
+    TFormPtr Form = CreateActiveForm();
+    Run(*Form, FileName);
+    QString Expected = OpenSSLDigestHex("SHA256", Data);
+    if (!match) Expected.replace(0, 1, Expected.startsWith('0') ? "1" : "0");
+    QTest::keyClicks(Form->ExpectedEdit, Expected);
+    QCOMPARE(Form->VerdictLabel->text(), match ? "Matches SHA-256" : "Does not match SHA-256");
+    const QPalette Verdict = Form->VerdictLabel->palette(), Field = Form->SHA256Edit->palette();
+    const double VerdictContrast = ContrastRatio(Verdict.color(QPalette::WindowText), Verdict.color(QPalette::Window));
+    const double FieldContrast = ContrastRatio(Field.color(QPalette::Text), Field.color(QPalette::Base));
+    QApplication::setPalette(Saved);
+    QVERIFY2(VerdictContrast >= 4.5, qPrintable(QString::number(VerdictContrast)));
+    QVERIFY2(FieldContrast >= 4.5, qPrintable(QString::number(FieldContrast)));
+    QVERIFY(Field.color(QPalette::Base) != Colours.color(QPalette::Base));
+    const QColor Shown = Verdict.color(QPalette::WindowText);
+    QVERIFY(match ? Shown.green() > Shown.red() : Shown.red() > Shown.green());
   }
 
   // Tab goes round the window in screen order: down the panel, each box
