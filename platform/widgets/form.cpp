@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "muldiv.h"
+#include "textfieldaccessible.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ class TFocusNewsFirst : public QObject {
 }  // namespace
 
 TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-  static const bool FactoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
+  static const bool FactoryInstalled =
+      (QAccessible::installFactory(FormAccessibleFactory), QAccessible::installFactory(TextFieldAccessibleFactory), true);
   Q_UNUSED(FactoryInstalled);
   // One per application object; it goes with it.
   static QPointer<TFocusNewsFirst> FocusNewsFirst;

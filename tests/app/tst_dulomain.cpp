@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QUrl>
 #include <atomic>
@@ -35,6 +36,7 @@
 #include "commandline.h"
 #include "contrast.h"
 #include "dulomain.h"
+#include "newslabel.h"
 #include "numbertext.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -789,6 +791,22 @@ class TestDuloMain : public QObject {
     QVERIFY(Field.color(QPalette::Base) != Colours.color(QPalette::Base));
     const QColor Shown = Verdict.color(QPalette::WindowText);
     QVERIFY(match ? Shown.green() > Shown.red() : Shown.red() > Shown.green());
+  }
+
+  // A checksum typed key by key gives one verdict for assistive technology,
+  // the last, once the typing stops; the same verdict is not told twice.
+  void verdictToldOnce() {
+    const QByteArray Data = RandomBytes(1 << 16, 6);
+    const QString FileName = FFiles.Write("told/data.bin", Data);
+    TFormPtr Form = CreateActiveForm();
+    Run(*Form, FileName);
+    QSignalSpy Told(Form->VerdictLabel, &TNewsLabel::NewsTold);
+    QTest::keyClicks(Form->ExpectedEdit, OpenSSLDigestHex("MD5", Data));
+    QTRY_COMPARE(Told.size(), 1);
+    QCOMPARE(Told.at(0).at(0).toString(), "Matches MD5");
+    Form->ExpectedEdit->setText(Form->ExpectedEdit->text());
+    QTest::qWait(1500);
+    QCOMPARE(Told.size(), 1);
   }
 
   // Tab goes round the window in screen order: down the panel, each box

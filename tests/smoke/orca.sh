@@ -4,7 +4,8 @@
 # window is tabbed through key by key (every control spoken with its name and
 # role), a file name is typed and the run started with Enter (its end spoken
 # from the status bar), and Tab then reaches a result field (its checksum
-# spoken). Skipped (exit status 77) where Orca or its bus cannot start.
+# spoken), and a pasted checksum's verdict is spoken. Skipped (exit status
+# 77) where Orca or its bus cannot start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -143,6 +144,13 @@ for _ in $(seq $((${#controls[@]} + 1))); do
   said_since "MD5 checksum read only text" 1 && break
 done
 said_since "$md5" || fail "the MD5 field's checksum $md5 was not spoken"
+
+# The publisher's checksum pasted into Expected: the verdict is spoken.
+command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
+printf '%s' "$md5" | xclip -i -selection clipboard
+mark
+xdotool key alt+e ctrl+v
+said_since "Matches MD5" || fail "the verdict was not spoken"
 
 echo "orca: passed"
 echo "--- what Orca said:"

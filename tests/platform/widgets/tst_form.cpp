@@ -20,6 +20,7 @@ class TestForm : public QObject {
   void firstShowingPlacement_data();
   void firstShowingPlacement();
   void accessibleShape();
+  void textFieldForScreenReaders();
 };
 
 void TestForm::outerGeometryRoundTrip() {
@@ -151,6 +152,39 @@ void TestForm::accessibleShape() {
   QCOMPARE(Pane->role(), QAccessible::Pane);
   QCOMPARE(Pane->parent(), Window);
   QCOMPARE(QAccessible::queryAccessibleInterface(Button)->parent(), Pane);
+}
+
+// A text field tells its text, selection and caret, and one attribute run
+// over the whole text: Orca splits the line it speaks by those runs, and
+// with a run per character it dropped the last one.
+void TestForm::textFieldForScreenReaders() {
+  TForm Form;
+  auto* Field = new QLineEdit(QStringLiteral("0123456789ABCDEF"), &Form);
+  Field->setReadOnly(true);
+  Field->setAccessibleName(QStringLiteral("MD5 checksum"));
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  Field->setSelection(4, 8);
+  QAccessibleInterface* Access = QAccessible::queryAccessibleInterface(Field);
+  QAccessibleTextInterface* Text = Access->textInterface();
+  QVERIFY(Text);
+  QCOMPARE(Access->role(), QAccessible::EditableText);
+  QCOMPARE(Access->text(QAccessible::Name), "MD5 checksum");
+  QCOMPARE(Access->text(QAccessible::Value), "0123456789ABCDEF");
+  QVERIFY(Access->state().readOnly);
+  QVERIFY(!Access->editableTextInterface());
+  int Start = -1, End = -1;
+  for (const int Offset : {0, 7, 15}) {
+    Text->attributes(Offset, &Start, &End);
+    QCOMPARE(std::pair(Start, End), std::pair(0, 16));
+  }
+  QCOMPARE(Text->characterCount(), 16);
+  QCOMPARE(Text->selectionCount(), 1);
+  Text->selection(0, &Start, &End);
+  QCOMPARE(std::pair(Start, End), std::pair(4, 12));
+  QCOMPARE(Text->cursorPosition(), Field->cursorPosition());
+  QCOMPARE(Text->textAtOffset(15, QAccessible::LineBoundary, &Start, &End), "0123456789ABCDEF");
+  QCOMPARE(Text->offsetAtPoint(Text->characterRect(9).center()), 9);
 }
 
 DULO_TEST_MAIN(TestForm)
