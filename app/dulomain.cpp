@@ -10,8 +10,8 @@
 
 #include "application.h"
 #include "backgroundrun.h"
-#include "muldiv.h"
 #include "commandline.h"
+#include "muldiv.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "verifier.h"
@@ -41,9 +41,8 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   SetAnchors(FileButton, akTop | akRight);
   // Tab follows the screen: down the panel, each box before its field, then
   // the buttons and the link below it.
-  const QList<QWidget*> TabOrder{FileEdit, FileButton, CRCBox,       CRCEdit,     MD5Box,      MD5Edit,
-                                 SHABox,   SHAEdit,    SHA256Box,    SHA256Edit,  ExpectedEdit, StartButton,
-                                 CloseButton, AboutLabel};
+  const QList<QWidget*> TabOrder{FileEdit, FileButton, CRCBox,     CRCEdit,      MD5Box,      MD5Edit,     SHABox,
+                                 SHAEdit,  SHA256Box,  SHA256Edit, ExpectedEdit, StartButton, CloseButton, AboutLabel};
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   setAcceptDrops(true);

@@ -134,8 +134,8 @@ void TVerifier::Show(const TVerdict& Verdict) {
     Field->setPalette(QPalette());
     if (Marked) {
       QPalette FieldColours;
-      FieldColours.setColor(QPalette::Base, TintFor(Field->palette().color(QPalette::Base), Hue,
-                                                    Field->palette().color(QPalette::Text)));
+      FieldColours.setColor(
+          QPalette::Base, TintFor(Field->palette().color(QPalette::Base), Hue, Field->palette().color(QPalette::Text)));
       Field->setPalette(FieldColours);
     }
     Field->setAccessibleDescription(Marked ? Verdict.Text : QString());

@@ -36,8 +36,7 @@ QColor ReadableOn(const QColor& Hue, const QColor& Background, double MinimumCon
   return Colour;
 }
 
-QColor TintFor(const QColor& Background, const QColor& Hue, const QColor& Text, double Amount,
-               double MinimumContrast) {
+QColor TintFor(const QColor& Background, const QColor& Hue, const QColor& Text, double Amount, double MinimumContrast) {
   for (int Step = 20; Step > 0; --Step) {
     const QColor Tint = Mix(Background, Hue, Amount * Step / 20.0);
     if (ContrastRatio(Text, Tint) >= MinimumContrast) return Tint;

@@ -1,8 +1,8 @@
 #include "form.h"
 
 #include <QAccessibleWidget>
-#include <QFrame>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -21,10 +21,12 @@ namespace {
 // border, reaches AT-SPI as a filler and a frame: a screen reader then takes
 // the focus inside the panel for that of another, inactive window and drops it.
 QAccessibleInterface* FormAccessibleFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("TForm")) return new QAccessibleWidget(static_cast<TForm*>(Object), QAccessible::Window);
+  if (ClassName == QLatin1String("TForm"))
+    return new QAccessibleWidget(static_cast<TForm*>(Object), QAccessible::Window);
   if (ClassName == QLatin1String("QFrame")) {
     auto* Frame = static_cast<QFrame*>(Object);
-    if (!Frame->isWindow() && qobject_cast<TForm*>(Frame->window())) return new QAccessibleWidget(Frame, QAccessible::Pane);
+    if (!Frame->isWindow() && qobject_cast<TForm*>(Frame->window()))
+      return new QAccessibleWidget(Frame, QAccessible::Pane);
   }
   return nullptr;
 }
@@ -65,8 +67,8 @@ class TFocusNewsFirst : public QObject {
 }  // namespace
 
 TForm::TForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-  static const bool FactoryInstalled =
-      (QAccessible::installFactory(FormAccessibleFactory), QAccessible::installFactory(TextFieldAccessibleFactory), true);
+  static const bool FactoryInstalled = (QAccessible::installFactory(FormAccessibleFactory),
+                                        QAccessible::installFactory(TextFieldAccessibleFactory), true);
   Q_UNUSED(FactoryInstalled);
   // One per application object; it goes with it.
   static QPointer<TFocusNewsFirst> FocusNewsFirst;

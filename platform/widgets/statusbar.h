@@ -17,7 +17,7 @@ struct TStatusPanel {
   QString Text;
   QString AccessibleName;
   std::optional<double> Value;  // a percentage the panel shows as a bar
-  bool NewsPending = false;       // a text to tell once no panel shows a bar
+  bool NewsPending = false;     // a text to tell once no panel shows a bar
   bool ValueNewsPending = false;  // a value change not told yet
   bool NewsDue = false;           // a text to tell after the current burst
 };
@@ -76,7 +76,6 @@ class TStatusBar : public QWidget {
   void ValueTold(int Panel, double Percent);
 
  public:
-
   // 19 pixels high at 96 dots per inch, more when the font needs it.
   QSize sizeHint() const override;
 

@@ -60,7 +60,9 @@ class TTextFieldAccessible : public QAccessibleWidget,
     const QRect Local(Left, Cursor.y(), Metrics.horizontalAdvance(Text.mid(Offset, 1)), Cursor.height());
     return QRect(Field()->mapToGlobal(Local.topLeft()), Local.size());
   }
-  int offsetAtPoint(const QPoint& Point) const override { return Field()->cursorPositionAt(Field()->mapFromGlobal(Point)); }
+  int offsetAtPoint(const QPoint& Point) const override {
+    return Field()->cursorPositionAt(Field()->mapFromGlobal(Point));
+  }
   void scrollToSubstring(int Start, int End) override {
     Field()->setCursorPosition(End);
     Field()->setCursorPosition(Start);

@@ -813,17 +813,17 @@ class TestDuloMain : public QObject {
   // before its field, then the buttons and the link below.
   void tabOrderFollowsTheScreen() {
     TFormPtr Form = CreateActiveForm();
-    const QList<QWidget*> Order{Form->FileEdit,  Form->FileButton, Form->CRCBox,       Form->CRCEdit,
-                                Form->MD5Box,    Form->MD5Edit,    Form->SHABox,       Form->SHAEdit,
-                                Form->SHA256Box, Form->SHA256Edit, Form->ExpectedEdit, Form->StartButton,
+    const QList<QWidget*> Order{Form->FileEdit,    Form->FileButton, Form->CRCBox,       Form->CRCEdit,
+                                Form->MD5Box,      Form->MD5Edit,    Form->SHABox,       Form->SHAEdit,
+                                Form->SHA256Box,   Form->SHA256Edit, Form->ExpectedEdit, Form->StartButton,
                                 Form->CloseButton, Form->AboutLabel, Form->FileEdit};
     Form->FileEdit->setFocus();
     QTRY_VERIFY(Form->FileEdit->hasFocus());
     for (qsizetype I = 1; I < Order.size(); ++I) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QVERIFY2(Order[I]->hasFocus(), qPrintable(QStringLiteral("after %1 came %2")
-                                                    .arg(Order[I - 1]->objectName(),
-                                                         QApplication::focusWidget()->objectName())));
+      QVERIFY2(Order[I]->hasFocus(),
+               qPrintable(QStringLiteral("after %1 came %2")
+                              .arg(Order[I - 1]->objectName(), QApplication::focusWidget()->objectName())));
     }
   }
 
