@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 
 namespace {
@@ -22,9 +23,11 @@ void ClearUpperVectorState() {
   if (HasAVX) ZeroUpper();
 }
 
+// Asked of the processor itself: clang 14 knows no "sha" feature name for
+// __builtin_cpu_supports. Leaf 7, subleaf 0, EBX bit 29.
 bool HasSHAExtensions() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("sha");
+  unsigned int A = 0, B = 0, C = 0, D = 0;
+  return __get_cpuid_count(7, 0, &A, &B, &C, &D) != 0 && (B & (1u << 29)) != 0;
 }
 #else
 void ClearUpperVectorState() {}
