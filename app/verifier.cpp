@@ -68,15 +68,11 @@ void TVerifier::RunStarted() {
 void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results) {
   FFinished = TFinishedRun{FileName, Results};
   const QString Expected = FControls.Expected->text();
-  if (Expected.trimmed().isEmpty() || (FNeighbour && FNeighbour->Text == Expected)) {
-    QList<TChecksum> Calculated;
-    for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind)
-      if (!Results[Kind].isEmpty()) Calculated.append(TChecksum(Kind));
-    const auto Found = FindNeighbourChecksum(FileName, Calculated);
+  if (Expected.trimmed().isEmpty() || (FBeside && FBeside->Text == Expected)) {
     // An earlier file's hint must not stand beside this one.
-    FNeighbour.reset();
-    if (Found) FNeighbour = TNeighbourText{Found->Checksum.Hex.toLower(), Found->SourceName};
-    FControls.Expected->setText(FNeighbour ? FNeighbour->Text : QString());
+    FBeside = TBeside{FileName, ExpectationBeside(FileName), QString()};
+    FBeside->Text = Judge(FBeside->Expectation, QFileInfo(FileName).fileName(), Results).ExpectedHex;
+    FControls.Expected->setText(FBeside->Text);
   }
   Update();
 }
@@ -103,16 +99,19 @@ void TVerifier::Update() {
     return;
   }
   const bool Comparable = FFinished && FFinished->FileName == FFileName;
+  const auto Results = Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt;
+  const QString Base = QFileInfo(FFileName).fileName();
   const QString Text = FControls.Expected->text();
-  const QString Source = FNeighbour && FNeighbour->Text == Text ? FNeighbour->Source : QString();
-  Show(JudgeExpected(Text, QFileInfo(FFileName).fileName(),
-                     Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt, Source));
+  if (FBeside && FBeside->FileName == FFileName && FBeside->Text == Text)
+    Show(Judge(FBeside->Expectation, Base, Results));
+  else
+    Show(JudgeExpected(Text, Base, Results));
 }
 
 void TVerifier::Show(const TVerdict& Verdict) {
   FVerdict = Verdict;
-  const bool Judged = Verdict.State == vsMatch || Verdict.State == vsMismatch;
-  const bool Match = Verdict.State == vsMatch;
+  const bool Match = IsMatch(Verdict);
+  const bool Judged = Match || IsMismatch(Verdict);
   QLabel* Label = FControls.Verdict;
   // A palette that sets no role inherits everything again.
   QPalette Colours;
@@ -127,7 +126,7 @@ void TVerifier::Show(const TVerdict& Verdict) {
   FControls.Expected->setAccessibleDescription(Verdict.Text);
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
-    const bool Marked = Judged && Kind == Verdict.Kind;
+    const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
     QPalette FieldColours;
     if (Marked) FieldColours.setColor(QPalette::Base, Match ? MatchFieldColour : MismatchFieldColour);
     Field->setPalette(FieldColours);

@@ -58,11 +58,13 @@ class TVerifier : public QObject {
     TResultTexts Results;
   };
   std::optional<TFinishedRun> FFinished;
-  // What a neighbouring checksum file put into the expected field, and its name.
-  struct TNeighbourText {
+  // What the checksum files beside a file expect of it, and the text that
+  // put into the expected field: while the field holds that text, they judge.
+  struct TBeside {
+    QString FileName;
+    TExpectation Expectation;
     QString Text;
-    QString Source;
   };
-  std::optional<TNeighbourText> FNeighbour;
+  std::optional<TBeside> FBeside;
   TVerdict FVerdict;
 };

@@ -702,7 +702,7 @@ class TestDuloMain : public QObject {
                                     << "without SHA-256"
                                     << "SHA-256 was not calculated"
                                     << "";
-    QTest::newRow("not a checksum") << "%4 is the checksum"
+    QTest::newRow("not a checksum") << "the checksum is %4"
                                     << ""
                                     << "Not a checksum"
                                     << "";
