@@ -221,7 +221,14 @@ void ForEachSignedLine(QStringView Text, TVisit&& Visit) {
   static const QString Begin = QStringLiteral("-----BEGIN PGP SIGNED MESSAGE-----");
   static const QString SignatureBegin = QStringLiteral("-----BEGIN PGP SIGNATURE-----");
   if (Text.startsWith(QChar(0xFEFF))) Text = Text.mid(1);
-  const bool Signed = Text.contains(Begin);
+  // Signed when a line is the armor's first, not when a name holds its text.
+  bool Signed = false;
+  for (qsizetype At = Text.indexOf(Begin); At >= 0 && !Signed; At = Text.indexOf(Begin, At + 1)) {
+    const qsizetype LineStart = Text.lastIndexOf(u'\n', At) + 1;
+    qsizetype LineEnd = Text.indexOf(u'\n', At);
+    if (LineEnd < 0) LineEnd = Text.size();
+    Signed = Trimmed(Text.mid(LineStart, LineEnd - LineStart)) == Begin;
+  }
   enum { Outside, Headers, Body } State = Signed ? Outside : Body;
   for (qsizetype Start = 0; Start <= Text.size();) {
     qsizetype End = Text.indexOf(u'\n', Start);

@@ -107,6 +107,9 @@ class TestExpected : public QObject {
     QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper()
                                       << "a\\b\r";
     QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y";
+    QTest::newRow("a name holding the armor's first line, no signed text")
+        << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
+        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----";
     QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso";
     QTest::newRow("SFV of a name in hex digits, no grouped checksum")
         << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef";
@@ -129,6 +132,18 @@ class TestExpected : public QObject {
     QCOMPARE(Lines[0].Hex, hex);
     QCOMPARE(Lines[0].ListedName, listed);
     QCOMPARE(Lines[0].NotOffered, QString());
+  }
+
+  // Inputs the fuzzer found: every named line they hold reads back from
+  // the line Ombrisk writes for it.
+  void fuzzFindingsStayFixed() {
+    const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
+    QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
+    for (const QString& Name : Dir.entryList(QDir::Files))
+      for (const TExpectedChecksum& Line : ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
+        if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
+        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)), QList<TExpectedChecksum>{Line});
+      }
   }
 
   void refusesWhatIsNoChecksumLine_data() {
