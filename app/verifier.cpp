@@ -1,6 +1,7 @@
 #include "verifier.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,7 +11,10 @@
 #include <QPainterPath>
 #include <memory>
 
+#include <QTimer>
+
 #include "application.h"
+#include "expectationreader.h"
 
 namespace {
 
@@ -48,8 +52,18 @@ QPixmap VerdictPixmap(bool Match, int Size, qreal Ratio) {
 
 }  // namespace
 
-TVerifier::TVerifier(const TControls& Controls, QObject* Parent) : QObject(Parent), FControls(Controls) {
-  connect(FControls.Expected, &QLineEdit::textChanged, this, Guarded([this](const QString&) { Update(); }));
+TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
+    : QObject(Parent), FControls(Controls), FReader(new TExpectationReader(this)), FTypingTimer(new QTimer(this)) {
+  FTypingTimer->setSingleShot(true);
+  FTypingTimer->setInterval(TypingPause);
+  connect(FTypingTimer, &QTimer::timeout, this, Guarded([this](auto...) {
+            FTyping = false;
+            Update();
+          }));
+  connect(FControls.Expected, &QLineEdit::textChanged, this, Guarded([this](const QString&) { TextChanged(); }));
+  FControls.Expected->installEventFilter(this);
+  connect(FReader, &TExpectationReader::Ready, this,
+          Guarded([this](quint64 Request, const TExpectation& Expectation) { ChecksumFilesRead(Request, Expectation); }));
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -57,6 +71,43 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent) : QObject(Paren
             Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksum(Kind), At); }));
   }
   Show({});
+}
+
+bool TVerifier::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FControls.Expected && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    FKeyTyped = false;
+    if (Event->type() == QEvent::KeyPress) {
+      if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) && FTyping) {
+        // Judged now, and nothing else: a new run would only delay the verdict.
+        FTypingTimer->stop();
+        FTyping = false;
+        Update();
+        return true;
+      }
+      const bool Command = Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+      FKeyTyped = Key->key() == Qt::Key_Backspace || Key->key() == Qt::Key_Delete ||
+                  (!Command && !Key->text().isEmpty() && Key->text().front().isPrint());
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TVerifier::TextChanged() {
+  // A checksum still being typed is no mismatch yet.
+  FTyping = FKeyTyped && !FFilling;
+  FKeyTyped = false;
+  if (FTyping)
+    FTypingTimer->start();
+  else
+    FTypingTimer->stop();
+  Update();
+}
+
+void TVerifier::Fill(const QString& Text) {
+  FFilling = true;
+  FControls.Expected->setText(Text);
+  FFilling = false;
 }
 
 void TVerifier::RunStarted() {
@@ -68,11 +119,11 @@ void TVerifier::RunStarted() {
 void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results) {
   FFinished = TFinishedRun{FileName, Results};
   const QString Expected = FControls.Expected->text();
-  if (Expected.trimmed().isEmpty() || (FBeside && FBeside->Text == Expected)) {
-    // An earlier file's hint must not stand beside this one.
-    FBeside = TBeside{FileName, ExpectationBeside(FileName), QString()};
-    FBeside->Text = Judge(FBeside->Expectation, QFileInfo(FileName).fileName(), Results).ExpectedHex;
-    FControls.Expected->setText(FBeside->Text);
+  const bool FromFiles = FFromFiles && FFromFiles->Text == Expected;
+  if (FromFiles && !FFromFiles->ChosenFile.isEmpty()) {
+    if (FFromFiles->FileName != FileName) ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
+  } else if (Expected.trimmed().isEmpty() || FromFiles) {
+    ReadChecksumFiles(FileName, QString());
   }
   Update();
 }
@@ -85,6 +136,43 @@ void TVerifier::RunEnded() {
 void TVerifier::SetFileName(const QString& FileName) {
   if (FFileName == FileName) return;
   FFileName = FileName;
+  // A chosen checksum file is read again for the new name.
+  if (FFromFiles && !FFromFiles->ChosenFile.isEmpty() && FFromFiles->Text == FControls.Expected->text())
+    ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
+  Update();
+}
+
+void TVerifier::ChooseChecksumFile(const QString& ChecksumFileName) {
+  FTypingTimer->stop();
+  FTyping = false;
+  ReadChecksumFiles(FFileName, ChecksumFileName);
+  Update();
+}
+
+bool TVerifier::Reading() const { return FFromFiles && !FFromFiles->Expectation; }
+
+void TVerifier::ReadChecksumFiles(const QString& FileName, const QString& ChosenFile) {
+  const quint64 Request = ChosenFile.isEmpty() ? FReader->SearchBeside(FileName)
+                                               : FReader->ReadChosen(ChosenFile, QFileInfo(FileName).fileName());
+  FFromFiles = TFromFiles{FileName, ChosenFile, Request, std::nullopt, QString()};
+  // An earlier file's hint must not stand beside this one meanwhile.
+  Fill(QString());
+}
+
+void TVerifier::ChecksumFilesRead(quint64 Request, const TExpectation& Expectation) {
+  if (!FFromFiles || FFromFiles->Request != Request) return;
+  FFromFiles->Expectation = Expectation;
+  // The user may have typed meanwhile: what the user gave stays.
+  if (!FControls.Expected->text().isEmpty()) {
+    FFromFiles.reset();
+    Update();
+    return;
+  }
+  const bool Comparable = FFinished && FFinished->FileName == FFromFiles->FileName;
+  FFromFiles->Text = Judge(Expectation, QFileInfo(FFromFiles->FileName).fileName(),
+                           Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt)
+                         .ExpectedHex;
+  Fill(FFromFiles->Text);
   Update();
 }
 
@@ -94,7 +182,7 @@ QString TVerifier::ChecksumLineOf(TChecksum Kind) const {
 }
 
 void TVerifier::Update() {
-  if (FRunning) {
+  if (FRunning || FTyping) {
     Show({});
     return;
   }
@@ -102,10 +190,14 @@ void TVerifier::Update() {
   const auto Results = Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt;
   const QString Base = QFileInfo(FFileName).fileName();
   const QString Text = FControls.Expected->text();
-  if (FBeside && FBeside->FileName == FFileName && FBeside->Text == Text)
-    Show(Judge(FBeside->Expectation, Base, Results));
-  else
-    Show(JudgeExpected(Text, Base, Results));
+  if (FFromFiles && FFromFiles->Text == Text) {
+    if (FFromFiles->Expectation && FFromFiles->FileName == FFileName)
+      Show(Judge(*FFromFiles->Expectation, Base, Results));
+    else
+      Show({});  // still being read, or read for another name
+    return;
+  }
+  Show(JudgeExpected(Text, Base, Results));
 }
 
 void TVerifier::Show(const TVerdict& Verdict) {

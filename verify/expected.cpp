@@ -540,7 +540,8 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
 
   if (!Results) {
     // That the file's checksum cannot be calculated needs no run to tell.
-    if (Strongest([](int Algorithm) { return Algorithm < ChecksumCount; }) >= 0) return {};
+    const int Offered = Strongest([](int Algorithm) { return Algorithm < ChecksumCount; });
+    if (Offered >= 0) return {vsNone, std::nullopt, QString(), Given[Offered].size() == 1 ? Lower(Offered) : QString()};
     const int Algorithm = Strongest([](int) { return true; });
     return {vsNotOffered, std::nullopt,
             QStringLiteral("%1 is not offered%2").arg(Name(Algorithm), FromSources(ByAlgorithm[Algorithm])), {}};

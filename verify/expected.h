@@ -115,7 +115,7 @@ struct TVerdict {
   TVerdictState State = vsNone;
   std::optional<TChecksum> Kind;  // the checksum it concerns, if one that Ombrisk calculates
   QString Text;                   // as shown: "Matches SHA-256", ...; empty for vsNone
-  QString ExpectedHex;            // lower case: the checksum that decided, if one did
+  QString ExpectedHex;            // lower case: the checksum that decided (before a run: would decide), if one did
 };
 
 // Whether a verdict is shown as a match or a mismatch (icon, colour, field).
