@@ -64,8 +64,7 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
-  connect(ExpectedButton, &QPushButton::clicked, this,
-          Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
+  connect(ExpectedButton, &QPushButton::clicked, this, Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
   FRunTimer = new QTimer(this);
   FRunTimer->setInterval(FollowInterval);
   connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));

@@ -1,17 +1,16 @@
 #include "verifier.h"
 
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <memory>
-
 #include <QTimer>
+#include <memory>
 
 #include "application.h"
 #include "expectationreader.h"
@@ -62,8 +61,9 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
           }));
   connect(FControls.Expected, &QLineEdit::textChanged, this, Guarded([this](const QString&) { TextChanged(); }));
   FControls.Expected->installEventFilter(this);
-  connect(FReader, &TExpectationReader::Ready, this,
-          Guarded([this](quint64 Request, const TExpectation& Expectation) { ChecksumFilesRead(Request, Expectation); }));
+  connect(FReader, &TExpectationReader::Ready, this, Guarded([this](quint64 Request, const TExpectation& Expectation) {
+            ChecksumFilesRead(Request, Expectation);
+          }));
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -121,7 +121,10 @@ void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results
   const QString Expected = FControls.Expected->text();
   const bool FromFiles = FFromFiles && FFromFiles->Text == Expected;
   if (FromFiles && !FFromFiles->ChosenFile.isEmpty()) {
-    if (FFromFiles->FileName != FileName) ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
+    if (FFromFiles->FileName != FileName)
+      ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
+    else if (FFromFiles->Expectation)
+      FillFromFiles();  // the checksum that decides may be another now
   } else if (Expected.trimmed().isEmpty() || FromFiles) {
     ReadChecksumFiles(FileName, QString());
   }
@@ -168,12 +171,16 @@ void TVerifier::ChecksumFilesRead(quint64 Request, const TExpectation& Expectati
     Update();
     return;
   }
+  FillFromFiles();
+  Update();
+}
+
+void TVerifier::FillFromFiles() {
   const bool Comparable = FFinished && FFinished->FileName == FFromFiles->FileName;
-  FFromFiles->Text = Judge(Expectation, QFileInfo(FFromFiles->FileName).fileName(),
+  FFromFiles->Text = Judge(*FFromFiles->Expectation, QFileInfo(FFromFiles->FileName).fileName(),
                            Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt)
                          .ExpectedHex;
   Fill(FFromFiles->Text);
-  Update();
 }
 
 QString TVerifier::ChecksumLineOf(TChecksum Kind) const {

@@ -77,7 +77,10 @@ class TVerifier : public QObject {
   // Reads the checksum files for FileName: those beside it, or ChosenFile.
   void ReadChecksumFiles(const QString& FileName, const QString& ChosenFile);
   void ChecksumFilesRead(quint64 Request, const TExpectation& Expectation);
+  // Sets the field's text without its being taken as typed.
   void Fill(const QString& Text);
+  // The field shows the checksum that decides of what the files expect.
+  void FillFromFiles();
 
   TControls FControls;
   TExpectationReader* FReader;

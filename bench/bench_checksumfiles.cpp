@@ -63,7 +63,8 @@ int main(int Count, char** Arguments) {
 
   QDir().mkpath(Folder.filePath("twelve"));
   Write(Folder.filePath("twelve/file.iso"), "123456789");
-  for (int I = 0; I < 12; ++I) Write(Folder.filePath(QStringLiteral("twelve/set%1-SHA256SUMS").arg(I)), ChecksumFile(I));
+  for (int I = 0; I < 12; ++I)
+    Write(Folder.filePath(QStringLiteral("twelve/set%1-SHA256SUMS").arg(I)), ChecksumFile(I));
   std::printf("twelve 1 MiB checksum files: %.1f ms (median of %d)\n",
               Measure(Folder.filePath("twelve/file.iso"), Rounds) * 1000, Rounds);
 

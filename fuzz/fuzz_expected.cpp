@@ -15,9 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (!Checksum.NotOffered.isEmpty()) continue;
     if (Checksum.Hex.size() != ChecksumDigits(Checksum.Kind)) abort();
     // SFV lines carry no escapes: only GNU lines promise to read back.
-    if (Checksum.Kind == ckCRC32 || Checksum.ListedName.isEmpty() || Checksum.ListedName.startsWith(QLatin1String("./")))
+    if (Checksum.Kind == ckCRC32 || Checksum.ListedName.isEmpty() ||
+        Checksum.ListedName.startsWith(QLatin1String("./")))
       continue;
-    const QList<TExpectedChecksum> Again = ParseChecksumLines(ChecksumLine(Checksum.Kind, Checksum.Hex, Checksum.ListedName));
+    const QList<TExpectedChecksum> Again =
+        ParseChecksumLines(ChecksumLine(Checksum.Kind, Checksum.Hex, Checksum.ListedName));
     if (Again.size() != 1 || !(Again.first() == Checksum)) {
       fprintf(stderr, "the line written for \"%s\" reads back otherwise\n", qPrintable(Checksum.ListedName));
       abort();

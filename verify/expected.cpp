@@ -24,10 +24,10 @@ struct TAlgorithm {
   const char* Tags;  // as BSD lines and "<tag>:" prefixes name it, upper case, "|" between
 };
 constexpr TAlgorithm Algorithms[] = {
-    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},      {"MD5", 32, ckMD5, "MD5"},
-    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},        {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
-    {"SHA-224", 56, -1, "SHA224|SHA-224"},      {"SHA-384", 96, -1, "SHA384|SHA-384"},
-    {"SHA-512", 128, -1, "SHA512|SHA-512"},     {"BLAKE2b", 128, -1, "BLAKE2B|BLAKE2B-512"},
+    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},  {"MD5", 32, ckMD5, "MD5"},
+    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},    {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
+    {"SHA-224", 56, -1, "SHA224|SHA-224"},  {"SHA-384", 96, -1, "SHA384|SHA-384"},
+    {"SHA-512", 128, -1, "SHA512|SHA-512"}, {"BLAKE2b", 128, -1, "BLAKE2B|BLAKE2B-512"},
 };
 constexpr int AlgorithmCount = int(std::size(Algorithms));
 
@@ -400,9 +400,8 @@ QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
       }
     }
     const bool Listing = Name.startsWith(QLatin1String("checksum."), Qt::CaseInsensitive) ||
-                         std::any_of(std::begin(Endings), std::end(Endings), [&](const QString& Ending) {
-                           return Name.endsWith(Ending, Qt::CaseInsensitive);
-                         });
+                         std::any_of(std::begin(Endings), std::end(Endings),
+                                     [&](const QString& Ending) { return Name.endsWith(Ending, Qt::CaseInsensitive); });
     if (Listing) Others.append(Name);
   }
   std::sort(Others.begin(), Others.end());
@@ -480,8 +479,7 @@ TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>*
   qint64 Budget = MaxChecksumBytes;
   for (const QString& Name : CandidatesBeside(Folder, Base)) {
     if (Cancelled && Cancelled->load(std::memory_order_relaxed)) break;
-    const TFileText Checksums =
-        ReadChecksumFile(Folder + u'/' + Name, std::min<qint64>(MaxChecksumFileSize, Budget));
+    const TFileText Checksums = ReadChecksumFile(Folder + u'/' + Name, std::min<qint64>(MaxChecksumFileSize, Budget));
     if (!Checksums.Text) continue;
     Budget -= Checksums.Size;
     Expectation.Read.append(Name);
@@ -497,20 +495,21 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
   if (!Expectation.Error.isEmpty()) return {vsUnreadable, std::nullopt, Expectation.Error, QString()};
   if (Expectation.Claims.isEmpty()) {
     switch (Expectation.Origin) {
-      case eoBeside:
-        return {};
+      case eoBeside: return {};
       case eoText:
         if (Expectation.Blank) return {};
         if (Expectation.LineCount == 0) return {vsNotAChecksum, std::nullopt, QStringLiteral("Not a checksum"), {}};
         if (FileBaseName.isEmpty()) return {};
         if (!Expectation.OtherName.isEmpty())
-          return {vsListedForAnother, std::nullopt,
-                  QStringLiteral("Listed for another file: %1").arg(Expectation.OtherName), {}};
+          return {vsListedForAnother,
+                  std::nullopt,
+                  QStringLiteral("Listed for another file: %1").arg(Expectation.OtherName),
+                  {}};
         return {vsNoLine, std::nullopt, QStringLiteral("No line for %1").arg(FileBaseName), {}};
       case eoChosenFile:
         if (FileBaseName.isEmpty()) return {};
-        return {vsNoLine, std::nullopt,
-                QStringLiteral("No line for %1 (in %2)").arg(FileBaseName, Expectation.Source), {}};
+        return {
+            vsNoLine, std::nullopt, QStringLiteral("No line for %1 (in %2)").arg(FileBaseName, Expectation.Source), {}};
     }
   }
 
@@ -543,8 +542,10 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
     const int Offered = Strongest([](int Algorithm) { return Algorithm < ChecksumCount; });
     if (Offered >= 0) return {vsNone, std::nullopt, QString(), Given[Offered].size() == 1 ? Lower(Offered) : QString()};
     const int Algorithm = Strongest([](int) { return true; });
-    return {vsNotOffered, std::nullopt,
-            QStringLiteral("%1 is not offered%2").arg(Name(Algorithm), FromSources(ByAlgorithm[Algorithm])), {}};
+    return {vsNotOffered,
+            std::nullopt,
+            QStringLiteral("%1 is not offered%2").arg(Name(Algorithm), FromSources(ByAlgorithm[Algorithm])),
+            {}};
   }
 
   // Lines that disagree make the file's own checksum beside the point.
@@ -568,8 +569,7 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
   const QString From = FromSources(ByAlgorithm[Decisive]);
   if ((*Results)[Decisive].compare(Given[Decisive].first(), Qt::CaseInsensitive) == 0)
     return {vsMatch, Kind(Decisive), QStringLiteral("Matches %1%2").arg(Name(Decisive), From), Lower(Decisive)};
-  return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From),
-          Lower(Decisive)};
+  return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
 }
 
 TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,

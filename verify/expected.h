@@ -64,13 +64,13 @@ enum TExpectationOrigin {
 // What the user or the checksum files expect of one file.
 struct TExpectation {
   TExpectationOrigin Origin = eoText;
-  bool Blank = true;         // text: nothing but blanks was given
-  QList<TClaim> Claims;      // the lines for the file (bare ones included where they may stand for it), in order
-  qsizetype LineCount = 0;   // checksum lines read, of any file
-  QString OtherName;         // when the only line read lists another file: its name
-  QString Source;            // a chosen file: its name
-  QString Error;             // a chosen file that could not be read: what to tell the user
-  QStringList Read;          // beside: the checksum files read, in the order read
+  bool Blank = true;        // text: nothing but blanks was given
+  QList<TClaim> Claims;     // the lines for the file (bare ones included where they may stand for it), in order
+  qsizetype LineCount = 0;  // checksum lines read, of any file
+  QString OtherName;        // when the only line read lists another file: its name
+  QString Source;           // a chosen file: its name
+  QString Error;            // a chosen file that could not be read: what to tell the user
+  QStringList Read;         // beside: the checksum files read, in the order read
 };
 
 // Text the user gave for the file named FileBaseName; its lines concern the
@@ -120,9 +120,7 @@ struct TVerdict {
 
 // Whether a verdict is shown as a match or a mismatch (icon, colour, field).
 inline bool IsMatch(const TVerdict& Verdict) { return Verdict.State == vsMatch; }
-inline bool IsMismatch(const TVerdict& Verdict) {
-  return Verdict.State == vsMismatch || Verdict.State == vsConflict;
-}
+inline bool IsMismatch(const TVerdict& Verdict) { return Verdict.State == vsMismatch || Verdict.State == vsConflict; }
 
 // What Expectation says of the file FileBaseName against the results of the
 // last run that finished for it (nothing when there is none to compare

@@ -862,7 +862,7 @@ class TestDuloMain : public QObject {
   // checksum files beside the file, a checksum file dropped on the expected
   // field or chosen with its button.
   void verdictTexts_data() {
-    QTest::addColumn<QString>("given");  // "paste:<text>", "beside", "drop:<file>", "browse:<file>"
+    QTest::addColumn<QString>("given");      // "paste:<text>", "beside", "drop:<file>", "browse:<file>"
     QTest::addColumn<QStringList>("files");  // name=content, in the folder of disk.iso or, "../x", beside it
     QTest::addColumn<bool>("withSHA256");
     QTest::addColumn<QString>("verdict");
@@ -871,18 +871,17 @@ class TestDuloMain : public QObject {
     QTest::newRow("another file's line") << "paste:%4  other.iso" << QStringList() << true
                                          << "Listed for another file: other.iso"
                                          << "";
-    QTest::newRow("a list without the file") << "paste:%4  a.iso\n%5  b.iso" << QStringList() << true
-                                             << "No line for disk.iso"
-                                             << "";
+    QTest::newRow("a list without the file")
+        << "paste:%4  a.iso\n%5  b.iso" << QStringList() << true << "No line for disk.iso"
+        << "";
     QTest::newRow("SHA-512") << "paste:%6" << QStringList() << true << "SHA-512 is not offered"
                              << "";
-    QTest::newRow("pasted lines that disagree") << "paste:%4  disk.iso\n%5  disk.iso" << QStringList() << true
-                                                << "Conflicting checksums"
-                                                << "Mismatch";
-    QTest::newRow("beside, SHA-256 not selected")
-        << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n"} << false
-        << "SHA-256 was not calculated (from SHA256SUMS)"
-        << "";
+    QTest::newRow("pasted lines that disagree")
+        << "paste:%4  disk.iso\n%5  disk.iso" << QStringList() << true << "Conflicting checksums"
+        << "Mismatch";
+    QTest::newRow("beside, SHA-256 not selected") << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n"} << false
+                                                  << "SHA-256 was not calculated (from SHA256SUMS)"
+                                                  << "";
     QTest::newRow("beside, two sources that disagree")
         << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n", "disk.iso.sha256=%5  disk.iso\n"} << true
         << "Conflicting checksums (from SHA256SUMS and disk.iso.sha256)"
@@ -891,16 +890,16 @@ class TestDuloMain : public QObject {
         << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n%5  disk.iso\n"} << true
         << "Conflicting checksums (from SHA256SUMS)"
         << "Mismatch";
-    QTest::newRow("dropped checksum file") << "drop:../elsewhere/SHA256SUMS"
-                                           << QStringList{"../elsewhere/SHA256SUMS=%5  a.iso\n%4  disk.iso\n"} << true
-                                           << "Matches SHA-256 (from SHA256SUMS)"
-                                           << "Match";
-    QTest::newRow("dropped file without the file") << "drop:../elsewhere/SHA256SUMS"
-                                                   << QStringList{"../elsewhere/SHA256SUMS=%4  a.iso\n"} << true
-                                                   << "No line for disk.iso (in SHA256SUMS)"
-                                                   << "";
-    QTest::newRow("chosen checksum file") << "browse:published.txt" << QStringList{"published.txt=sha256:%4\n"}
-                                          << true << "Matches SHA-256 (from published.txt)"
+    QTest::newRow("dropped checksum file")
+        << "drop:../elsewhere/SHA256SUMS" << QStringList{"../elsewhere/SHA256SUMS=%5  a.iso\n%4  disk.iso\n"} << true
+        << "Matches SHA-256 (from SHA256SUMS)"
+        << "Match";
+    QTest::newRow("dropped file without the file")
+        << "drop:../elsewhere/SHA256SUMS" << QStringList{"../elsewhere/SHA256SUMS=%4  a.iso\n"} << true
+        << "No line for disk.iso (in SHA256SUMS)"
+        << "";
+    QTest::newRow("chosen checksum file") << "browse:published.txt" << QStringList{"published.txt=sha256:%4\n"} << true
+                                          << "Matches SHA-256 (from published.txt)"
                                           << "Match";
   }
   void verdictTexts() {
@@ -910,7 +909,8 @@ class TestDuloMain : public QObject {
     QFETCH(QString, verdict);
     QFETCH(QString, icon);
     const QString Folder = FFiles.Path(QStringLiteral("texts/%1/iso").arg(QTest::currentDataTag()));
-    const QString FileName = FFiles.Write(QStringLiteral("texts/%1/iso/disk.iso").arg(QTest::currentDataTag()), "123456789");
+    const QString FileName =
+        FFiles.Write(QStringLiteral("texts/%1/iso/disk.iso").arg(QTest::currentDataTag()), "123456789");
     const auto Filled = [](QString Text) {
       return Text.replace("%4", OpenSSLDigestHex("SHA256", "123456789").toLower())
           .replace("%5", OpenSSLDigestHex("SHA256", "other").toLower())

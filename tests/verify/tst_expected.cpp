@@ -89,13 +89,13 @@ class TestExpected : public QObject {
       QTest::addRow("%s bare, upper case, blanks around", A.Tag) << " \t" + Upper + " " << A.Kind << Upper << "";
       QTest::addRow("%s in groups of 4", A.Tag) << Grouped(A.Hex, 4) << A.Kind << Upper << "";
       QTest::addRow("%s prefixed, lower case", A.Tag) << Prefix.toLower() + ":" + A.Hex << A.Kind << Upper << "";
-      QTest::addRow("%s prefixed, upper case, a blank", A.Tag) << Prefix.toUpper() + ": " + Upper << A.Kind << Upper
-                                                               << "";
+      QTest::addRow("%s prefixed, upper case, a blank", A.Tag)
+          << Prefix.toUpper() + ": " + Upper << A.Kind << Upper << "";
       QTest::addRow("%s GNU", A.Tag) << A.Hex + "  file.iso" << A.Kind << Upper << "file.iso";
       QTest::addRow("%s GNU binary", A.Tag) << A.Hex + " *file.iso" << A.Kind << Upper << "file.iso";
       QTest::addRow("%s GNU, ./ and CR LF", A.Tag) << A.Hex + "  ./file.iso\r\n" << A.Kind << Upper << "file.iso";
-      QTest::addRow("%s BSD", A.Tag) << QStringLiteral("%1 (disk (1).iso) = %2").arg(Prefix.toUpper(), Upper)
-                                     << A.Kind << Upper << "disk (1).iso";
+      QTest::addRow("%s BSD", A.Tag) << QStringLiteral("%1 (disk (1).iso) = %2").arg(Prefix.toUpper(), Upper) << A.Kind
+                                     << Upper << "disk (1).iso";
     }
     QTest::newRow("SHA-256 in groups of 8, as release pages print it")
         << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "";
@@ -104,8 +104,7 @@ class TestExpected : public QObject {
     QTest::newRow("GNU name with blanks kept")
         << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks ";
     QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd";
-    QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper()
-                                      << "a\\b\r";
+    QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r";
     QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y";
     QTest::newRow("a name holding the armor's first line, no signed text")
         << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
@@ -140,9 +139,11 @@ class TestExpected : public QObject {
     const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
     QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
     for (const QString& Name : Dir.entryList(QDir::Files))
-      for (const TExpectedChecksum& Line : ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
+      for (const TExpectedChecksum& Line :
+           ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
         if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
-        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)), QList<TExpectedChecksum>{Line});
+        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)),
+                 QList<TExpectedChecksum>{Line});
       }
   }
 
@@ -257,32 +258,30 @@ class TestExpected : public QObject {
     QTest::addColumn<int>("state");
     QTest::newRow("match") << "%4" << QStringList() << "Matches SHA-256" << int(vsMatch);
     QTest::newRow("mismatch") << "%5" << QStringList() << "Does not match SHA-256" << int(vsMismatch);
-    QTest::newRow("grouped SHA-256 is no CRC32") << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256"
-                                                 << int(vsMatch);
+    QTest::newRow("grouped SHA-256 is no CRC32")
+        << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256" << int(vsMatch);
     QTest::newRow("not calculated") << "%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
                                     << int(vsNotCalculated);
     QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "SHA-512 is not offered" << int(vsNotOffered);
-    QTest::newRow("SHA-512, before any run") << "%6" << QStringList{"no run"} << "SHA-512 is not offered"
-                                             << int(vsNotOffered);
+    QTest::newRow("SHA-512, before any run")
+        << "%6" << QStringList{"no run"} << "SHA-512 is not offered" << int(vsNotOffered);
     QTest::newRow("nothing before a run") << "%4" << QStringList{"no run"} << "" << int(vsNone);
     QTest::newRow("blank") << " \u00A0\n" << QStringList() << "" << int(vsNone);
-    QTest::newRow("not a checksum") << "the checksum is %4" << QStringList() << "Not a checksum"
-                                    << int(vsNotAChecksum);
+    QTest::newRow("not a checksum") << "the checksum is %4" << QStringList() << "Not a checksum" << int(vsNotAChecksum);
     QTest::newRow("the only line lists another file")
-        << "%4  other.iso" << QStringList{"no run"} << "Listed for another file: other.iso"
-        << int(vsListedForAnother);
-    QTest::newRow("a list without the file") << "%4  a.iso\n%5  b.iso\n" << QStringList() << "No line for file.iso"
-                                             << int(vsNoLine);
-    QTest::newRow("the file's line in a list") << "%5  a.iso\n%4  file.iso\n%5  b.iso\n" << QStringList()
-                                               << "Matches SHA-256" << int(vsMatch);
-    QTest::newRow("the file named by its path") << "%4  /home/me/Downloads/file.iso" << QStringList()
-                                                << "Matches SHA-256" << int(vsMatch);
-    QTest::newRow("the strongest calculated decides") << "%2  file.iso\n%5  file.iso" << QStringList{"SHA-256"}
-                                                      << "Matches MD5" << int(vsMatch);
+        << "%4  other.iso" << QStringList{"no run"} << "Listed for another file: other.iso" << int(vsListedForAnother);
+    QTest::newRow("a list without the file") << "%4  a.iso\n%5  b.iso\n"
+                                             << QStringList() << "No line for file.iso" << int(vsNoLine);
+    QTest::newRow("the file's line in a list") << "%5  a.iso\n%4  file.iso\n%5  b.iso\n"
+                                               << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("the file named by its path")
+        << "%4  /home/me/Downloads/file.iso" << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("the strongest calculated decides")
+        << "%2  file.iso\n%5  file.iso" << QStringList{"SHA-256"} << "Matches MD5" << int(vsMatch);
     QTest::newRow("two lines that disagree: no match although one matches")
         << "%4  file.iso\n%5  file.iso" << QStringList() << "Conflicting checksums" << int(vsConflict);
-    QTest::newRow("two lines that agree") << "%4  file.iso\nSHA256 (file.iso) = %4" << QStringList()
-                                          << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("two lines that agree")
+        << "%4  file.iso\nSHA256 (file.iso) = %4" << QStringList() << "Matches SHA-256" << int(vsMatch);
   }
   void verdictsOfText() {
     QFETCH(QString, text);
@@ -309,8 +308,8 @@ class TestExpected : public QObject {
     const QStringList All;
     QTest::newRow("<file>.sha256, GNU") << QStringList{"file.iso.sha256=%4  file.iso\n"} << All
                                         << "Matches SHA-256 (from file.iso.sha256)";
-    QTest::newRow("<file>.sha256sum, bare") << QStringList{"file.iso.sha256sum=%4\n"} << All
-                                            << "Matches SHA-256 (from file.iso.sha256sum)";
+    QTest::newRow("<file>.sha256sum, bare")
+        << QStringList{"file.iso.sha256sum=%4\n"} << All << "Matches SHA-256 (from file.iso.sha256sum)";
     QTest::newRow("<file>.SHA1, binary") << QStringList{"file.iso.SHA1=%3 *file.iso\n"} << All
                                          << "Matches SHA-1 (from file.iso.SHA1)";
     QTest::newRow("<file>.md5, BSD") << QStringList{"file.iso.md5=MD5 (file.iso) = %2"} << All
@@ -324,13 +323,13 @@ class TestExpected : public QObject {
                                << "Matches SHA-1 (from CHECKSUMS)";
     QTest::newRow("release-sums.txt") << QStringList{"release-sums.txt=%4  file.iso"} << All
                                       << "Matches SHA-256 (from release-sums.txt)";
-    QTest::newRow("checksum.txt, letter case ignored") << QStringList{"Checksum.TXT=%4  file.iso"} << All
-                                                       << "Matches SHA-256 (from Checksum.TXT)";
+    QTest::newRow("checksum.txt, letter case ignored")
+        << QStringList{"Checksum.TXT=%4  file.iso"} << All << "Matches SHA-256 (from Checksum.TXT)";
     QTest::newRow("listed only with an algorithm not selected")
         << QStringList{"SHA256SUMS=%4  file.iso\n"} << QStringList{"SHA-256"}
         << "SHA-256 was not calculated (from SHA256SUMS)";
-    QTest::newRow("listed only with SHA-512") << QStringList{"SHA512SUMS=%6  file.iso\n"} << All
-                                              << "SHA-512 is not offered (from SHA512SUMS)";
+    QTest::newRow("listed only with SHA-512")
+        << QStringList{"SHA512SUMS=%6  file.iso\n"} << All << "SHA-512 is not offered (from SHA512SUMS)";
     QTest::newRow("two sources that disagree")
         << QStringList{"SHA256SUMS=%4  file.iso\n", "file.iso.sha256=%5  file.iso\n"} << All
         << "Conflicting checksums (from SHA256SUMS and file.iso.sha256)";
@@ -397,12 +396,14 @@ class TestExpected : public QObject {
     QTest::newRow("Linux Mint") << "mint"
                                 << "linuxmint-22-mate-64bit.iso"
                                 << "Matches SHA-256 (from sha256sum.txt)";
-    QTest::newRow("FreeBSD, SHA-256 beside SHA-512") << "freebsd"
-                                                     << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso"
-                                                     << "Matches SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
-    QTest::newRow("FreeBSD, another image") << "freebsd"
-                                            << "FreeBSD-14.1-RELEASE-amd64-disc1.iso"
-                                            << "Does not match SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("FreeBSD, SHA-256 beside SHA-512")
+        << "freebsd"
+        << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso"
+        << "Matches SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("FreeBSD, another image")
+        << "freebsd"
+        << "FreeBSD-14.1-RELEASE-amd64-disc1.iso"
+        << "Does not match SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
   }
   void distributionsLayouts() {
     QFETCH(QString, folder);
@@ -463,12 +464,12 @@ class TestExpected : public QObject {
                                     << "Matches SHA-256 (from SHA256SUMS)";
     QTest::newRow("a bare checksum") << "published.txt" << QByteArray("sha256: %4\n")
                                      << "Matches SHA-256 (from published.txt)";
-    QTest::newRow("does not list the file") << "SHA256SUMS" << QByteArray("%4  a.iso\n")
-                                            << "No line for file.iso (in SHA256SUMS)";
+    QTest::newRow("does not list the file")
+        << "SHA256SUMS" << QByteArray("%4  a.iso\n") << "No line for file.iso (in SHA256SUMS)";
     QTest::newRow("no checksum at all") << "notes.txt" << QByteArray("hello\n")
                                         << "No line for file.iso (in notes.txt)";
-    QTest::newRow("two lines that disagree") << "SHA256SUMS" << QByteArray("%4  file.iso\n%5  file.iso\n")
-                                             << "Conflicting checksums (from SHA256SUMS)";
+    QTest::newRow("two lines that disagree")
+        << "SHA256SUMS" << QByteArray("%4  file.iso\n%5  file.iso\n") << "Conflicting checksums (from SHA256SUMS)";
     QTest::newRow("not text") << "photo.jpg" << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF", 10)
                               << "Cannot read photo.jpg: not a text file";
     QTest::newRow("too large") << "huge.txt" << QByteArray(MaxChecksumFileSize + 1, '#')
