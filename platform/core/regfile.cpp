@@ -221,9 +221,15 @@ class TParser {
 // UTF-8, each line is decoded alone, and a line that is not is marked in Bad
 // (and stands with replacement characters).
 void DecodeLines(const QByteArray& Data, QStringList& Lines, QList<bool>& Bad) {
+  // A sequence cut off at the end is held back as the start of a character,
+  // not reported: a line feed after it makes it an error.
+  const auto WholeUtf8 = [](QStringDecoder& Decoder) {
+    const QString LineFeed = Decoder.decode(QByteArrayView("\n"));  // decodes only when made a text
+    return !Decoder.hasError();
+  };
   QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
   const QString Text = Decoder.decode(Data);
-  if (!Decoder.hasError()) {
+  if (WholeUtf8(Decoder)) {
     Lines = Text.split(u'\n');
     Bad = QList<bool>(Lines.size(), false);
     return;
@@ -231,7 +237,7 @@ void DecodeLines(const QByteArray& Data, QStringList& Lines, QList<bool>& Bad) {
   for (const QByteArray& Line : Data.split('\n')) {
     QStringDecoder LineDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     Lines.append(LineDecoder.decode(Line));
-    Bad.append(LineDecoder.hasError());
+    Bad.append(!WholeUtf8(LineDecoder));
   }
 }
 
@@ -263,15 +269,18 @@ bool ParseStore(const QByteArray& Data, TRegDocument& Document, TRegDamage& Dama
   // The writer ends every line with LF; a file that does not was cut short
   // (or saved by an editor without its last line end), and its last line may
   // look whole while it is not.
-  const bool EndsWithLineEnd = Lines.last().isEmpty();
-  if (EndsWithLineEnd) Lines.removeLast();
+  const bool EndsWithLineEnd = Data.endsWith('\n');
+  if (EndsWithLineEnd) {
+    Lines.removeLast();
+    Bad.removeLast();
+  }
   const QString CutShort =
       QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)");
 
-  QString Header = Lines.first();
+  QString Header = Lines.value(0);             // none when the data was a byte order mark alone
   if (Header.endsWith(u'\r')) Header.chop(1);  // tolerate a file saved with CR LF
   if (Header.startsWith(QChar(0xfeff))) Header.remove(0, 1);
-  if (Bad.first() || Header != QLatin1String(RegFileHeader))
+  if (Lines.isEmpty() || Bad.first() || Header != QLatin1String(RegFileHeader))
     return NotAStore(Header.startsWith(u"Ombrisk settings store, version ")
                          ? QStringLiteral("this version of the settings format is not known")
                          : QStringLiteral("the first line must be \"%1\"").arg(QLatin1String(RegFileHeader)));

@@ -142,6 +142,7 @@ class TestRegistryFormat : public QObject {
     QTest::newRow("duplicate value") << Head + "[K]\n\"Top\"=\"1\"\n\"TOP\"=\"2\"\n" << 4 << "stands twice";
     QTest::newRow("duplicate unnamed") << Head + "[K]\n@=\"1\"\n\"\"=\"2\"\n" << 4 << "stands twice";
     QTest::newRow("bad UTF-8 later") << Head + "[K]\n\"a\"=\"ok\"\n\"b\"=\"\xc3\x28\"\n" << 4 << "UTF-8";
+    QTest::newRow("UTF-8 cut at the end") << Head + "[K]\n\"a\"=\"x\"\n\xe3" << 4 << "UTF-8";
     QTest::newRow("encoded surrogate") << Head + "[K]\n\"a\"=\"\xed\xa0\x80\"\n" << 3 << "UTF-8";
   }
   // Damage is refused with the line that shows it, never read as something else.
@@ -186,6 +187,9 @@ class TestRegistryFormat : public QObject {
                                 << Head + "\n[Software\\Quenlar\\dulo]\n\"Left\"=dword:00000032\n" + HistoryOut;
     QTest::newRow("bare value line") << Damaged(4, "Top=1") << 1 << 4
                                      << Head + "\n[Software\\Quenlar\\dulo]\n\"Left\"=dword:00000032\n" + HistoryOut;
+    QTest::newRow("UTF-8 cut at the line end")
+        << Damaged(8, "\"0\"=\"/data/a.iso\"\xe3") << 1 << 8
+        << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"1\"=\"/data/b.iso\"\n";
     QTest::newRow("not UTF-8") << Damaged(8, "\"0\"=\"/data/\xff.iso\"") << 1 << 8
                                << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"1\"=\"/data/b.iso\"\n";
     QTest::newRow("duplicate") << Damaged(5, "\"TOP\"=dword:00000001") << 1 << 5
@@ -227,6 +231,7 @@ class TestRegistryFormat : public QObject {
     QTest::newRow("other format") << QByteArray("Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"x\"\n");
     QTest::newRow("later version") << QByteArray("Ombrisk settings store, version 2\n[K]\n\"a\"=\"x\"\n");
     QTest::newRow("first line cut") << QByteArray(RegFileHeader);
+    QTest::newRow("byte order mark alone") << QByteArray("\xef\xbb\xbf");
     QTest::newRow("larger than the limit")
         << QByteArray(RegFileHeader) + "\n[K]\n" + QByteArray(RegFileMaxSize, ' ') + "\n\"a\"=\"x\"\n";
   }
