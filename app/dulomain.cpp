@@ -5,10 +5,11 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QUrl>
 
 #include "application.h"
-#include "calculation.h"
+#include "backgroundrun.h"
 #include "commandline.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -16,20 +17,8 @@
 
 namespace {
 
-// Binds one run to the window: status panel 1, the progress value, the event
-// pump and the abort flag.
-class TWindowHost : public TCalculationHost {
- public:
-  TWindowHost(TDuloMainForm& Form, const bool& Aborted) : FForm(Form), FAborted(Aborted) {}
-  void SetStatusText(const QString& Text) override { FForm.StatusBar->SetPanelText(StatusPanel, Text); }
-  void SetProgress(int32_t Value) override { FForm.SetProgress(Value); }
-  void ProcessMessages() override { Application()->ProcessMessages(); }
-  bool AbortRequested() const override { return FAborted; }
-
- private:
-  TDuloMainForm& FForm;
-  const bool& FAborted;
-};
+// How often the window follows a run: the display's rate, about.
+constexpr int FollowInterval = 16;
 
 // The one local file a drop carries, if it carries exactly one.
 QString DroppedFileName(const QMimeData* Data) {
@@ -71,6 +60,15 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
+  FRunTimer = new QTimer(this);
+  FRunTimer->setInterval(FollowInterval);
+  connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
+}
+
+TDuloMainForm::~TDuloMainForm() {
+  // Here, while the window is whole: a run's thread posts to it until it ends.
+  FRun.reset();
+  FAbandonedRuns.clear();
 }
 
 void TDuloMainForm::FormCreate(QObject* Sender) {
@@ -188,19 +186,29 @@ void TDuloMainForm::LoadSettings(TRegistry& Store) {
 
 void TDuloMainForm::StartProcessing() {
   BeginProcessing();
-  struct TEndGuard {
-    TDuloMainForm* Form;
-    ~TEndGuard() {
-      Form->EndProcessing();
-      Form->Verifier->RunEnded();
-    }
-  } EndGuard{this};
-  FAborted = false;
-  AddToHistory(FileEdit);
-  Calculate();
+  try {
+    FAborted = false;
+    AddToHistory(FileEdit);
+    Calculate();
+  } catch (...) {
+    EndProcessing();
+    Verifier->RunEnded();
+    throw;
+  }
 }
 
-void TDuloMainForm::AbortProcessing() { FAborted = true; }
+void TDuloMainForm::AbortProcessing() {
+  FAborted = true;
+  if (!FRun) return;
+  // The window is idle at once, even while a read is blocked: the run stops
+  // after its piece, or when the read returns.
+  FRunTimer->stop();
+  FRun->RequestAbort();
+  FAbandonedRuns.push_back(std::move(FRun));
+  StatusBar->SetPanelText(StatusPanel, AbortedText);
+  EndProcessing();
+  Verifier->RunEnded();
+}
 
 void TDuloMainForm::Calculate() {
   const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked(), SHA256Box->isChecked()};
@@ -208,16 +216,53 @@ void TDuloMainForm::Calculate() {
   // becomes of this run.
   for (const TChecksumRow& Row : ChecksumRows()) Row.Field->clear();
   Verifier->RunStarted();
-  const QString FileName = FileEdit->currentText();
-  TWindowHost Host(*this, FAborted);
-  const auto Texts = CalculateChecksums(FileName, Algorithms, Host);
-  if (!Texts) return;
-  TResultTexts Results;
-  for (const TChecksumRow& Row : ChecksumRows()) {
-    Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
-    Row.Field->setText(Results[Row.Checksum]);
+  StatusBar->SetPanelText(StatusPanel, CalculatingText);
+  FRunFileName = FileEdit->currentText();
+  // An aborted run still blocked in a read is waited for: one read at a time.
+  std::vector<std::shared_future<void>> Before;
+  for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
+  // The notice reaches the window's thread as an event; the run it names
+  // may have been abandoned by then.
+  const uint64_t Serial = ++FRunSerial;
+  FRun = std::make_unique<TBackgroundRun>(
+      FRunFileName, Algorithms, RunOptions,
+      [this, Serial] {
+        QMetaObject::invokeMethod(this, Guarded([this, Serial] { RunEnded(Serial); }), Qt::QueuedConnection);
+      },
+      Before);
+  FRunTimer->start();
+}
+
+void TDuloMainForm::FollowRun() {
+  if (!FRun) return;
+  const TBackgroundRun::TProgress Progress = FRun->Progress();
+  if (Progress.Value >= 0) SetProgress(Progress.Value);
+  const int64_t Elapsed = FRun->Milliseconds() - FRun->StartTime();
+  if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
+    StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed));
+}
+
+void TDuloMainForm::RunEnded(uint64_t Serial) {
+  if (!FRun || Serial != FRunSerial) {
+    // An abandoned run whose read has returned: its thread is at its end.
+    std::erase_if(FAbandonedRuns, [](const auto& Abandoned) { return Abandoned->Ended(); });
+    return;
   }
-  Verifier->RunFinished(FileName, Results);
+  FRunTimer->stop();
+  const std::unique_ptr<TBackgroundRun> Ended = std::move(FRun);
+  StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
+  if (const auto& Texts = Ended->Texts()) {
+    TResultTexts Results;
+    for (const TChecksumRow& Row : ChecksumRows()) {
+      Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
+      Row.Field->setText(Results[Row.Checksum]);
+    }
+    Verifier->RunFinished(FRunFileName, Results);
+  }
+  EndProcessing();
+  Verifier->RunEnded();
+  // The error box comes once the window is idle again.
+  if (const std::exception_ptr Error = Ended->Error()) std::rethrow_exception(Error);
 }
 
 void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "calculation.h"
 #include "checksum.h"
 #include "ui_dulomain.h"
 #include "utilmain.h"
 
 class QFileDialog;
+class QTimer;
+class TBackgroundRun;
 class TVerifier;
 
 // The checksum window: a file name with its history and a browse button, the
@@ -15,6 +21,8 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
 
  public:
   explicit TDuloMainForm(QWidget* Parent = nullptr);
+  // Waits for the threads of every run still blocked in a read.
+  ~TDuloMainForm() override;
 
   // Made on the first Browse: a file dialog starts reading its folder as
   // soon as it exists, and that would compete with the first run.
@@ -34,10 +42,16 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   void StartProcessing() override;
   void AbortProcessing() override;
 
-  // One run over the file named in FileEdit with the checked algorithms.
+  // Starts one run over the file named in FileEdit with the checked
+  // algorithms; the window follows it at display rate until it ends.
   void Calculate();
 
   bool Aborted() const { return FAborted; }
+  // Runs aborted whose threads have not ended yet (blocked in a read).
+  int AbandonedRuns() const { return int(FAbandonedRuns.size()); }
+
+  // What a test may fix about the runs this window starts.
+  TRunOptions RunOptions;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* Event) override;
@@ -62,5 +76,17 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   };
   QList<TChecksumRow> ChecksumRows() const;
 
+  // At display rate while a run goes: its progress and the live status line.
+  void FollowRun();
+  // The thread of the run with that serial number has ended: for the current
+  // run the results, or its status line and error.
+  void RunEnded(uint64_t Serial);
+
   bool FAborted = false;
+  std::unique_ptr<TBackgroundRun> FRun;
+  uint64_t FRunSerial = 0;  // FRun's
+  QString FRunFileName;
+  // Aborted, and left to end when their reads return; joined then.
+  std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;
+  QTimer* FRunTimer;
 };

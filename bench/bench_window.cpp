@@ -1,6 +1,7 @@
 // The window's share of a run: the same file through the checksum window
-// (event pump, repainting, retitling) and through the calculation run alone,
-// alternating, in one process. Usage: bench_window FILE [ROUNDS]
+// (its event loop following the run's thread: repainting, retitling, the live
+// line) and through the calculation run alone, alternating, in one process.
+// Usage: bench_window FILE [ROUNDS]
 // Settings go to a temporary folder, never to the user's.
 
 #include <sys/resource.h>
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
   for (int Round = 0; Round < Rounds; ++Round) {
     TQuietHost Host;
     const TTimes Alone = Measure([&] { CalculateChecksums(FileName, TAlgorithms{}, Host); });
-    const TTimes Windowed = Measure([&] { Form->StartButton->click(); });
+    const TTimes Windowed = Measure([&] {
+      Form->StartButton->click();
+      while (Form->Processing()) App.processEvents(QEventLoop::WaitForMoreEvents);
+    });
     if (Form->SHAEdit->text().isEmpty()) return 1;
     AloneWall.push_back(Alone.Wall);
     AloneCPU.push_back(Alone.CPU);

@@ -74,6 +74,26 @@ for ((round = 1; round <= runs; ++round)); do
   hyperfine --style none --runs 1 --export-json "$work/round-$round.json" "${arguments[@]}" >/dev/null
 done
 
+# Cold reads: the page cache dropped before every command (root only), on
+# the same file; reading it alone is the disk's limit.
+cold=0
+if [ -w /proc/sys/vm/drop_caches ]; then
+  cold=1
+  cold_commands=(
+    cold-read "cat $f >/dev/null"
+    cold-four "$run $f"
+    cold-md5 "$run --checksums md5 $f"
+    cold-7zz "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 $f"
+    cold-rhash "rhash --crc32 --md5 --sha1 --sha256 $f")
+  cold_arguments=()
+  for ((i = 0; i < ${#cold_commands[@]}; i += 2)); do cold_arguments+=(-n "${cold_commands[i]}" "${cold_commands[i + 1]}"); done
+  for ((round = 1; round <= runs; ++round)); do
+    hyperfine --style none --runs 1 --prepare 'sync; echo 3 >/proc/sys/vm/drop_caches' \
+      --export-json "$work/cold-$round.json" "${cold_arguments[@]}" >/dev/null
+  done
+  cat "$random_file" >/dev/null
+fi
+
 # The window's share: the same file through the checksum window and through
 # the run alone, alternating; more rounds than above, as the share is small
 # beside the machine's noise.
@@ -101,7 +121,7 @@ crc, md5, sha1, sha256 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/M
 # the rounds.
 rounds = sorted(glob.glob(f"{work}/round-*.json"))
 times, cpus = {}, {}
-for name in rounds:
+for name in rounds + sorted(glob.glob(f"{work}/cold-*.json")):
     for r in json.load(open(name))["results"]:
         times.setdefault(r["command"], []).extend(r["times"])
         cpus.setdefault(r["command"], []).append(r["user"] + r["system"])
@@ -165,6 +185,16 @@ table("all four, placement forced (`--workers`)", (
     ("four-md5-sha256", "MD5 and SHA-256 on workers"),
     ("four-all", "MD5, SHA-1 and SHA-256 on workers")), "four")
 
+if "cold-four" in wall:
+    table("1 GiB random file, all four, cold: the page cache dropped before each", (
+        ("cold-four", "whole run (`bench_run`, placed by the CPUs)"),
+        ("cold-md5", "MD5 alone, same 64 KiB reads"),
+        ("cold-read", "`cat` alone: the disk's limit"),
+        ("cold-7zz", "`7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256`"),
+        ("cold-rhash", "`rhash --crc32 --md5 --sha1 --sha256`")), "cold-four")
+else:
+    print("Cold reads not measured: dropping the page cache needs root.\n")
+
 print("| the window's share of a run (1 GiB, all four) | run alone s | through the window s | share of wall time | share of CPU time |")
 print("|---|---|---|---|---|")
 share = {}
@@ -188,12 +218,15 @@ goal("three: at least 85% of the throughput of MD5 alone", f"{wall['md5'] / wall
 print(f"| three against the two-core limit (the same split side by side) | {wall['three-side'] / wall['three']:.1%} | |")
 goal("under `taskset -c 0`: at least 0.97 x the throughput of the single-thread loop",
      f"{wall['three-single'] / wall['three-cpu0']:.3f} x", wall['three-single'] / wall['three-cpu0'] >= 0.97)
-goal("the window's share under 1.5% (offscreen / Xvfb)",
-     f"{share['window-offscreen.txt']:.2f}% / {share['window-xvfb.txt']:.2f}%", max(share.values()) < 1.5)
+goal("the window's share within 1% of the run alone (offscreen / Xvfb)",
+     f"{share['window-offscreen.txt']:.2f}% / {share['window-xvfb.txt']:.2f}%", max(share.values()) < 1)
 grow = peak('run-6GiB.txt') - peak('run-1GiB.txt')
 goal("peak memory flat between 1 GiB and 6 GiB (within 1 MiB)", f"{grow:+.1f} MiB", abs(grow) <= 1)
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
 print(f"| all four against the two-core limit (the same split side by side) | {wall['four-side'] / wall['four']:.1%} | |")
+if "cold-four" in wall:
+    goal("cold: all four no longer than MD5 alone over the same cold reads",
+         f"{wall['cold-four'] / wall['cold-md5']:.2f} x", wall['cold-four'] <= wall['cold-md5'])
 # What no placement can beat on this machine: the slowest single stream, or
 # all the engines' work shared out evenly over the cores.
 work_s = size / GB * (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256)

@@ -178,12 +178,10 @@ QString TUtilMainForm::SettingsKey() { return QStringLiteral("\\Software\\Quenla
 void TUtilMainForm::CloseButtonClick(QObject* /*Sender*/) { close(); }
 
 void TUtilMainForm::closeEvent(QCloseEvent* Event) {
-  // The run pumps events inside StartProcessing: the window must outlive it,
-  // so a close while busy only asks the program to end when the run returns.
+  // Closing says what the user wants of the job: no question.
   if (FProcessing) {
-    Event->ignore();
-    Application()->Terminate();
-    return;
+    if (FAbortQuestion) FAbortQuestion->close();
+    AbortProcessing();
   }
   TForm::closeEvent(Event);
 }
@@ -227,12 +225,16 @@ bool TUtilMainForm::SetProgress(int32_t Value) {
 }
 
 void TUtilMainForm::BeginProcessing() {
+  FFocusBeforeJob = focusWidget();
   StatusBar->SetPanelStyle(ProgressPanel, psOwnerDraw);
   FSavedStartCaption = StartButton->text();
   FSavedTitle = Application()->Title();
   StartButton->setText(QStringLiteral("Abort"));
   EnableControls(false);
+  // Space or Enter asks to abort: nothing else could take the keys now.
+  StartButton->setFocus(Qt::OtherFocusReason);
   FProcessing = true;
+  ++FJobs;
   FProgress = -1;
 }
 
@@ -243,6 +245,9 @@ void TUtilMainForm::EndProcessing() {
   Application()->SetTitle(FSavedTitle);
   EnableControls(true);
   FProcessing = false;
+  if (FFocusBeforeJob && FFocusBeforeJob->isEnabled() && FFocusBeforeJob->window() == this)
+    FFocusBeforeJob->setFocus(Qt::OtherFocusReason);
+  FFocusBeforeJob = nullptr;
 }
 
 void TUtilMainForm::EnableControls(bool Enable) {
@@ -254,21 +259,34 @@ void TUtilMainForm::EnableControls(bool Enable) {
 
 void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
   if (!FProcessing) {
-    // The job's error is shown here, before a close asked for during the job
-    // takes effect and ends the program.
     Application()->Protect([this] { StartProcessing(); });
-    if (Application()->Terminated()) close();
     return;
   }
-  QMessageBox Confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("You really want to abort?"),
-                      QMessageBox::NoButton, this);
-  Confirm.setTextFormat(Qt::PlainText);
-  QPushButton* Yes = Confirm.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* Cancel = Confirm.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-  Confirm.setDefaultButton(Yes);
-  Confirm.setEscapeButton(Cancel);
-  Confirm.exec();
-  if (Confirm.clickedButton() == Yes) AbortProcessing();
+  AskToAbort();
+}
+
+void TUtilMainForm::AskToAbort() {
+  if (FAbortQuestion) {
+    FAbortQuestion->activateWindow();
+    return;
+  }
+  auto* Confirm = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"),
+                                  QStringLiteral("You really want to abort?"), QMessageBox::NoButton, this);
+  Confirm->setAttribute(Qt::WA_DeleteOnClose);
+  // Modal, it would keep the window's close from reaching the window.
+  Confirm->setWindowModality(Qt::NonModal);
+  Confirm->setTextFormat(Qt::PlainText);
+  QPushButton* Yes = Confirm->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* Cancel = Confirm->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  Confirm->setDefaultButton(Yes);
+  Confirm->setEscapeButton(Cancel);
+  connect(Confirm, &QMessageBox::buttonClicked, this, Guarded([this, Yes, Job = FJobs](QAbstractButton* Button) {
+            // A job that has ended meanwhile is not the one the answer is about.
+            if (Button == Yes && FProcessing && FJobs == Job) AbortProcessing();
+          }));
+  connect(Confirm, &QDialog::finished, this, [this] { FAbortQuestion = nullptr; });
+  FAbortQuestion = Confirm;
+  Confirm->show();
 }
 
 bool TUtilMainForm::HandleAccessKey(const QKeySequence& Key) {
@@ -297,6 +315,10 @@ void TUtilMainForm::DefaultAction() {
 }
 
 void TUtilMainForm::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && FProcessing) {
+    AskToAbort();
+    return;
+  }
   if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
       !(Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
     DefaultAction();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -43,7 +45,11 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   virtual QString GetProgramKey();
   virtual void SaveSettings(TRegistry& Store);
   virtual void LoadSettings(TRegistry& Store);
+  // Starts the job: BeginProcessing, then the job off the window's thread;
+  // EndProcessing follows however the job ends, and the window handles its
+  // events meanwhile.
   virtual void StartProcessing() = 0;
+  // Stops the job without waiting for it, and leaves the busy state.
   virtual void AbortProcessing() = 0;
 
   // "1.0.0" (Short) or "v1.0.0 (build 3 )"; empty without a version record.
@@ -51,6 +57,8 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
 
   // Stores Value (tenths of a percent; -1 for none yet) and shows it; false when unchanged.
   bool SetProgress(int32_t Value);
+  // Busy: Start becomes Abort and takes the focus; the other controls are
+  // disabled. Idle again: the focus goes back where it was.
   void BeginProcessing();
   void EndProcessing();
   void EnableControls(bool Enable);
@@ -91,6 +99,11 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   // it: Start, when the window is idle and Start is enabled.
   void DefaultAction();
 
+  // The question an Abort click or Escape asks while busy, while it is up.
+  // It does not block the window: a close still reaches it, and its answer
+  // concerns only the job it was asked about.
+  QMessageBox* AbortQuestion() const { return FAbortQuestion; }
+
  protected:
   void closeEvent(QCloseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
@@ -98,7 +111,12 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
  private:
   class TAccessKeyFilter;
 
+  void AskToAbort();
+
   bool FProcessing = false;
+  int FJobs = 0;  // busy periods so far: which job a question is about
+  QPointer<QWidget> FFocusBeforeJob;
+  QPointer<QMessageBox> FAbortQuestion;
   QString FSavedTitle;
   QString FSavedStartCaption;
   int32_t FProgress = 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libssl-dev zlib1g-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core openbox python3
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base

@@ -3,14 +3,19 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+
+#include "numbertext.h"
 
 namespace {
 
@@ -27,6 +32,27 @@ QString SystemErrorText(int Error) {
 QString AbsoluteName(const QString& FileName) {
   return FileName.isEmpty() ? QString() : QFileInfo(FileName).absoluteFilePath();
 }
+
+// File systems whose files tell no true size: the kernel makes their text
+// when they are read.
+bool SizeIsMadeUp(int Handle) {
+  struct statfs FileSystem;
+  if (::fstatfs(Handle, &FileSystem) != 0) return false;
+  switch (FileSystem.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: return true;
+    default: return false;
+  }
+}
+
+// How far ahead of the reads the kernel is asked to read: enough that a
+// read rarely waits for the disk while the digests beside it work.
+constexpr int64_t ReadAheadWindow = 8 << 20;
 
 }  // namespace
 
@@ -46,6 +72,11 @@ TFileStream::TFileStream(const QString& FileName) : FFileName(AbsoluteName(FileN
     if (S_ISDIR(Status.st_mode)) throw OpenError(SystemErrorText(EISDIR));
     if (S_ISREG(Status.st_mode)) {
       FSize = Status.st_size;
+      FRegular = true;
+      FModified = Status.st_mtim;
+      unsigned char Probe;
+      FSizeKnown = !SizeIsMadeUp(FHandle) && !(FSize == 0 && ::pread(FHandle, &Probe, 1, 0) > 0);
+      if (FSizeKnown) ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
     } else if (S_ISBLK(Status.st_mode)) {
       uint64_t DeviceSize = 0;
       if (::ioctl(FHandle, BLKGETSIZE64, &DeviceSize) != 0) throw OpenError(SystemErrorText(errno));
@@ -68,11 +99,39 @@ TFileStream::~TFileStream() { ::close(FHandle); }
 int64_t TFileStream::Read(void* Buffer, int64_t Count) {
   if (Count <= 0) return 0;
   if (Count > SSIZE_MAX) Count = SSIZE_MAX;
+  if (FRegular && FSizeKnown) {
+    // Ahead by half a window each time, so the kernel always has the next
+    // megabytes on their way before they are asked for.
+    if (FPosition + ReadAheadWindow / 2 >= FReadAhead && FReadAhead < FSize) {
+      const int64_t From = std::max(FReadAhead, FPosition);
+      ::posix_fadvise(FHandle, From, ReadAheadWindow, POSIX_FADV_WILLNEED);
+      FReadAhead = From + ReadAheadWindow;
+    }
+  }
   for (;;) {
     const ssize_t Length = ::read(FHandle, Buffer, static_cast<size_t>(Count));
-    if (Length >= 0) return Length;
+    if (Length >= 0) {
+      FPosition += Length;
+      return Length;
+    }
     const int Error = errno;
     if (Error != EINTR)
       throw EReadError(QStringLiteral("Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(Error)));
   }
+}
+
+void TFileStream::CheckUnchanged() const {
+  if (!FRegular || !FSizeKnown) return;
+  struct stat Status;
+  if (::fstat(FHandle, &Status) != 0)
+    throw EReadError(QStringLiteral("Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(errno)));
+  const auto Changed = [this](const QString& How) {
+    return EReadError(QStringLiteral("Cannot read file \"%1\". It changed while it was read: %2").arg(FFileName, How));
+  };
+  if (Status.st_size != FSize)
+    throw Changed(QStringLiteral("it %1 from %2 to %3 bytes")
+                      .arg(Status.st_size > FSize ? QStringLiteral("grew") : QStringLiteral("shrank"),
+                           FormatNumber(FSize, 0), FormatNumber(Status.st_size, 0)));
+  if (Status.st_mtim.tv_sec != FModified.tv_sec || Status.st_mtim.tv_nsec != FModified.tv_nsec)
+    throw Changed(QStringLiteral("it was written to (its size is the same, its modification time is not)"));
 }

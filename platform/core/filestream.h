@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +20,10 @@ class EReadError : public Exception {
 // cannot tell how much to read (pipe, socket, character device) is refused too;
 // block devices are read by their size. An empty name names no file: its error
 // reads 'Cannot open file "". No such file or directory'.
+//
+// Files of /proc, /sys and their kin report a size they do not have (0, or
+// 4096 for a few bytes): their size is not known until they are read to the
+// end. So is that of a file that reports 0 bytes and still holds data.
 class TFileStream {
  public:
   explicit TFileStream(const QString& FileName);
@@ -26,7 +32,14 @@ class TFileStream {
   TFileStream& operator=(const TFileStream&) = delete;
 
   const QString& FileName() const { return FFileName; }  // absolute
+  // The size at the open; meaningless where it is not known.
   int64_t Size() const { return FSize; }
+  bool SizeKnown() const { return FSizeKnown; }
+
+  // Raises EReadError naming the file when its size or modification time is
+  // no longer what it was at the open (a download still being written, a
+  // file rewritten in place). Only for a regular file whose size is known.
+  void CheckUnchanged() const;
 
   // One read of up to Count bytes; returns how many arrived (0 at the end).
   // Retries on EINTR; raises EReadError naming the file on a read error.
@@ -36,4 +49,9 @@ class TFileStream {
   QString FFileName;
   int FHandle = -1;
   int64_t FSize = 0;
+  bool FSizeKnown = true;
+  bool FRegular = false;
+  struct timespec FModified = {};
+  int64_t FPosition = 0;
+  int64_t FReadAhead = 0;  // the kernel has been asked to read up to here
 };

@@ -46,18 +46,17 @@ void TLinkLabel::Activate() {
 
 void TLinkLabel::FollowPointer(int X, int Y) {
   const bool Inside = isEnabled() && X > 0 && X < width() && Y > 0 && Y < height();
-  const bool Captured = QWidget::mouseGrabber() == this;
-  if (Inside && !Captured) {
+  if (Inside && !FHovered) {
+    FHovered = true;
     SetUnderline(true);
-    grabMouse();
-  } else if (!Inside && Captured) {
+  } else if (!Inside && FHovered) {
     Leave();
   }
 }
 
 void TLinkLabel::Leave() {
+  FHovered = false;
   SetUnderline(hasFocus() && isEnabled());
-  releaseMouse();
 }
 
 // The underline alone changes; the label's other font attributes stay.
@@ -81,6 +80,11 @@ void TLinkLabel::showEvent(QShowEvent* Event) {
 void TLinkLabel::hideEvent(QHideEvent* Event) {
   Leave();
   QLabel::hideEvent(Event);
+}
+
+void TLinkLabel::leaveEvent(QEvent* Event) {
+  Leave();
+  QLabel::leaveEvent(Event);
 }
 
 bool TLinkLabel::eventFilter(QObject* Watched, QEvent* Event) {
@@ -121,7 +125,7 @@ void TLinkLabel::focusInEvent(QFocusEvent* Event) {
 }
 
 void TLinkLabel::focusOutEvent(QFocusEvent* Event) {
-  SetUnderline(QWidget::mouseGrabber() == this);
+  SetUnderline(FHovered);
   QLabel::focusOutEvent(Event);
 }
 

@@ -4,12 +4,12 @@
 
 // A label that acts as a link. It reports the pointer's moves and its clicks
 // (a left press and release inside it); FollowPointer gives the hover look:
-// underlined while the pointer is inside, holding the mouse capture so that
-// it hears the pointer leave. The capture never outlives the label's use: it
-// is released when the label is disabled, hidden, or its window is blocked
-// by a modal box (which would otherwise get no clicks). A disabled label
-// neither hovers nor clicks. It is reached by Tab, looks hovered while it
-// has the focus, Enter or Space click it, and assistive technology sees a
+// underlined while the pointer is inside. It hears the pointer leave through
+// leave events and never grabs the pointer, which would stop a screen locker
+// and every other program's grab. The hover look goes when the label is
+// disabled or hidden, or its window is blocked by a modal box. A disabled
+// label neither hovers nor clicks. It is reached by Tab, looks hovered while
+// it has the focus, Enter or Space click it, and assistive technology sees a
 // link with a press action.
 class TLinkLabel : public QLabel {
   Q_OBJECT
@@ -18,11 +18,12 @@ class TLinkLabel : public QLabel {
   explicit TLinkLabel(QWidget* Parent = nullptr);
 
   // X, Y in the label's client coordinates; inside means strictly inside, so
-  // the first row and column count as outside. Inside: underline and take
-  // the capture; outside: the plain look. Nothing changes within a state.
+  // the first row and column count as outside. Inside: the hover look;
+  // outside: the plain look. Nothing changes within a state.
   void FollowPointer(int X, int Y);
-  // The plain look: no underline, capture released.
+  // The plain look: no underline (unless the label has the focus).
   void Leave();
+  bool Hovered() const { return FHovered; }
 
  public slots:
   // A click by other means than the mouse: keyboard, assistive technology.
@@ -36,6 +37,7 @@ class TLinkLabel : public QLabel {
   void changeEvent(QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
   void hideEvent(QHideEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
@@ -49,4 +51,5 @@ class TLinkLabel : public QLabel {
   void SetUnderline(bool Underline);
 
   bool FPressed = false;
+  bool FHovered = false;
 };

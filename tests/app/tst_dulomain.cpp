@@ -25,9 +25,13 @@
 #include <QScopeGuard>
 #include <QToolTip>
 #include <QUrl>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "calculation.h"
 #include "commandline.h"
@@ -56,6 +60,45 @@ class TProbeForm : public TDuloMainForm {
 };
 
 using TFormPtr = std::unique_ptr<TProbeForm>;
+
+// Counts the paint events a widget gets while it lives.
+class TPaintCounter : public QObject {
+ public:
+  TPaintCounter(QWidget* Widget, int& Count) : FCount(Count) { Widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* Event) override {
+    FCount += Event->type() == QEvent::Paint;
+    return false;
+  }
+
+ private:
+  int& FCount;
+};
+
+// A read that blocks, as on a stalled network share, until released: the
+// run's seam before each read, at one offset.
+class TBlockedRead {
+ public:
+  ~TBlockedRead() { Release(); }
+  std::function<void(int64_t)> At(int64_t Offset) {
+    return [this, Offset](int64_t ReadAt) {
+      if (ReadAt != Offset) return;
+      FBlocked.set_value();
+      FRelease.wait();
+    };
+  }
+  bool WaitBlocked() { return FBlockedFuture.wait_for(std::chrono::seconds(60)) == std::future_status::ready; }
+  void Release() {
+    if (!FReleased.exchange(true)) FReleasePromise.set_value();
+  }
+  bool Released() const { return FReleased; }
+
+ private:
+  std::promise<void> FBlocked;
+  std::future<void> FBlockedFuture = FBlocked.get_future();
+  std::promise<void> FReleasePromise;
+  std::shared_future<void> FRelease = FReleasePromise.get_future().share();
+  std::atomic<bool> FReleased = false;
+};
 
 // Whether Digits hex digits of the widest kind show whole in Field, as the
 // field itself lays them out: with the cursor at their end it would scroll
@@ -111,9 +154,14 @@ class TestDuloMain : public QObject {
     if (!File.open(QIODevice::WriteOnly) || !File.resize(256 << 20)) qFatal("cannot make the large file");
     return Path;
   }
+  // Starts a run and handles the window's events until it has ended.
   static void Run(TDuloMainForm& Form, const QString& FileName) {
     Form.FileEdit->setEditText(FileName);
     Form.StartButton->click();
+    WaitIdle(Form);
+  }
+  static void WaitIdle(TDuloMainForm& Form) {
+    if (!QTest::qWaitFor([&] { return !Form.Processing(); }, 120000)) QFAIL("the run did not end");
   }
 
  private slots:
@@ -262,6 +310,7 @@ class TestDuloMain : public QObject {
     Form->FileEdit->setEditText("");
     QTest::keyClicks(Form->FileEdit, New);
     QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    WaitIdle(*Form);
     QCOMPARE(Form->CRCEdit->text(), "8CDC1683");
     Form->FormDestroy(Form.get());
     QCOMPARE(ReadFileBytes(KeptAs), Store);
@@ -461,6 +510,8 @@ class TestDuloMain : public QObject {
                                << " Cannot open file";
     QTest::newRow("file cut short") << "cut"
                                     << " Cannot read file";
+    QTest::newRow("file grows") << "grow"
+                                << " Cannot read file";
   }
   void noStaleResults() {
     QFETCH(QString, how);
@@ -478,8 +529,10 @@ class TestDuloMain : public QObject {
         AnswerNextMessageBox("&Yes");
         Form->StartButton->click();
       });
-    } else if (how == "cut") {
-      QTimer::singleShot(0, Form.get(), [&] { QVERIFY(::truncate(QFile::encodeName(FileName), 65536 + 100) == 0); });
+    } else if (how == "cut" || how == "grow") {
+      Form->RunOptions.BeforeRead = [&](int64_t Offset) {
+        if (Offset == 65536) QVERIFY(::truncate(QFile::encodeName(FileName), how == "cut" ? 65536 + 100 : 1 << 30) == 0);
+      };
     }
     Run(*Form, FileName);
     QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
@@ -530,12 +583,9 @@ class TestDuloMain : public QObject {
       for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox, Form->SHA256Box}) Box->setChecked(false);
     Form->CloseButton->setFocus();
     const auto Press = [&] { QTest::keyClick(Form.get(), Qt::Key(key), Qt::AltModifier); };
-    if (state == "busy") {
-      QTimer::singleShot(0, Form.get(), Press);
-      Form->StartButton->click();
-    } else {
-      Press();
-    }
+    if (state == "busy") Form->StartButton->click();
+    Press();
+    WaitIdle(*Form);
     QCOMPARE(Form->Starts, starts);
     QVERIFY(!Form->Processing());
     if (!focus.isEmpty())
@@ -577,6 +627,7 @@ class TestDuloMain : public QObject {
     QTest::keyClicks(Form->FileEdit, Folder + typed);
     QCOMPARE(Form->FileEdit->currentText(), Folder + typed);
     QTest::keyClick(Form->FileEdit, Qt::Key_Return);
+    WaitIdle(*Form);
     QCOMPARE(Form->Starts, 1);
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(typed.toUtf8()));
@@ -759,10 +810,12 @@ class TestDuloMain : public QObject {
         if (then == "abort") {
           AnswerNextMessageBox("&Yes");
           Form->StartButton->click();
-        } else {
-          QVERIFY(::truncate(QFile::encodeName(FileName), 65536 + 100) == 0);
         }
       });
+      if (then == "fail")
+        Form->RunOptions.BeforeRead = [&](int64_t Offset) {
+          if (Offset == 65536) QVERIFY(::truncate(QFile::encodeName(FileName), 65536 + 100) == 0);
+        };
       Run(*Form, FileName);
     }
     QCOMPARE(Form->VerdictLabel->text(), verdict);
@@ -863,38 +916,146 @@ class TestDuloMain : public QObject {
     QCOMPARE(Bar->child(0)->text(QAccessible::Name), "Progress");
     QCOMPARE(Bar->child(1)->text(QAccessible::Name), "Status");
     double SeenDuringTheRun = -1;
-    QTimer::singleShot(0, Form.get(), [&] {
+    Form->FileEdit->setEditText(LargeFile());
+    Form->StartButton->click();
+    (void)QTest::qWaitFor([&] {
       if (QAccessibleValueInterface* Value = Bar->child(0)->valueInterface())
         SeenDuringTheRun = Value->currentValue().toDouble();
+      return SeenDuringTheRun >= 0 || !Form->Processing();
     });
-    Run(*Form, LargeFile());
+    WaitIdle(*Form);
     QVERIFY2(SeenDuringTheRun >= 0 && SeenDuringTheRun <= 100, qPrintable(QString::number(SeenDuringTheRun)));
     QVERIFY(!Bar->child(0)->valueInterface());  // no bar after the run
     QVERIFY(Bar->child(1)->text(QAccessible::Value).startsWith("Processed 268,435,456 bytes"));
   }
 
-  // Last: it ends the application's event loop for good.
-  void closingDuringARunFinishesItThenEnds() {
+  // The window follows a run that blocks in a read (a stalled network
+  // share): it goes on handling events, Abort asks at once and Yes makes it
+  // idle at once; the blocked thread ends when its read returns and is not
+  // left behind. Where the read blocks: before the first piece, in the
+  // middle, at the last piece.
+  void abortDuringAStalledRead_data() {
+    QTest::addColumn<qint64>("blockedAt");
+    QTest::newRow("before the first piece") << qint64(0);
+    QTest::newRow("in the middle") << qint64(8 * 65536);
+    QTest::newRow("at the last piece") << qint64((256 << 20) - 65536);
+  }
+  void abortDuringAStalledRead() {
+    QFETCH(qint64, blockedAt);
+    TFormPtr Form = CreateActiveForm();
+    TBlockedRead Blocked;
+    Form->RunOptions.BeforeRead = Blocked.At(blockedAt);
+    Form->FileEdit->setEditText(LargeFile());
+    Form->FileEdit->setFocus();
+    QTest::keyClick(Form->FileEdit, Qt::Key_Return);
+    QVERIFY(Form->Processing());
+    QVERIFY(Blocked.WaitBlocked());
+    // The window answers while the read is blocked: it repaints, and Abort asks.
+    int Paints = 0;
+    TPaintCounter Counter(Form->StatusBar, Paints);
+    Form->StatusBar->Invalidate();
+    QTRY_VERIFY(Paints > 0);
+    QCOMPARE(QApplication::focusWidget(), Form->StartButton);
+    QTest::keyClick(Form->StartButton, Qt::Key_Space);
+    QVERIFY(Form->AbortQuestion());
+    QTest::keyClick(Form->AbortQuestion(), Qt::Key_Return);
+    QVERIFY(!Form->Processing());
+    QCOMPARE(Form->StatusBar->PanelText(1), " Processing aborted by user!");
+    QCOMPARE(Form->StartButton->text(), "&Start");
+    QCOMPARE(Form->AbandonedRuns(), 1);
+    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit, Form->SHA256Edit})
+      QCOMPARE(Field->text(), QString());
+    // A new run waits for the blocked one before it reads.
+    Form->RunOptions.BeforeRead = nullptr;
+    Form->FileEdit->setEditText(FFiles.Write("check", "123456789"));
+    Form->StartButton->click();
+    QTest::qWait(50);
+    QVERIFY(Form->Processing());
+    QCOMPARE(Form->AbandonedRuns(), 1);
+    Blocked.Release();
+    QTRY_COMPARE(Form->AbandonedRuns(), 0);
+    WaitIdle(*Form);
+    QCOMPARE(Form->CRCEdit->text(), "CBF43926");
+  }
+
+  // A run that ends while the question is up: the answer changes nothing.
+  void runEndsWhileTheQuestionIsUp() {
+    TFormPtr Form = CreateActiveForm();
+    TBlockedRead Blocked;
+    Form->RunOptions.BeforeRead = Blocked.At((256 << 20) - 65536);
+    Form->FileEdit->setEditText(LargeFile());
+    Form->StartButton->click();
+    QVERIFY(Blocked.WaitBlocked());
+    Form->StartButton->click();
+    QPointer<QMessageBox> Question = Form->AbortQuestion();
+    QVERIFY(Question);
+    Blocked.Release();
+    WaitIdle(*Form);
+    QVERIFY(Question);
+    QVERIFY(Form->StatusBar->PanelText(1).startsWith(" Processed 268,435,456 bytes for "));
+    for (QAbstractButton* Button : Question->buttons())
+      if (Button->text() == "&Yes") Button->click();
+    QTRY_VERIFY(!Question);
+    QVERIFY(Form->StatusBar->PanelText(1).startsWith(" Processed 268,435,456 bytes for "));
+    QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(QByteArray(256 << 20, '\0')));
+  }
+
+  // Closing during a run aborts it without a question (also while the
+  // question is up, and while a read is blocked) and the window goes at once.
+  void closingDuringARun_data() {
+    QTest::addColumn<bool>("questionUp");
+    QTest::newRow("a read blocked") << false;
+    QTest::newRow("a read blocked, the question up") << true;
+  }
+  void closingDuringARun() {
+    QFETCH(bool, questionUp);
+    TFormPtr Form = CreateActiveForm();
+    TBlockedRead Blocked;
+    Form->RunOptions.BeforeRead = Blocked.At(4 * 65536);
+    Form->FileEdit->setEditText(LargeFile());
+    Form->StartButton->click();
+    QVERIFY(Blocked.WaitBlocked());
+    QPointer<QMessageBox> Question;
+    if (questionUp) {
+      QTest::keyClick(Form.get(), Qt::Key_Escape);
+      Question = Form->AbortQuestion();
+      QVERIFY(Question);
+    }
+    QVERIFY(Form->close());
+    QVERIFY(!Form->isVisible());
+    QVERIFY(!Form->Processing());
+    QVERIFY(Form->Aborted());
+    QTRY_VERIFY(!Question);
+    Blocked.Release();
+    QTRY_COMPARE(Form->AbandonedRuns(), 0);
+  }
+
+  // Last: it ends the application's event loop for good. The program ends
+  // once the blocked read has returned, its settings saved.
+  void closingTheMainWindowDuringAStalledReadEndsTheProgram() {
     const QString FileName = LargeFile();
     TDuloMainForm* Form = Application()->CreateForm<TDuloMainForm>();
     QCOMPARE(Application()->MainForm(), Form);
-    bool StillUpAfterClose = false, AbortedAfterClose = false;
-    QString Question;
+    TBlockedRead Blocked;
+    Form->RunOptions.BeforeRead = Blocked.At(4 * 65536);
+    bool ClosedAtOnce = false;
+    std::thread Releaser;
     QTimer::singleShot(0, Form, [&] {
-      QTimer::singleShot(0, Form, [&] {
-        Form->close();
-        StillUpAfterClose = Form->isVisible() && Form->Processing();
-        // The run can still be aborted, after its question.
-        AnswerNextMessageBox("&Yes", &Question);
-        Form->StartButton->click();
-        AbortedAfterClose = Form->Aborted();
+      Form->FileEdit->setEditText(FileName);
+      Form->StartButton->click();
+      QVERIFY(Blocked.WaitBlocked());
+      Form->close();
+      ClosedAtOnce = !Form->isVisible() && !Form->Processing();
+      // The read returns a little later, as a stalled share's does.
+      Releaser = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Blocked.Release();
       });
-      Run(*Form, FileName);
     });
-    Application()->Run();  // returns once the run has ended; deletes the window
-    QVERIFY(StillUpAfterClose);
-    QCOMPARE(Question, "You really want to abort?");
-    QVERIFY(AbortedAfterClose);
+    Application()->Run();  // returns once the window has closed; deletes it, joining the run's thread
+    Releaser.join();
+    QVERIFY(ClosedAtOnce);
+    QVERIFY(Blocked.Released());
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     QCOMPARE(Store.ReadString("0"), FileName);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -27,11 +28,14 @@
 
 namespace {
 
-// The smallest utility: its job is whatever the test hands it.
+// The smallest utility: its job is whatever the test hands it. It ends with
+// StartProcessing, or, with KeepRunning, goes on as a job on a thread of its
+// own would, while the window handles its events, until Finish or an abort.
 class TTestForm : public TUtilMainForm {
  public:
   int Aborts = 0;
   bool DerivedCreationRan = false;
+  bool KeepRunning = false;
   std::function<void()> Job;
   QComboBox* HistoryBox = new QComboBox(this);
 
@@ -43,13 +47,19 @@ class TTestForm : public TUtilMainForm {
   }
   void StartProcessing() override {
     BeginProcessing();
-    struct TEnd {
-      TTestForm* Form;
-      ~TEnd() { Form->EndProcessing(); }
-    } End{this};
-    if (Job) Job();
+    try {
+      if (Job) Job();
+    } catch (...) {
+      EndProcessing();
+      throw;
+    }
+    if (!KeepRunning) EndProcessing();
   }
-  void AbortProcessing() override { ++Aborts; }
+  void Finish() { EndProcessing(); }
+  void AbortProcessing() override {
+    ++Aborts;
+    EndProcessing();
+  }
 };
 
 using TFormPtr = std::unique_ptr<TTestForm>;
@@ -370,40 +380,87 @@ class TestUtilMain : public QObject {
       QVERIFY2(Control->isEnabled(), qPrintable(Control->objectName()));
   }
 
+  // The question does not block the window; its answer concerns the job it
+  // was asked about, and a job that ended meanwhile is not aborted.
   void abortAsksFirst_data() {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("endedMeanwhile");
     QTest::addColumn<int>("aborts");
-    QTest::newRow("yes") << "&Yes" << 1;
-    QTest::newRow("cancel") << "Cancel" << 0;
-    QTest::newRow("escape") << "escape" << 0;
+    QTest::newRow("yes") << "&Yes" << false << 1;
+    QTest::newRow("cancel") << "Cancel" << false << 0;
+    QTest::newRow("escape") << "escape" << false << 0;
+    QTest::newRow("enter") << "enter" << false << 1;
+    QTest::newRow("yes after the job ended") << "&Yes" << true << 0;
+    QTest::newRow("yes after the job ended and another began") << "&Yes" << true << 0;
   }
   void abortAsksFirst() {
     QFETCH(QString, answer);
+    QFETCH(bool, endedMeanwhile);
     QFETCH(int, aborts);
     TFormPtr Form = CreateForm();
+    Form->KeepRunning = true;
     Form->show();
-    bool Checked = false;
-    Form->Job = [&] {
-      AnswerNextMessageBox([&](QMessageBox* Box) -> QAbstractButton* {
-        Checked = Box->windowTitle() == "Confirm" && Box->text() == "You really want to abort?" &&
-                  Box->icon() == QMessageBox::Question && Box->buttons().size() == 2 && Box->defaultButton() &&
-                  Box->defaultButton()->text() == "&Yes" && Box->escapeButton() &&
-                  Box->escapeButton()->text() == "Cancel";
-        if (answer == "escape") {
-          QTest::keyClick(Box, Qt::Key_Escape);
-          return nullptr;
-        }
-        for (QAbstractButton* Button : Box->buttons())
-          if (Button->text() == answer) return Button;
-        return nullptr;
-      });
-      Form->StartButton->click();  // the Abort click, inside the job as the run's pump would deliver it
-      QVERIFY(Form->Processing());
-    };
     Form->StartButton->click();
-    QVERIFY(Checked);
+    QVERIFY(Form->Processing());
+    Form->StartButton->click();  // Abort
+    QPointer<QMessageBox> Box = Form->AbortQuestion();
+    QVERIFY(Box);
+    QVERIFY(QTest::qWaitForWindowExposed(Box));
+    QCOMPARE(Box->windowModality(), Qt::NonModal);
+    QVERIFY(Box->windowTitle() == "Confirm" && Box->text() == "You really want to abort?" &&
+            Box->icon() == QMessageBox::Question && Box->buttons().size() == 2 && Box->defaultButton() &&
+            Box->defaultButton()->text() == "&Yes" && Box->escapeButton() && Box->escapeButton()->text() == "Cancel");
+    Form->StartButton->click();  // again: the same question, not a second one
+    QCOMPARE(Form->AbortQuestion(), Box.data());
+    if (endedMeanwhile) {
+      Form->Finish();
+      if (QString(QTest::currentDataTag()).contains("another")) Form->StartButton->click();
+    }
+    if (answer == "escape" || answer == "enter") {
+      QTest::keyClick(Box, answer == "escape" ? Qt::Key_Escape : Qt::Key_Return);
+    } else {
+      for (QAbstractButton* Button : Box->buttons())
+        if (Button->text() == answer) Button->click();
+    }
+    QTRY_VERIFY(!Box);
     QCOMPARE(Form->Aborts, aborts);
-    QVERIFY(!Form->Processing());
+    const bool StillBusy = aborts == 0 && (!endedMeanwhile || QString(QTest::currentDataTag()).contains("another"));
+    QCOMPARE(Form->Processing(), StillBusy);
+    if (Form->Processing()) Form->Finish();
+  }
+
+  // Busy: Abort has the focus, so Space and Enter ask; Escape asks from
+  // anywhere; idle again, the focus is back where it was.
+  void keyboardDuringAJob() {
+    TFormPtr Form = CreateForm();
+    Form->KeepRunning = true;
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Form->HistoryBox->setFocus();
+    QTest::keyClick(Form->HistoryBox, Qt::Key_Return);  // the window's default action
+    QVERIFY(Form->Processing());
+    QCOMPARE(QApplication::focusWidget(), Form->StartButton);
+    for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Escape}) {
+      QTest::keyClick(QApplication::focusWidget(), Key);
+      QTRY_VERIFY(Form->AbortQuestion());
+      QVERIFY(QTest::qWaitForWindowExposed(Form->AbortQuestion()));
+      QTest::keyClick(Form->AbortQuestion(), Qt::Key_Escape);  // Cancel
+      QTRY_VERIFY(!Form->AbortQuestion());
+      QVERIFY(Form->Processing());
+      Form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(Form->AbortQuestion());
+    QVERIFY(QTest::qWaitForWindowExposed(Form->AbortQuestion()));
+    QTest::keyClick(Form->AbortQuestion(), Qt::Key_Return);  // Yes
+    QTRY_VERIFY(!Form->Processing());
+    QCOMPARE(Form->Aborts, 1);
+    QCOMPARE(Form->focusWidget(), Form->HistoryBox);
+    // Idle, Escape asks nothing.
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    QVERIFY(!Form->AbortQuestion());
   }
 
   void progressPanelDrawing_data() {
@@ -529,20 +586,19 @@ class TestUtilMain : public QObject {
     const QPoint Inside = Label->geometry().topLeft() + QPoint(10, 10);
     QTest::mouseMove(Form->windowHandle(), QPoint(1, 1));  // Qt drops a move to where the pointer is
     QTest::mouseMove(Form->windowHandle(), Inside);
-    QTRY_COMPARE(QWidget::mouseGrabber(), Label);  // hovered when the job starts
+    QTRY_VERIFY(Label->Hovered());  // hovered when the job starts
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
     TUrlCatcher Catcher;
     QDesktopServices::setUrlHandler("https", &Catcher, "Open");
-    bool GrabbedWhileBusy = true, UnderlinedWhileBusy = true;
-    Form->Job = [&] {
-      GrabbedWhileBusy = QWidget::mouseGrabber() != nullptr;
-      QTest::mouseMove(Form->windowHandle(), Inside + QPoint(3, 2));
-      QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, Inside + QPoint(3, 2));
-      QCoreApplication::processEvents();
-      UnderlinedWhileBusy = Label->font().underline();
-    };
+    Form->KeepRunning = true;
     Form->StartButton->click();
+    QVERIFY(!Label->Hovered());
+    QTest::mouseMove(Form->windowHandle(), Inside + QPoint(3, 2));
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, Inside + QPoint(3, 2));
+    QCoreApplication::processEvents();
+    const bool UnderlinedWhileBusy = Label->font().underline();
+    Form->Finish();
     QDesktopServices::unsetUrlHandler("https");
-    QVERIFY(!GrabbedWhileBusy);
     QVERIFY(!UnderlinedWhileBusy);
     QVERIFY(Catcher.Urls.isEmpty());
   }
@@ -554,7 +610,7 @@ class TestUtilMain : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     QTest::mouseMove(Form->windowHandle(), QPoint(1, 1));
     QTest::mouseMove(Form->windowHandle(), Form->AboutLabel->geometry().topLeft() + QPoint(10, 10));
-    QTRY_COMPARE(QWidget::mouseGrabber(), Form->AboutLabel);
+    QTRY_VERIFY(Form->AboutLabel->Hovered());
     QMessageBox Box(QMessageBox::Critical, "Ombrisk", "Cannot open file", QMessageBox::Ok, Form.get());
     QAbstractButton* Ok = Box.button(QMessageBox::Ok);
     bool ClickedByMouse = false, GrabbedUnderTheBox = true;
@@ -564,7 +620,7 @@ class TestUtilMain : public QObject {
         Box.reject();
         return;
       }
-      // A real X server sends every click to the grabbing window: the grab must be gone.
+      // A real X server would send every click to a grabbing window.
       GrabbedUnderTheBox = QWidget::mouseGrabber() != nullptr;
       QTest::mouseClick(Box.windowHandle(), Qt::LeftButton, Qt::NoModifier, Ok->mapTo(&Box, Ok->rect().center()));
       ClickedByMouse = Box.isHidden();
@@ -574,38 +630,34 @@ class TestUtilMain : public QObject {
     QVERIFY(!GrabbedUnderTheBox);
     QVERIFY(ClickedByMouse);
     QCOMPARE(Box.clickedButton(), Ok);
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(!Form->AboutLabel->Hovered());
   }
 
-  void closingWhileBusyWaitsForTheJob() {
-    TFormPtr Form = CreateForm();
-    Form->show();
-    bool VisibleAfterClose = false;
-    Form->Job = [&] {
-      Form->close();
-      VisibleAfterClose = Form->isVisible();
-    };
-    Form->StartButton->click();
-    QVERIFY(VisibleAfterClose);
-    QVERIFY(Application()->Terminated());
-    QVERIFY(!Form->isVisible());  // closed once the job had returned
+  // Closing says what the user wants: the job is aborted without a question,
+  // also while the question is up, and the window closes at once.
+  void closingWhileBusyAbortsWithoutAsking_data() {
+    QTest::addColumn<bool>("questionUp");
+    QTest::newRow("busy") << false;
+    QTest::newRow("the abort question up") << true;
   }
-
-  // After the close the program is ending, and yet the job's error box waits for its OK.
-  void errorOfAJobAfterACloseIsShown() {
-    QVERIFY(Application()->Terminated());  // from the test before
+  void closingWhileBusyAbortsWithoutAsking() {
+    QFETCH(bool, questionUp);
     TFormPtr Form = CreateForm();
+    Form->KeepRunning = true;
     Form->show();
-    FEnvironment.End();  // the real error box
-    QString Shown;
-    Form->Job = [&] {
-      Form->close();
-      AnswerNextMessageBox("OK", &Shown);
-      throw Exception(QStringLiteral("Cannot read file \"/data/x.bin\". Input/output error"));
-    };
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     Form->StartButton->click();
-    QCOMPARE(Shown, "Cannot read file \"/data/x.bin\". Input/output error.");
+    QPointer<QMessageBox> Question;
+    if (questionUp) {
+      Form->StartButton->click();
+      Question = Form->AbortQuestion();
+      QVERIFY(QTest::qWaitForWindowExposed(Question));
+    }
+    QVERIFY(Form->close());
     QVERIFY(!Form->isVisible());
+    QVERIFY(!Form->Processing());
+    QCOMPARE(Form->Aborts, 1);
+    QTRY_VERIFY(!Question);
   }
 };
 

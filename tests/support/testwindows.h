@@ -44,11 +44,20 @@ inline QStringList ComboItems(const QComboBox* Box) {
   return Items;
 }
 
-// Once the next modal message box is up, lets Choose inspect it and press the
+// The message box that is up: a modal one, or else a visible one of its own
+// (the abort question does not block its window).
+inline QMessageBox* ShownMessageBox() {
+  if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return Box;
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    if (auto* Box = qobject_cast<QMessageBox*>(Window); Box && Box->isVisible()) return Box;
+  return nullptr;
+}
+
+// Once the next message box is up, lets Choose inspect it and press the
 // button it returns (nullptr: Choose has dealt with the box itself).
 inline void AnswerNextMessageBox(std::function<QAbstractButton*(QMessageBox*)> Choose) {
   QTimer::singleShot(0, [Choose] {
-    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* Box = ShownMessageBox();
     if (!Box) {
       AnswerNextMessageBox(Choose);  // not up yet
       return;

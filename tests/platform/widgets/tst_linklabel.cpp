@@ -11,7 +11,7 @@ class TestLinkLabel : public QObject {
   Q_OBJECT
 
  private slots:
-  void hoverUnderlinesAndHoldsTheCapture() {
+  void hoverUnderlinesWithoutAGrab() {
     QWidget Window;
     Window.resize(200, 60);
     auto* Label = new TLinkLabel(&Window);
@@ -32,17 +32,25 @@ class TestLinkLabel : public QObject {
     const QFont::Weight Weight = Label->font().weight();
     Move(10, 10);
     QVERIFY(Label->font().underline());
-    QCOMPARE(QWidget::mouseGrabber(), Label);
+    QVERIFY(Label->Hovered());
     Move(11, 12);  // within the label nothing changes
     QVERIFY(Label->font().underline());
-    QCOMPARE(QWidget::mouseGrabber(), Label);
     Move(0, 12);  // the first column counts as outside
     QVERIFY(!Label->font().underline());
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(!Label->Hovered());
     Move(10, 10);
     Move(10, 0);  // and the first row
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(!Label->Hovered());
     QCOMPARE(Label->font().weight(), Weight);  // only the underline changed
+    // The pointer leaving the label, as the window system tells it.
+    Move(10, 10);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Label, &Leave);
+    QVERIFY(!Label->font().underline());
+    QVERIFY(!Label->Hovered());
+    // Never a grab: another program's grab, a screen locker's, must succeed.
+    Move(10, 10);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
     QSignalSpy Clicks(Label, &TLinkLabel::Clicked);
     QTest::mouseClick(Label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

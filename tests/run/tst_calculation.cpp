@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -7,9 +9,11 @@
 #include <QTest>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
+#include "backgroundrun.h"
 #include "calculation.h"
 #include "filestream.h"
 #include "numbertext.h"
@@ -22,19 +26,20 @@ class TRecordingHost : public TCalculationHost {
  public:
   QStringList StatusTexts;
   QList<int32_t> Progress;
-  int Pumps = 0;
-  int AbortAfterPumps = -1;
+  int Reports = 0;
+  int AbortAfterReports = -1;
   int64_t Clock = 0;
   int64_t ClockStep = 0;  // added on every reading
-  std::function<void()> OnPump;
+  std::function<void()> OnReport;
 
   void SetStatusText(const QString& Text) override { StatusTexts << Text; }
-  void SetProgress(int32_t Value) override { Progress << Value; }
-  void ProcessMessages() override {
-    ++Pumps;
-    if (OnPump) OnPump();
+  void SetProgress(int32_t Value, int64_t Taken, int64_t Total) override {
+    QCOMPARE(Value, int32_t(Taken * 1000 / Total));
+    Progress << Value;
+    ++Reports;
+    if (OnReport) OnReport();
   }
-  bool AbortRequested() const override { return AbortAfterPumps >= 0 && Pumps >= AbortAfterPumps; }
+  bool AbortRequested() const override { return AbortAfterReports >= 0 && Reports >= AbortAfterReports; }
   int64_t Milliseconds() const override {
     const int64_t Now = Clock;
     const_cast<TRecordingHost*>(this)->Clock += ClockStep;
@@ -151,7 +156,6 @@ class TestCalculation : public QObject {
     QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", data));
     QCOMPARE(Texts->SHA256, OpenSSLDigestHex("SHA256", data));
     QCOMPARE(Host.Progress, progress);
-    QCOMPARE(Host.Pumps, progress.size());  // one pump per piece, none for an empty file
     QCOMPARE(Host.StatusTexts.first(), CalculatingText);
   }
 
@@ -191,9 +195,8 @@ class TestCalculation : public QObject {
       QCOMPARE(Joined(*Texts), Joined(*Expected));
       QVERIFY(std::is_sorted(Placed.Progress.begin(), Placed.Progress.end()));
       QCOMPARE(Placed.Progress.isEmpty() ? -1 : Placed.Progress.last(), size == 0 ? -1 : 1000);
-      QVERIFY(Placed.Pumps >= Pieces);
-      QCOMPARE(Placed.Progress.size(), Placed.Pumps);  // each progress is followed by a pump
-      QCOMPARE(Alone.Pumps, Pieces);
+      QVERIFY(Placed.Reports >= Pieces);
+      QCOMPARE(Alone.Reports, Pieces);
     }
   }
 
@@ -250,11 +253,11 @@ class TestCalculation : public QObject {
 
   void abortBetweenPieces() {
     TRecordingHost Host;
-    Host.AbortAfterPumps = 2;
+    Host.AbortAfterReports = 2;
     const auto Texts =
         CalculateChecksums(FFiles.Write("abort", RandomBytes(5 * 65536, 5)), TAlgorithms{}, Host, Forced(NoWorker));
     QVERIFY(!Texts);
-    QCOMPARE(Host.Pumps, 2);
+    QCOMPARE(Host.Reports, 2);
     QCOMPARE(Host.Progress, (QList<int32_t>{200, 400}));
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, AbortedText}));
   }
@@ -278,8 +281,8 @@ class TestCalculation : public QObject {
     });
     TRecordingHost Host;
     // By then the ring has been filled once: every worker has taken pieces.
-    Host.AbortAfterPumps = RingPieces + 5;
-    Host.OnPump = [&] {
+    Host.AbortAfterReports = RingPieces + 5;
+    Host.OnReport = [&] {
       if (Host.AbortRequested() && ReadAtAbort < 0) {
         ReadAtAbort = Read;
         WorkersAtAbort = LiveWorkers;
@@ -305,7 +308,7 @@ class TestCalculation : public QObject {
       QCOMPARE(E.Message(), Expected);
     }
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Expected}));
-    QCOMPARE(Host.Pumps, 0);
+    QCOMPARE(Host.Reports, 0);
   }
 
   void fileShrinkingDuringTheRunEndsIt_data() {
@@ -318,13 +321,13 @@ class TestCalculation : public QObject {
     QFETCH(TPlacement, placement);
     const QString Path = FFiles.Write("shrinks", RandomBytes(4 * 65536, 6));
     TRecordingHost Host;
-    Host.OnPump = [&] { QVERIFY(::truncate(QFile::encodeName(Path).constData(), 65536 + 100) == 0); };
+    Host.OnReport = [&] { QVERIFY(::truncate(QFile::encodeName(Path).constData(), 65536 + 100) == 0); };
     const QString Error =
         ErrorOf<EReadError>([&] { CalculateChecksums(Path, TAlgorithms{}, Host, Watched(placement)); });
     QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". It ended after 65,636 of 262,144 bytes; it was changed "
                                    "while it was read")
                         .arg(Path));
-    if (placement == NoWorker) QCOMPARE(Host.Pumps, 2);  // the cut-short piece, then the empty read ends it
+    if (placement == NoWorker) QCOMPARE(Host.Reports, 2);  // the first piece, the cut-short one; the empty read ends it
     QCOMPARE(Host.StatusTexts.last(), QLatin1Char(' ') + Error);
     QCOMPARE(LiveWorkers.load(), 0);
   }
@@ -389,7 +392,7 @@ class TestCalculation : public QObject {
                                 .arg(Names, Path, QString(Names).contains(' ') ? "them" : "it");
       QVERIFY2(Error.startsWith(Start), qPrintable(Error));
       QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
-      QCOMPARE(Host.Pumps, 0);
+      QCOMPARE(Host.Reports, 0);
     }
     TRecordingHost Host;
     const auto Texts = CalculateChecksums(Path, TAlgorithms{true, false, false, false}, Host);
@@ -397,14 +400,122 @@ class TestCalculation : public QObject {
     QCOMPARE(Texts->CRC32, "CBF43926");
   }
 
-  void fileOfUnknownSizeIsRefused() {
+  // Files of /proc and /sys tell a size they do not have: they are read to
+  // their end, and their checksums are those of what they hold.
+  void filesOfMadeUpSizeAreReadToTheirEnd_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("sysfs, tells 4096 bytes") << "/sys/devices/system/cpu/online";
+    QTest::newRow("procfs, tells 0 bytes") << "/proc/version";
+  }
+  void filesOfMadeUpSizeAreReadToTheirEnd() {
+    QFETCH(QString, path);
+    QFile File(path);
+    if (!File.open(QIODevice::ReadOnly)) QSKIP("not readable here");
+    const QByteArray Data = File.readAll();
     TRecordingHost Host;
+    const auto Texts = CalculateChecksums(path, TAlgorithms{}, Host);
+    QVERIFY(Texts);
+    QCOMPARE(Joined(*Texts), Joined(ReferenceTexts(Data, TAlgorithms{})));
+    QVERIFY(Host.Progress.isEmpty());  // no size to tell a share of
+    QCOMPARE(Host.StatusTexts.last(), QStringLiteral(" Processed %1 bytes for 0:00").arg(Data.size()));
+  }
+
+  // A file that changes while it is read gets an error and no results: the
+  // size and modification time at the end are those of the start.
+  void fileChangingDuringTheRun_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<TPlacement>("placement");
+    QTest::addColumn<QString>("reason");
+    const QString Grew = "It changed while it was read: it grew from 262,144 to 262,154 bytes";
+    const QString Rewritten = "It changed while it was read: it was written to (its size is the same, its "
+                              "modification time is not)";
+    QTest::newRow("grows") << "grow" << NoWorker << Grew;
+    QTest::newRow("grows, MD5 on a worker") << "grow" << MD5Worker << Grew;
+    QTest::newRow("rewritten at the same size") << "rewrite" << NoWorker << Rewritten;
+    QTest::newRow("rewritten, every digest on a worker") << "rewrite" << DigestWorkers << Rewritten;
+    QTest::newRow("grows after the last piece was read") << "grow-last" << NoWorker << Grew;
+  }
+  void fileChangingDuringTheRun() {
+    QFETCH(QString, change);
+    QFETCH(TPlacement, placement);
+    QFETCH(QString, reason);
+    const QString Path = FFiles.Write("changes", RandomBytes(4 * 65536, 10));
+    // An old modification time, so that any write makes a new one.
+    const timespec Old[2] = {{1000000000, 0}, {1000000000, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), Old, 0) == 0);
+    TRunOptions Options = Watched(placement);
+    Options.BeforeRead = [&](int64_t Offset) {
+      if (Offset != (change == "grow-last" ? 3 * 65536 : 65536)) return;
+      QFile File(Path);
+      QVERIFY(File.open(QIODevice::ReadWrite));
+      if (change == "rewrite") {
+        QVERIFY(File.seek(100));
+        QVERIFY(File.write("x", 1) == 1);
+      } else {
+        QVERIFY(File.seek(File.size()));
+        QVERIFY(File.write("0123456789", 10) == 10);
+      }
+    };
+    TRecordingHost Host;
+    const QString Error = ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
+    QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". %2").arg(Path, reason));
+    QCOMPARE(Host.StatusTexts.last(), QLatin1Char(' ') + Error);
+    QCOMPARE(LiveWorkers.load(), 0);
+  }
+
+  // On a thread of its own, a run blocked in a read is aborted at once, from
+  // the starting thread's view, and ends when the read returns; a run started
+  // after it waits for that before it reads.
+  void backgroundRunBlockedInARead() {
+    const QString Path = FFiles.Write("blocked", RandomBytes(8 * 65536, 11));
+    std::promise<void> Unblock;
+    std::shared_future<void> Unblocked = Unblock.get_future().share();
+    std::atomic<bool> Blocked = false, SecondRead = false;
+    TRunOptions Blocking;
+    Blocking.BeforeRead = [&](int64_t Offset) {
+      if (Offset != 2 * 65536) return;
+      Blocked = true;
+      Unblocked.wait();
+    };
+    std::atomic<int> EndedNotices = 0;
+    TBackgroundRun First(Path, TAlgorithms{}, Blocking, [&] { ++EndedNotices; });
+    QTRY_VERIFY(Blocked);
+    First.RequestAbort();
+    QVERIFY(!First.Ended());
+    TRunOptions Watching;
+    Watching.BeforeRead = [&](int64_t) { SecondRead = true; };
+    TBackgroundRun Second(Path, TAlgorithms{}, Watching, [&] { ++EndedNotices; }, {First.EndedFuture()});
+    QTest::qWait(50);  // time the second run would have had to read
+    QVERIFY(!SecondRead);
+    Unblock.set_value();
+    First.EndedFuture().wait();
+    QVERIFY(First.Ended());
+    QCOMPARE(First.StatusText(), AbortedText);
+    QVERIFY(!First.Texts());
+    QVERIFY(!First.Error());
+    Second.EndedFuture().wait();
+    QVERIFY(SecondRead);
+    QVERIFY(Second.Texts());
+    QCOMPARE(Second.Texts()->SHA256, OpenSSLDigestHex("SHA256", RandomBytes(8 * 65536, 11)));
+    QCOMPARE(Second.Progress().Value, 1000);
+    QTRY_COMPARE(EndedNotices.load(), 2);
+  }
+
+  // An error on the run's thread is kept for the starting thread, with the
+  // status line that shows it.
+  void backgroundRunKeepsItsError() {
+    const QString Missing = FFiles.Path("missing.bin");
+    TBackgroundRun Run(Missing, TAlgorithms{}, TRunOptions{}, nullptr);
+    Run.EndedFuture().wait();
+    QVERIFY(Run.Error());
+    QString Message;
     try {
-      CalculateChecksums("/proc/self/status", TAlgorithms{}, Host);
-      QFAIL("no error raised");
-    } catch (const EReadError& E) {
-      QVERIFY2(E.Message().contains("reports 0 bytes but holds data"), qPrintable(E.Message()));
+      std::rethrow_exception(Run.Error());
+    } catch (const EFOpenError& E) {
+      Message = E.Message();
     }
+    QCOMPARE(Message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(Missing));
+    QCOMPARE(Run.StatusText(), QLatin1Char(' ') + Message);
   }
 
   void statistics_data() {
@@ -426,16 +537,14 @@ class TestCalculation : public QObject {
     QCOMPARE(StatisticsText(total, milliseconds), text);
   }
 
-  // The clock moves 125 ms a piece: 2 s for 16 pieces. From the first second
-  // on, the status line tells what is done; at the end, the final line.
+  // The clock moves 125 ms a piece: 2 s for 16 pieces. The run's own lines
+  // are the first and the last; the live line is the window's.
   void statusLinesFollowTheRunsClock() {
     TRecordingHost Host;
-    Host.OnPump = [&Host] { Host.Clock += 125; };
+    Host.OnReport = [&Host] { Host.Clock += 125; };
     CalculateChecksums(FFiles.Write("mib", RandomBytes(16 * 65536, 7)), TAlgorithms{}, Host, Forced(NoWorker));
-    QCOMPARE(Host.StatusTexts.first(), " Calculating");
-    QCOMPARE(Host.StatusTexts.at(1), " Calculating 1 of 1 MB, 1 MB/s, 0:00 left");  // 9 pieces after 1,000 ms
-    QCOMPARE(Host.StatusTexts.size(), 1 + 8 + 1);
-    QCOMPARE(Host.StatusTexts.last(), " Processed 1,048,576 bytes for 0:02, with average rate 524,288 bytes/sec");
+    QCOMPARE(Host.StatusTexts,
+             (QStringList{" Calculating", " Processed 1,048,576 bytes for 0:02, with average rate 524,288 bytes/sec"}));
   }
 
   void progressText_data() {

@@ -20,9 +20,9 @@ namespace {
 
 const char HexDigits[] = "0123456789ABCDEF";
 
-// How long the caller's thread waits for a worker before it handles its
-// events again: short enough that repainting and Abort stay smooth.
-constexpr std::chrono::milliseconds PumpInterval(10);
+// How long the reading thread waits for a worker before it reports progress
+// and looks at the abort request again.
+constexpr std::chrono::milliseconds WaitInterval(10);
 
 QString HexText(const unsigned char* Bytes, int Count) {
   QString Text;
@@ -157,86 +157,73 @@ class TFeed {
           .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
 }
 
-// Files of /proc and /sys report a size of 0 and still hold data: their
-// checksums would be those of empty input for data that was never read.
-void RefuseUnknownSize(TFileStream& File) {
-  unsigned char Probe;
-  if (File.Size() == 0 && File.Read(&Probe, 1) > 0)
-    throw EReadError(QStringLiteral("Cannot read file \"%1\". Its size is unknown: it reports 0 bytes but holds data")
-                         .arg(File.FileName()));
-}
-
-// The caller's side of one run: progress, the event pump and the abort check,
-// always in that order.
+// The reading thread's report after every piece: progress, then the abort
+// check.
 class TReporter {
  public:
-  TReporter(TCalculationHost& Host, int64_t Total, int64_t StartTime)
-      : FHost(Host), FTotal(Total), FStartTime(StartTime), FTextShown(StartTime) {}
+  TReporter(TCalculationHost& Host, const TFileStream& File) : FHost(Host), FTotal(File.SizeKnown() ? File.Size() : 0) {}
   // Reports that every engine has taken Taken bytes; true when the host asks
   // to abort.
   bool Report(int64_t Taken) {
-    FLast = static_cast<int32_t>(Taken * 1000 / FTotal);
-    FHost.SetProgress(FLast);
-    ShowProgressText(Taken);
-    FHost.ProcessMessages();
-    ClearUpperVectorState();
+    if (FTotal > 0) {
+      FLast = static_cast<int32_t>(Taken * 1000 / FTotal);
+      FHost.SetProgress(FLast, Taken, FTotal);
+    }
     return FHost.AbortRequested();
   }
-  bool Complete() const { return FLast == 1000; }
+  bool Complete() const { return FTotal == 0 || FLast == 1000; }
 
  private:
-  void ShowProgressText(int64_t Taken) {
-    const int64_t Now = FHost.Milliseconds();
-    if (Now - FTextShown < ProgressTextInterval || Now - FStartTime < ProgressTextDelay) return;
-    FTextShown = Now;
-    FHost.SetStatusText(ProgressText(Taken, FTotal, Now - FStartTime));
-  }
-
   TCalculationHost& FHost;
   int64_t FTotal;
-  int64_t FStartTime;
-  int64_t FTextShown;
   int32_t FLast = -1;
 };
 
 using TEngines = std::vector<std::unique_ptr<TEngine>>;
 
 // Reads the file once, piece by piece: each piece goes to the workers' ring
-// first, then to the engines on this thread; then progress, the pump and the
-// abort check. False when the host asked to abort; no piece is read after.
-bool FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& Placement, const TRunOptions& Options,
-                 TCalculationHost& Host, int64_t StartTime) {
-  std::vector<TFeed> CallerFeeds;
+// first, then to the engines on this thread; then progress and the abort
+// check. Returns the bytes read, or nothing when the host asked to abort; no
+// piece is read after that.
+std::optional<int64_t> FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& Placement,
+                                   const TRunOptions& Options, TCalculationHost& Host) {
+  std::vector<TFeed> ReaderFeeds;
   std::vector<TPieceRing::TConsumer> WorkerFeeds;
   for (const auto& Engine : Engines) {
     TFeed Feed(*Engine, File.FileName(), Options);
     if (OnWorker(Placement, Engine->Checksum()))
       WorkerFeeds.push_back(Feed);
     else
-      CallerFeeds.push_back(Feed);
+      ReaderFeeds.push_back(Feed);
   }
   // However this returns, the ring stops and joins its workers first.
   TPieceRing Ring(RingPieces, ReadBufferSize, std::move(WorkerFeeds));
-  TReporter Reporter(Host, File.Size(), StartTime);
+  TReporter Reporter(Host, File);
 
   int64_t Processed = 0;
-  for (int64_t Remaining = File.Size(); Remaining > 0;) {
+  for (int64_t Remaining = File.Size(); !File.SizeKnown() || Remaining > 0;) {
     unsigned char* Buffer;
-    while ((Buffer = Ring.NextBuffer(PumpInterval)) == nullptr)
-      if (Reporter.Report(Ring.TakenBytes())) return false;
-    const int64_t Piece = Remaining <= ReadBufferSize ? Remaining : ReadBufferSize;
+    while ((Buffer = Ring.NextBuffer(WaitInterval)) == nullptr)
+      if (Reporter.Report(Ring.TakenBytes())) return std::nullopt;
+    const int64_t Piece = !File.SizeKnown() || Remaining > ReadBufferSize ? ReadBufferSize : Remaining;
+    if (Options.BeforeRead) Options.BeforeRead(Processed);
     const int64_t Len = File.Read(Buffer, Piece);
-    if (Len <= 0) RaiseEndedEarly(File, Processed);
+    if (Len <= 0) {
+      if (!File.SizeKnown()) break;
+      RaiseEndedEarly(File, Processed);
+    }
     Ring.Publish(static_cast<uint32_t>(Len));
-    for (TFeed& Feed : CallerFeeds) Feed(Buffer, static_cast<uint32_t>(Len));
+    for (TFeed& Feed : ReaderFeeds) Feed(Buffer, static_cast<uint32_t>(Len));
     Processed += Len;
-    if (Reporter.Report(std::min(Processed, Ring.TakenBytes()))) return false;
+    if (Reporter.Report(std::min(Processed, Ring.TakenBytes()))) return std::nullopt;
     Remaining -= Len;
   }
+  File.CheckUnchanged();
   // The workers finish what the ring still holds; 100% means done.
-  while (!Ring.WaitTaken(PumpInterval))
-    if (Reporter.Report(Ring.TakenBytes())) return false;
-  return Processed == 0 || Reporter.Complete() || !Reporter.Report(Processed);
+  while (!Ring.WaitTaken(WaitInterval))
+    if (Reporter.Report(Ring.TakenBytes())) return std::nullopt;
+  if (!Reporter.Complete() && Reporter.Report(Processed)) return std::nullopt;
+  return Processed;
 }
 
 TChecksumTexts ResultTexts(const TEngines& Engines, const QString& FileName) {
@@ -269,14 +256,14 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
     TFileStream File(FileName);
     FullName = File.FileName();
     Engines = StartEngines(Algorithms, FullName);
-    RefuseUnknownSize(File);
-    Total = File.Size();
     const TPlacement Placement =
         Options.Placement.value_or(ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions()));
-    if (!FeedEngines(File, Engines, Placement, Options, Host, StartTime)) {
+    const std::optional<int64_t> Processed = FeedEngines(File, Engines, Placement, Options, Host);
+    if (!Processed) {
       Host.SetStatusText(AbortedText);
       return std::nullopt;
     }
+    Total = *Processed;
   }
   const TChecksumTexts Texts = ResultTexts(Engines, FullName);
   Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));

@@ -13,8 +13,9 @@
 constexpr int64_t ReadBufferSize = 65536;
 
 // Pieces in the ring that feeds the engines on worker threads (2 MiB): room
-// for a few milliseconds of the slowest digest while the caller's thread
-// handles its events. A run without workers reads into a single buffer.
+// for a few milliseconds of the slowest digest while the reading thread waits
+// for the disk or feeds its own. A run without workers reads into a single
+// buffer.
 constexpr int64_t RingPieces = 32;
 
 struct TAlgorithms {
@@ -65,6 +66,11 @@ struct TRunOptions {
   // Called on an engine's thread before it takes a piece, with the piece's
   // offset in the file; what it throws fails that engine.
   std::function<void(TChecksum Checksum, int64_t Offset)> BeforePiece;
+  // Called on the reading thread before every read, with its offset in the
+  // file: a read that blocks, as on a stalled network share, blocks here.
+  std::function<void(int64_t Offset)> BeforeRead;
+  // The clock a background run's host reads, in place of the monotonic one.
+  std::function<int64_t()> Clock;
 };
 
 // A checksum that could not be calculated: its engine could not start, or
@@ -73,29 +79,30 @@ class EChecksumError : public Exception {
   using Exception::Exception;
 };
 
-// What one run needs of the window that hosts it. The run calls back on the
-// caller's thread only.
+// What one run needs of whoever hosts it. The run calls it on the thread
+// that reads the file, which is never the window's.
 class TCalculationHost {
  public:
   virtual ~TCalculationHost() = default;
+  // " Calculating" first, and at the end the statistics, the abort notice or
+  // the error.
   virtual void SetStatusText(const QString& Text) = 0;
-  // Tenths of a percent of the bytes that every engine has taken, after every
-  // piece and while the run waits for a worker; the host decides what a
-  // change costs.
-  virtual void SetProgress(int32_t Value) = 0;
-  // Lets the user interface handle its pending events; called right after
-  // every progress value, and the abort request is read right after it.
-  virtual void ProcessMessages() = 0;
+  // After every piece, and while the reading thread waits for a worker:
+  // Taken of Total bytes have reached every engine; Value is that in tenths
+  // of a percent. Not called for a file whose size is only known at its end.
+  virtual void SetProgress(int32_t Value, int64_t Taken, int64_t Total) = 0;
+  // Read right after every progress report.
   virtual bool AbortRequested() const = 0;
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
 };
 
 // One pass over FileName feeding the selected engines, some of them on worker
-// threads as the placement says; the caller's thread reads, reports progress,
-// pumps events and checks the abort request after every piece. Returns the
-// result texts, or nothing when the host asked to abort. An error (the file
-// cannot be opened or read, or ends early; a checksum cannot be calculated)
-// is shown in the status text and then raised. No worker outlives the call.
+// threads as the placement says; the calling thread reads, reports progress
+// and checks the abort request after every piece. Returns the result texts,
+// or nothing when the host asked to abort. An error (the file cannot be
+// opened or read, ends early or changes while it is read; a checksum cannot
+// be calculated) is shown in the status text and then raised. No worker
+// outlives the call.
 std::optional<TChecksumTexts> CalculateChecksums(const QString& FileName, const TAlgorithms& Algorithms,
                                                  TCalculationHost& Host, const TRunOptions& Options = {});
 
@@ -109,9 +116,7 @@ QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds);
 // done yet, the speed and the time left are not known and not shown.
 QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds);
 
-// How often the live status line follows the run (display rate), and how long
-// the run has gone before it first shows.
-constexpr int64_t ProgressTextInterval = 33;
+// How long a run has gone before the live status line first shows.
 constexpr int64_t ProgressTextDelay = 1000;
 
 inline const QString CalculatingText = QStringLiteral(" Calculating");

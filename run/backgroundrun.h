@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "calculation.h"
+#include "clock.h"
+
+// One calculation run on a thread of its own, so that the thread that starts
+// it (the window's) only handles events: it reads the progress when it likes
+// and is told when the run has ended. Nothing here waits for the run but the
+// destructor, which asks it to stop and joins its thread: a run blocked in a
+// read ends when that read returns.
+class TBackgroundRun {
+ public:
+  // What the run has done so far, for display.
+  struct TProgress {
+    int32_t Value = -1;  // tenths of a percent; -1 before the first report
+    int64_t Taken = 0;
+    int64_t Total = 0;
+  };
+
+  // Starts the run. OnEnded is called on the run's thread once everything
+  // below tells the end; it must not call back into this object but to post
+  // a notice. The run waits for every run in Before to end before it opens
+  // the file, so that no two runs read at once.
+  TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
+                 std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before = {});
+  ~TBackgroundRun();
+  TBackgroundRun(const TBackgroundRun&) = delete;
+  TBackgroundRun& operator=(const TBackgroundRun&) = delete;
+
+  // Asks the run to stop after the piece it is on; it returns at once.
+  void RequestAbort() { FAbortRequested = true; }
+  TProgress Progress() const;
+  // The clock the run's statistics use (the options' own, if they name one),
+  // and when the run started on it.
+  int64_t Milliseconds() const { return FClock ? FClock() : MonotonicMilliseconds(); }
+  int64_t StartTime() const { return FStartTime; }
+  // Ready once the run's thread has done its work.
+  std::shared_future<void> EndedFuture() const { return FEndedFuture; }
+  bool Ended() const { return FEnded; }
+
+  // Only once Ended: the result texts (none when aborted or failed), the
+  // run's last status line, and its error.
+  const std::optional<TChecksumTexts>& Texts() const { return FTexts; }
+  QString StatusText() const;
+  std::exception_ptr Error() const { return FError; }
+
+ private:
+  class THost;
+  void Execute(QString FileName, TAlgorithms Algorithms, TRunOptions Options,
+               std::vector<std::shared_future<void>> Before);
+
+  const std::function<void()> FOnEnded;
+  const std::function<int64_t()> FClock;
+  const int64_t FStartTime;
+  std::atomic<bool> FAbortRequested = false;
+  std::atomic<int32_t> FValue = -1;
+  std::atomic<int64_t> FTaken = 0;
+  std::atomic<int64_t> FTotal = 0;
+  mutable std::mutex FStatusLock;
+  QString FStatusText;
+  // Written by the run's thread before FEnded, read after it.
+  std::optional<TChecksumTexts> FTexts;
+  std::exception_ptr FError;
+  std::atomic<bool> FEnded = false;
+  std::promise<void> FEndedPromise;
+  std::shared_future<void> FEndedFuture;
+  std::thread FThread;  // last: it starts once everything it uses exists
+};

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real program in a real X server with a window manager (openbox), driven
+# by the keyboard alone: type the name, Enter starts, Escape asks, Enter on
+# Yes aborts, and the window is idle with the focus back in the name box.
+# Then another program grabs the pointer while it rests on the about link, as
+# a screen locker does; and the window manager's close during a run ends the
+# program at once, its settings saved.
+# Usage: keyboard.sh DULO_EXECUTABLE
+set -euo pipefail
+
+exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "keyboard: FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+for tool in Xvfb openbox xdotool python3; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+# Large enough that a run lasts many seconds: sparse, so it costs no disk.
+data="$work/large.bin"
+truncate -s 8G "$data"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+start_program() {
+  QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+  title=$(xdotool getwindowname "$window")
+  xdotool windowactivate --sync "$window"
+}
+wait_title() {  # wait_title PATTERN: up to 10 s for the window's title to match
+  for _ in $(seq 200); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in $1) return 0 ;; esac
+    sleep 0.05
+  done
+  return 1
+}
+find_window() {  # find_window NAME: a visible window of that name other than the main one
+  local found=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do [ "$w" != "$window" ] && found=$w; done
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+start_program
+xdotool key alt+f
+xdotool type --delay 10 "$data"
+xdotool key Return
+wait_title '*%' || fail "Enter in the name box did not start a run"
+xdotool key Escape
+question=$(find_window '^Confirm$') || fail "Escape during the run did not ask to abort"
+xdotool windowactivate --sync "$question" key Return
+wait_title "$title" || fail "Enter on Yes did not bring the window back to idle"
+xdotool search --onlyvisible --name '^Confirm$' >/dev/null 2>&1 && fail "the question stayed up"
+# The focus is back in the name box: what is typed lands there, and Enter
+# then runs the changed name, which does not exist.
+xdotool windowactivate --sync "$window"
+xdotool type --delay 10 "zz"
+xdotool key Return
+box=$(find_window '^Ombrisk') || fail "typing after the abort did not reach the name box"
+xdotool windowactivate --sync "$box" key Return
+sleep 0.3
+
+# The pointer rests on the about link (bottom right); a screen locker's grab
+# must succeed meanwhile.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH - 40)) $((HEIGHT - 35))
+sleep 0.5
+answer=$(python3 "$here/grabpointer.py") || fail "another program could not grab the pointer over the about link: $answer"
+
+# Closed by the window manager during a run: the program ends at once.
+xdotool windowactivate --sync "$window"
+xdotool key alt+f ctrl+a
+xdotool type --delay 5 "$data"
+xdotool key Return
+wait_title '*%' || fail "the second run did not start"
+xdotool key alt+F4
+for _ in $(seq 40); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program was still running 2 s after the window manager closed it"
+wait "$app_pid" || fail "the program exited with $?"
+app_pid=
+grep -qF "=\"$data\"" "$XDG_CONFIG_HOME/Quenlar/settings.reg" || fail "the settings were not saved at the close"
+echo "keyboard: passed"
