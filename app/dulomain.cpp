@@ -253,14 +253,13 @@ void TDuloMainForm::Calculate() {
   for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
   // The notice reaches the window's thread as an event; the run it names
   // may have been abandoned by then.
-  auto Ended = std::make_shared<TBackgroundRun*>(nullptr);
+  const uint64_t Serial = ++FRunSerial;
   FRun = std::make_unique<TBackgroundRun>(
       FRunFileName, Algorithms, RunOptions,
-      [this, Ended] {
-        QMetaObject::invokeMethod(this, Guarded([this, Ended] { RunEnded(*Ended); }), Qt::QueuedConnection);
+      [this, Serial] {
+        QMetaObject::invokeMethod(this, Guarded([this, Serial] { RunEnded(Serial); }), Qt::QueuedConnection);
       },
       Before);
-  *Ended = FRun.get();
   FRunTimer->start();
 }
 
@@ -273,8 +272,8 @@ void TDuloMainForm::FollowRun() {
     StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed));
 }
 
-void TDuloMainForm::RunEnded(TBackgroundRun* Run) {
-  if (!FRun || Run != FRun.get()) {
+void TDuloMainForm::RunEnded(uint64_t Serial) {
+  if (!FRun || Serial != FRunSerial) {
     // An abandoned run whose read has returned: its thread is at its end.
     std::erase_if(FAbandonedRuns, [](const auto& Abandoned) { return Abandoned->Ended(); });
     return;

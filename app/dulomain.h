@@ -83,8 +83,9 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
 
   // At display rate while a run goes: its progress and the live status line.
   void FollowRun();
-  // The run's thread has ended: the results, or its status line and error.
-  void RunEnded(TBackgroundRun* Run);
+  // The thread of the run with that serial number has ended: for the current
+  // run the results, or its status line and error.
+  void RunEnded(uint64_t Serial);
 
   // During a run the expected checksum stays editable: the controls of the
   // panel but those of the expected checksum are disabled one by one.
@@ -93,6 +94,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   bool FAborted = false;
   QList<QPointer<QWidget>> FDisabledForRun;
   std::unique_ptr<TBackgroundRun> FRun;
+  uint64_t FRunSerial = 0;  // FRun's
   QString FRunFileName;
   // Aborted, and left to end when their reads return; joined then.
   std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;

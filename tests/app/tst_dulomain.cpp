@@ -27,7 +27,9 @@
 #include <QToolTip>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <thread>
@@ -271,10 +273,12 @@ class TestDuloMain : public QObject {
     QTest::newRow("wrong type in the history")
         << QByteArray("\"5\"=dword:00000001") << "Invalid data type for '5'. The settings file \"%1\" " + NotWhole << 0
         << QStringList{"new"} + Old.mid(0, 5) + Old.mid(6);
-    // Nothing was loaded, and nothing can be read from the damaged store.
+    // Only that line is lost: the options and the whole history load, and
+    // the save writes them again.
     QTest::newRow("damaged line") << QByteArray("\"Left\"=dword:")
-                                  << "The settings file \"%1\" is damaged at line 5: dword: must be followed by" << 1
-                                  << QStringList{"new"};
+                                  << "The settings file \"%1\" is damaged: line 5 could not be read (dword: must be "
+                                     "followed by"
+                                  << 0 << QStringList{"new"} + Old;
   }
   // A store that cannot be loaded whole is reported at start, left as it is,
   // and kept byte for byte before the close writes the window's save. The
@@ -337,7 +341,8 @@ class TestDuloMain : public QObject {
       QVERIFY(FullDisk.Active());
       Application()->Protect([&] { Form->FormDestroy(Form.get()); });
     }
-    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'"});
+    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'. The settings were not saved to \"" + File +
+                                  "\": " + QString::fromLocal8Bit(strerror(EFBIG))});
     QCOMPARE(ReadFileBytes(File), Before);
     QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());
   }
