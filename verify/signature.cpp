@@ -73,8 +73,11 @@ struct TGpgJob {
   qsizetype FrontOffset = 0;
   bool EndOfData = false;
   bool Abandoned = false;
-  QString Failure;                // why the check was given up by the caller's side
-  gpgme_ctx_t Context = nullptr;  // while gpg runs: for gpgme_cancel_async
+  QString Failure;  // why the check was given up by the caller's side
+  // While gpg runs, for gpgme_cancel_async. A lock of its own: GPGME may
+  // hold its context's lock while it calls ReadQueued, which takes Mutex.
+  std::mutex ContextMutex;
+  gpgme_ctx_t Context = nullptr;
   bool Done = false;
   TGpgOutcome Outcome;
   std::thread Thread;
@@ -151,7 +154,7 @@ TGpgOutcome RunGpg(TJob& Job) {
     return Outcome;
   }
   {
-    std::lock_guard Lock(Job.Mutex);
+    std::lock_guard Lock(Job.ContextMutex);
     Job.Context = Context;
   }
   gpgme_set_protocol(Context, GPGME_PROTOCOL_OpenPGP);
@@ -195,7 +198,7 @@ TGpgOutcome RunGpg(TJob& Job) {
     gpgme_free(Bytes);
   }
   {
-    std::lock_guard Lock(Job.Mutex);
+    std::lock_guard Lock(Job.ContextMutex);
     Job.Context = nullptr;
   }
   gpgme_release(Context);
@@ -220,9 +223,12 @@ void AbandonJob(TJob& Job, const QString& Failure) {
     std::lock_guard Lock(Job.Mutex);
     if (!Job.Abandoned && !Job.Done) Job.Failure = Failure;
     Job.Abandoned = true;
-    if (Job.Context) gpgme_cancel_async(Job.Context);
     Thread = std::move(Job.Thread);
     Job.Changed.notify_all();
+  }
+  {
+    std::lock_guard Lock(Job.ContextMutex);
+    if (Job.Context) gpgme_cancel_async(Job.Context);
   }
   if (Thread.joinable()) Thread.detach();
 }

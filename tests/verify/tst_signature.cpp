@@ -122,8 +122,10 @@ class TestSignature : public QObject {
     const QList<TCase> All = Cases();
     for (const auto& Form : Forms)
       for (int Index = 0; Index < All.size(); ++Index)
-        QTest::addRow("%s, %s", Form.Name, All[Index].Name)
-            << QString::fromLatin1(Form.Extension) << int(Form.Form) << Index;
+        // A clear signature is always over its own text.
+        if (Form.Form != TTestKeyring::kfClear || All[Index].Data != TCase::cdAnotherFile)
+          QTest::addRow("%s, %s", Form.Name, All[Index].Name)
+              << QString::fromLatin1(Form.Extension) << int(Form.Form) << Index;
   }
 
   void checksumFile() {
@@ -134,24 +136,16 @@ class TestSignature : public QObject {
     const QString Folder = NewFolder();
     const QByteArray Signed = Case.Data == TCase::cdAnotherFile ? "0000  other.iso\n" : Sums;
     const QByteArray Signature = FKeyring.Sign(Case.Signer, Signed, TTestKeyring::TForm(Form), Case.SignArguments);
-    QByteArray Content = Signature;
-    QString SignatureFile;
-    if (Extension.isEmpty()) {
-      if (Case.Data == TCase::cdAnotherFile) QSKIP("a clear signature is over its own text");
-      SignatureFile = FFiles.Write(Folder + "/CHECKSUM", Content);
-    } else {
-      Content = Sums;
-      SignatureFile = FFiles.Write(Folder + "/SHA256SUMS." + Extension, Signature);
-    }
+    const bool Clear = Extension.isEmpty();
+    QByteArray Content = Clear ? Signature : Sums;
     if (Case.Data == TCase::cdOneByteChanged) Content = ChangeOneByte(Content);
-    const QString SumsFile = Extension.isEmpty() ? SignatureFile : FFiles.Write(Folder + "/SHA256SUMS", Content);
+    const QString SumsFile = FFiles.Write(Folder + (Clear ? "/CHECKSUM" : "/SHA256SUMS"), Content);
+    const QString SignatureFile = Clear ? SumsFile : FFiles.Write(Folder + "/SHA256SUMS." + Extension, Signature);
 
     const TChecksumFileSignature Result = CheckChecksumFile(SumsFile, Content);
     CheckFacts(Result.Signature, Case, QFileInfo(SumsFile).fileName(), SignatureFile);
     // Only the signed text counts: that of the clear signature, without its armour.
-    QCOMPARE(Result.Text, !Extension.isEmpty()                   ? Content
-                          : Case.Data == TCase::cdOneByteChanged ? ChangeOneByte(Sums)
-                                                                 : Sums);
+    QCOMPARE(Result.Text, !Clear ? Content : Case.Data == TCase::cdOneByteChanged ? ChangeOneByte(Sums) : Sums);
   }
 
   void download_data() {
