@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -53,6 +55,11 @@ QString TimeLimitProblem(std::chrono::milliseconds Limit) {
 
 // Status lines escape with %XX what they cannot carry plainly.
 QString StatusText(const char* Text) { return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(Text))); }
+
+bool UserKeyringExists() {
+  const QByteArray Home = qgetenv("GNUPGHOME");
+  return QFileInfo(Home.isEmpty() ? QDir::homePath() + QStringLiteral("/.gnupg") : QFile::decodeName(Home)).isDir();
+}
 
 void EnsureGpgmeReady() {
   static std::once_flag Once;
@@ -158,6 +165,17 @@ TGpgOutcome RunGpg(TJob& Job) {
     Job.Context = Context;
   }
   gpgme_set_protocol(Context, GPGME_PROTOCOL_OpenPGP);
+  // gpg makes a keyring where there is none: a user without one gets an
+  // empty home of the check's own, which goes with it.
+  std::optional<QTemporaryDir> EmptyHome;
+  if (!UserKeyringExists()) {
+    EmptyHome.emplace();
+    gpgme_engine_info_t Engine = gpgme_ctx_get_engine_info(Context);
+    while (Engine && Engine->protocol != GPGME_PROTOCOL_OpenPGP) Engine = Engine->next;
+    const QByteArray Program = Engine && Engine->file_name ? QByteArray(Engine->file_name) : QByteArray();
+    gpgme_ctx_set_engine_info(Context, GPGME_PROTOCOL_OpenPGP, Program.isEmpty() ? nullptr : Program.constData(),
+                              QFile::encodeName(EmptyHome->path()).constData());
+  }
   // Offline: gpg then never starts dirmngr, so nothing is fetched.
   gpgme_set_offline(Context, 1);
   gpgme_set_ctx_flag(Context, "auto-key-retrieve", "0");

@@ -232,6 +232,22 @@ class TestSignature : public QObject {
     QCOMPARE(Check.Finish().State, ssUnchecked);
   }
 
+  // A user without a keyring gets none made: the key is unknown.
+  void noKeyringMade() {
+    const QString Folder = NewFolder();
+    const QString File = FFiles.Write(Folder + "/SHA256SUMS", Sums);
+    FFiles.Write(Folder + "/SHA256SUMS.sign", FKeyring.Sign(TTestKeyring::Publisher, Sums, TTestKeyring::kfArmoured));
+    const QByteArray Home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(FFiles.Path(Folder)));
+    qunsetenv("GNUPGHOME");
+    const TSignature Signature = CheckChecksumFile(File, Sums).Signature;
+    qputenv("HOME", Home);
+    qputenv("GNUPGHOME", QFile::encodeName(FKeyring.Home()));
+    QCOMPARE(Signature.State, ssUnknownKey);
+    QCOMPARE(Signature.Fingerprint, FKeyring.Fingerprint(TTestKeyring::Publisher));
+    QVERIFY(!QFileInfo::exists(FFiles.Path(Folder + "/.gnupg")));
+  }
+
   void texts_data() {
     QTest::addColumn<int>("State");
     QTest::addColumn<QString>("Fingerprint");
