@@ -7,6 +7,7 @@
 // The user's keyring (Home) holds:
 //   "Test Publisher <pub@example.org>"           ultimately trusted, made two years ago, never expires
 //   "Other Publisher <other@example.org>"        imported, not certified
+//   "Certified Publisher <cert@example.org>"     imported, certified by the user (a local signature)
 //   "Revoked Publisher <revoked@example.org>"    imported with its revocation
 //   "Old Publisher <old@example.org>"            imported, made three years ago, expired two years ago
 // A second keyring (the publishers' side) holds all of them but the first,
@@ -25,6 +26,7 @@ class TTestKeyring {
  public:
   static inline const QString Publisher = QStringLiteral("Test Publisher <pub@example.org>");
   static inline const QString Other = QStringLiteral("Other Publisher <other@example.org>");
+  static inline const QString Certified = QStringLiteral("Certified Publisher <cert@example.org>");
   static inline const QString Revoked = QStringLiteral("Revoked Publisher <revoked@example.org>");
   static inline const QString Old = QStringLiteral("Old Publisher <old@example.org>");
   static inline const QString Unknown = QStringLiteral("Unknown Publisher <unknown@example.org>");
@@ -42,12 +44,13 @@ class TTestKeyring {
       QFile::setPermissions(Folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("GNUPGHOME", QFile::encodeName(FUser.path()));
     MakeKey(FUser.path(), Publisher, QStringLiteral("never"), DaysAgo(730));
-    for (const QString& UserID : {Other, Revoked, Unknown})
+    for (const QString& UserID : {Other, Certified, Revoked, Unknown})
       MakeKey(FPublishers.path(), UserID, QStringLiteral("never"));
     MakeKey(FPublishers.path(), Old, QStringLiteral("1y"), DaysAgo(1095));
-    for (const QString& UserID : {Other, Revoked, Old})
+    for (const QString& UserID : {Other, Certified, Revoked, Old})
       Gpg(FUser.path(), {QStringLiteral("--import")},
           Gpg(FPublishers.path(), {QStringLiteral("--export"), Fingerprint(UserID)}));
+    Gpg(FUser.path(), {QStringLiteral("--yes"), QStringLiteral("--quick-lsign-key"), Fingerprint(Certified)});
     // The revocation certificate gpg made with the key, its guard line taken off.
     QFile Certificate(FPublishers.filePath(QStringLiteral("openpgp-revocs.d/%1.rev").arg(Fingerprint(Revoked))));
     if (!Certificate.open(QIODevice::ReadOnly)) qFatal("no revocation certificate");

@@ -28,6 +28,7 @@ struct TCase {
 QList<TCase> Cases() {
   return {
       {"good, ultimately trusted", TTestKeyring::Publisher, {}, TCase::cdSame, ssValid},
+      {"good, key certified by the user", TTestKeyring::Certified, {}, TCase::cdSame, ssValid},
       {"good, key not certified", TTestKeyring::Other, {}, TCase::cdSame, ssNotCertified},
       {"unknown key", TTestKeyring::Unknown, {}, TCase::cdSame, ssUnknownKey},
       {"one byte changed", TTestKeyring::Publisher, {}, TCase::cdOneByteChanged, ssBad},
