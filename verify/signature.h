@@ -101,8 +101,10 @@ TChecksumFileSignature CheckChecksumFile(const QString& ChecksumFileName, const 
 // its checksums: the run hands each piece it feeds the digests to Update as
 // well, so the file is not read a second time. gpg hashes the pieces on a
 // thread of its own; a few pieces are queued, so a gpg that keeps up never
-// holds up the run. Begin, Update and Finish are called from one thread, in
-// that order; Abandon from any thread.
+// holds up the run. Begin, Update and Finish (once) are called from one
+// thread, in that order; Abandon from any thread. Begin only reads the
+// signature file (at most MaxSignatureFileSize, never a FIFO); gpg starts on
+// the check's own thread.
 //
 //   TDownloadSignatureCheck Check;
 //   Check.Begin(FileName, SignatureBesideDownload(FileName));  // when not empty
