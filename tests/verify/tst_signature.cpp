@@ -231,6 +231,19 @@ class TestSignature : public QObject {
     Check.Begin(FFiles.Path(Folder + "/disk.iso"), FFiles.Path(Folder + "/missing.sig"));
     Check.Update("data");
     QCOMPARE(Check.Finish().State, ssUnchecked);
+
+    // gpg gives up before the data: the run is not held up by what it no longer reads.
+    TDownloadSignatureCheck Garbage;
+    Garbage.Begin(FFiles.Path(Folder + "/disk.iso"), Asc);
+    QElapsedTimer Timer;
+    Timer.start();
+    const QByteArray Piece(65536, 'x');
+    for (int Count = 0; Count < 64; ++Count) Garbage.Update(Piece);
+    const TSignature Signature = Garbage.Finish();
+    QVERIFY2(Timer.elapsed() < 5000, qPrintable(QString::number(Timer.elapsed())));
+    QCOMPARE(
+        SignatureText(Signature),
+        QStringLiteral("The signature of disk.iso could not be checked: SHA256SUMS.asc holds no OpenPGP signature"));
   }
 
   // A user without a keyring gets none made: the key is unknown.
