@@ -6,7 +6,7 @@
 //
 // The user's keyring (Home) holds:
 //   "Test Publisher <pub@example.org>"           ultimately trusted, made two years ago, never expires
-//   "Other Publisher <other@example.org>"        imported, not certified
+//   "Other Publisher 100% Zürich <other@example.org>"  imported, not certified
 //   "Certified Publisher <cert@example.org>"     imported, certified by the user (a local signature)
 //   "Revoked Publisher <revoked@example.org>"    imported with its revocation
 //   "Old Publisher <old@example.org>"            imported, made three years ago, expired two years ago
@@ -25,7 +25,8 @@
 class TTestKeyring {
  public:
   static inline const QString Publisher = QStringLiteral("Test Publisher <pub@example.org>");
-  static inline const QString Other = QStringLiteral("Other Publisher <other@example.org>");
+  // Not ASCII, and with a "%": gpg escapes what its status lines cannot carry.
+  static inline const QString Other = QStringLiteral("Other Publisher 100% Zürich <other@example.org>");
   static inline const QString Certified = QStringLiteral("Certified Publisher <cert@example.org>");
   static inline const QString Revoked = QStringLiteral("Revoked Publisher <revoked@example.org>");
   static inline const QString Old = QStringLiteral("Old Publisher <old@example.org>");
