@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base
   dpkg-dev file lintian man-db
+  libgpgme-dev gnupg gpg gpg-agent gpgconf
   locales
 )
 
