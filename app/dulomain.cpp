@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -39,10 +40,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
   SetAnchors(FileButton, akTop | akRight);
-  // Tab follows the screen: down the panel, each box before its field, then
-  // the buttons and the link below it.
-  const QList<QWidget*> TabOrder{FileEdit, FileButton, CRCBox,     CRCEdit,      MD5Box,      MD5Edit,     SHABox,
-                                 SHAEdit,  SHA256Box,  SHA256Edit, ExpectedEdit, StartButton, CloseButton, AboutLabel};
+  SetAnchors(ExpectedButton, akTop | akRight);
+  // Tab follows the screen: down the panel, each box before its field,
+  // Expected with its button, then the buttons and the link below it.
+  const QList<QWidget*> TabOrder{FileEdit,     FileButton,     CRCBox,      CRCEdit,     MD5Box,
+                                 MD5Edit,      SHABox,         SHAEdit,     SHA256Box,   SHA256Edit,
+                                 ExpectedEdit, ExpectedButton, StartButton, CloseButton, AboutLabel};
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   setAcceptDrops(true);
@@ -59,11 +62,14 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   }
   ExpectedEdit->setAccessibleName(QStringLiteral("Expected checksum"));
   FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
+  ExpectedButton->setAccessibleName(QStringLiteral("Choose a checksum file"));
+  ExpectedButton->setToolTip(QStringLiteral("Choose a checksum file that lists this file"));
   Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}}, this);
   connect(FileEdit, &QComboBox::currentTextChanged, this,
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
+  connect(ExpectedButton, &QPushButton::clicked, this, Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
   FRunTimer = new QTimer(this);
   FRunTimer->setInterval(FollowInterval);
   connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
@@ -138,6 +144,7 @@ void TDuloMainForm::FitLayoutToFont() {
   MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
   FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());
   FileButton->move(FileButton->x() + Grow, FileButton->y());
+  ExpectedButton->move(ExpectedButton->x() + Grow, ExpectedButton->y());
   for (QWidget* Field : QList<QWidget*>{SHA256Edit, ExpectedEdit, VerdictLabel})
     Field->setGeometry(Field->x() + Shift, Field->y(), Field->width() - Shift + Grow, Field->height());
   VerdictIcon->move(VerdictIcon->x() + Shift, VerdictIcon->y());
@@ -160,6 +167,27 @@ QFileDialog* TDuloMainForm::FileDialog() {
   // "*" and not "*.*": here a name need not contain a dot.
   OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
   return OpenDialog;
+}
+
+QFileDialog* TDuloMainForm::ChecksumFileDialog() {
+  if (ChecksumDialog) return ChecksumDialog;
+  ChecksumDialog = new QFileDialog(this);
+  ChecksumDialog->setFileMode(QFileDialog::ExistingFile);
+  ChecksumDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  ChecksumDialog->setWindowTitle(QStringLiteral("Choose a checksum file"));
+  ChecksumDialog->setNameFilters({QStringLiteral("Checksum files (*.sha256 *.sha256sum *.sha1 *.md5 *.sfv *.sha512 "
+                                                 "*SUMS *sums *sum.txt *CHECKSUM* *checksum* *.txt *.asc)"),
+                                  QStringLiteral("All files (*)")});
+  return ChecksumDialog;
+}
+
+void TDuloMainForm::ExpectedButtonClick(QObject* /*Sender*/) {
+  QFileDialog* Dialog = ChecksumFileDialog();
+  // Publishers put their checksum files beside the download.
+  const QFileInfo File(FileEdit->currentText());
+  if (!FileEdit->currentText().isEmpty() && File.dir().exists()) Dialog->setDirectory(File.dir());
+  if (Dialog->exec() == QDialog::Accepted && !Dialog->selectedFiles().isEmpty())
+    Verifier->ChooseChecksumFile(Dialog->selectedFiles().first());
 }
 
 void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
@@ -198,11 +226,13 @@ void TDuloMainForm::LoadSettings(TRegistry& Store) {
 
 void TDuloMainForm::StartProcessing() {
   BeginProcessing();
+  KeepExpectedEditable(true);
   try {
     FAborted = false;
     AddToHistory(FileEdit);
     Calculate();
   } catch (...) {
+    KeepExpectedEditable(false);
     EndProcessing();
     Verifier->RunEnded();
     throw;
@@ -218,6 +248,7 @@ void TDuloMainForm::AbortProcessing() {
   FRun->RequestAbort();
   FAbandonedRuns.push_back(std::move(FRun));
   StatusBar->SetPanelText(StatusPanel, AbortedText);
+  KeepExpectedEditable(false);
   EndProcessing();
   Verifier->RunEnded();
 }
@@ -271,6 +302,7 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
     }
     Verifier->RunFinished(FRunFileName, Results);
   }
+  KeepExpectedEditable(false);
   EndProcessing();
   Verifier->RunEnded();
   // The error box comes once the window is idle again.
@@ -281,11 +313,36 @@ void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
   if (!Processing() && !DroppedFileName(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
 }
 
+void TDuloMainForm::KeepExpectedEditable(bool Running) {
+  if (!Running) {
+    for (const QPointer<QWidget>& Control : FDisabledForRun)
+      if (Control) Control->setEnabled(true);
+    FDisabledForRun.clear();
+    return;
+  }
+  // The panel is enabled again, its other controls disabled one by one, and
+  // only those that were enabled are enabled again at the end.
+  MainPanel->setEnabled(true);
+  const QList<QWidget*> Kept{ExpectedLabel, ExpectedEdit, ExpectedButton, VerdictIcon, VerdictLabel};
+  for (QWidget* Control : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!Kept.contains(Control) && !Control->testAttribute(Qt::WA_Disabled)) {
+      Control->setEnabled(false);
+      FDisabledForRun.append(Control);
+    }
+}
+
 bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == ExpectedEdit && (Event->type() == QEvent::DragEnter || Event->type() == QEvent::Drop)) {
     auto* Drag = static_cast<QDropEvent*>(Event);
     if (Drag->mimeData() && Drag->mimeData()->hasUrls()) {
-      Drag->ignore();  // on to the window, which takes a dropped file as the file to check
+      // A file dropped here is a checksum file, to be read for its line of the file.
+      const QString ChecksumFile = DroppedFileName(Drag->mimeData());
+      if (ChecksumFile.isEmpty()) {
+        Drag->ignore();
+      } else {
+        Drag->acceptProposedAction();
+        if (Event->type() == QEvent::Drop) Verifier->ChooseChecksumFile(ChecksumFile);
+      }
       return true;
     }
   }

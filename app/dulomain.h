@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -27,14 +28,18 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // Made on the first Browse: a file dialog starts reading its folder as
   // soon as it exists, and that would compete with the first run.
   QFileDialog* OpenDialog = nullptr;
+  // The dialog of ExpectedButton, made on its first click likewise.
+  QFileDialog* ChecksumDialog = nullptr;
   TVerifier* Verifier;
 
   // Event handlers.
   void FormCreate(QObject* Sender) override;
   void CRCBoxClick(QObject* Sender);
   void FileButtonClick(QObject* Sender);
+  void ExpectedButtonClick(QObject* Sender);
 
   QFileDialog* FileDialog();
+  QFileDialog* ChecksumFileDialog();
 
   QString GetProgramKey() override;
   void SaveSettings(TRegistry& Store) override;
@@ -82,7 +87,12 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // run the results, or its status line and error.
   void RunEnded(uint64_t Serial);
 
+  // During a run the expected checksum stays editable: the controls of the
+  // panel but those of the expected checksum are disabled one by one.
+  void KeepExpectedEditable(bool Running);
+
   bool FAborted = false;
+  QList<QPointer<QWidget>> FDisabledForRun;
   std::unique_ptr<TBackgroundRun> FRun;
   uint64_t FRunSerial = 0;  // FRun's
   QString FRunFileName;

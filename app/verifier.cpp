@@ -3,15 +3,18 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <memory>
 
 #include "application.h"
 #include "contrast.h"
+#include "expectationreader.h"
 
 namespace {
 
@@ -49,8 +52,19 @@ QPixmap VerdictPixmap(bool Match, int Size, qreal Ratio) {
 
 }  // namespace
 
-TVerifier::TVerifier(const TControls& Controls, QObject* Parent) : QObject(Parent), FControls(Controls) {
-  connect(FControls.Expected, &QLineEdit::textChanged, this, Guarded([this](const QString&) { Update(); }));
+TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
+    : QObject(Parent), FControls(Controls), FReader(new TExpectationReader(this)), FTypingTimer(new QTimer(this)) {
+  FTypingTimer->setSingleShot(true);
+  FTypingTimer->setInterval(TypingPause);
+  connect(FTypingTimer, &QTimer::timeout, this, Guarded([this](auto...) {
+            FTyping = false;
+            Update();
+          }));
+  connect(FControls.Expected, &QLineEdit::textChanged, this, Guarded([this](const QString&) { TextChanged(); }));
+  FControls.Expected->installEventFilter(this);
+  connect(FReader, &TExpectationReader::Ready, this, Guarded([this](quint64 Request, const TExpectation& Expectation) {
+            ChecksumFilesRead(Request, Expectation);
+          }));
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -58,6 +72,43 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent) : QObject(Paren
             Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksum(Kind), At); }));
   }
   Show({});
+}
+
+bool TVerifier::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FControls.Expected && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    FKeyTyped = false;
+    if (Event->type() == QEvent::KeyPress) {
+      if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) && FTyping) {
+        // Judged now, and nothing else: a new run would only delay the verdict.
+        FTypingTimer->stop();
+        FTyping = false;
+        Update();
+        return true;
+      }
+      const bool Command = Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+      FKeyTyped = Key->key() == Qt::Key_Backspace || Key->key() == Qt::Key_Delete ||
+                  (!Command && !Key->text().isEmpty() && Key->text().front().isPrint());
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TVerifier::TextChanged() {
+  // A checksum still being typed is no mismatch yet.
+  FTyping = FKeyTyped && !FFilling;
+  FKeyTyped = false;
+  if (FTyping)
+    FTypingTimer->start();
+  else
+    FTypingTimer->stop();
+  Update();
+}
+
+void TVerifier::Fill(const QString& Text) {
+  FFilling = true;
+  FControls.Expected->setText(Text);
+  FFilling = false;
 }
 
 void TVerifier::RunStarted() {
@@ -69,15 +120,14 @@ void TVerifier::RunStarted() {
 void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results) {
   FFinished = TFinishedRun{FileName, Results};
   const QString Expected = FControls.Expected->text();
-  if (Expected.trimmed().isEmpty() || (FNeighbour && FNeighbour->Text == Expected)) {
-    QList<TChecksum> Calculated;
-    for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind)
-      if (!Results[Kind].isEmpty()) Calculated.append(TChecksum(Kind));
-    const auto Found = FindNeighbourChecksum(FileName, Calculated);
-    // An earlier file's hint must not stand beside this one.
-    FNeighbour.reset();
-    if (Found) FNeighbour = TNeighbourText{Found->Checksum.Hex.toLower(), Found->SourceName};
-    FControls.Expected->setText(FNeighbour ? FNeighbour->Text : QString());
+  const bool FromFiles = FFromFiles && FFromFiles->Text == Expected;
+  if (FromFiles && !FFromFiles->ChosenFile.isEmpty()) {
+    if (FFromFiles->FileName != FileName)
+      ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
+    else if (FFromFiles->Expectation)
+      FillFromFiles();  // the checksum that decides may be another now
+  } else if (Expected.trimmed().isEmpty() || FromFiles) {
+    ReadChecksumFiles(FileName, QString());
   }
   Update();
 }
@@ -90,7 +140,48 @@ void TVerifier::RunEnded() {
 void TVerifier::SetFileName(const QString& FileName) {
   if (FFileName == FileName) return;
   FFileName = FileName;
+  // A chosen checksum file is read again for the new name.
+  if (FFromFiles && !FFromFiles->ChosenFile.isEmpty() && FFromFiles->Text == FControls.Expected->text())
+    ReadChecksumFiles(FileName, FFromFiles->ChosenFile);
   Update();
+}
+
+void TVerifier::ChooseChecksumFile(const QString& ChecksumFileName) {
+  FTypingTimer->stop();
+  FTyping = false;
+  ReadChecksumFiles(FFileName, ChecksumFileName);
+  Update();
+}
+
+bool TVerifier::Reading() const { return FFromFiles && !FFromFiles->Expectation; }
+
+void TVerifier::ReadChecksumFiles(const QString& FileName, const QString& ChosenFile) {
+  const quint64 Request = ChosenFile.isEmpty() ? FReader->SearchBeside(FileName)
+                                               : FReader->ReadChosen(ChosenFile, QFileInfo(FileName).fileName());
+  FFromFiles = TFromFiles{FileName, ChosenFile, Request, std::nullopt, QString()};
+  // An earlier file's hint must not stand beside this one meanwhile.
+  Fill(QString());
+}
+
+void TVerifier::ChecksumFilesRead(quint64 Request, const TExpectation& Expectation) {
+  if (!FFromFiles || FFromFiles->Request != Request) return;
+  FFromFiles->Expectation = Expectation;
+  // The user may have typed meanwhile: what the user gave stays.
+  if (!FControls.Expected->text().isEmpty()) {
+    FFromFiles.reset();
+    Update();
+    return;
+  }
+  FillFromFiles();
+  Update();
+}
+
+void TVerifier::FillFromFiles() {
+  const bool Comparable = FFinished && FFinished->FileName == FFromFiles->FileName;
+  FFromFiles->Text = Judge(*FFromFiles->Expectation, QFileInfo(FFromFiles->FileName).fileName(),
+                           Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt)
+                         .ExpectedHex;
+  Fill(FFromFiles->Text);
 }
 
 QString TVerifier::ChecksumLineOf(TChecksum Kind) const {
@@ -99,21 +190,28 @@ QString TVerifier::ChecksumLineOf(TChecksum Kind) const {
 }
 
 void TVerifier::Update() {
-  if (FRunning) {
+  if (FRunning || FTyping) {
     Show({});
     return;
   }
   const bool Comparable = FFinished && FFinished->FileName == FFileName;
+  const auto Results = Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt;
+  const QString Base = QFileInfo(FFileName).fileName();
   const QString Text = FControls.Expected->text();
-  const QString Source = FNeighbour && FNeighbour->Text == Text ? FNeighbour->Source : QString();
-  Show(JudgeExpected(Text, QFileInfo(FFileName).fileName(),
-                     Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt, Source));
+  if (FFromFiles && FFromFiles->Text == Text) {
+    if (FFromFiles->Expectation && FFromFiles->FileName == FFileName)
+      Show(Judge(*FFromFiles->Expectation, Base, Results));
+    else
+      Show({});  // still being read, or read for another name
+    return;
+  }
+  Show(JudgeExpected(Text, Base, Results));
 }
 
 void TVerifier::Show(const TVerdict& Verdict) {
   FVerdict = Verdict;
-  const bool Judged = Verdict.State == vsMatch || Verdict.State == vsMismatch;
-  const bool Match = Verdict.State == vsMatch;
+  const bool Match = IsMatch(Verdict);
+  const bool Judged = Match || IsMismatch(Verdict);
   QLabel* Label = FControls.Verdict;
   // A palette that sets no role inherits everything again.
   QPalette Colours;
@@ -129,7 +227,7 @@ void TVerifier::Show(const TVerdict& Verdict) {
   FControls.Expected->setAccessibleDescription(Verdict.Text);
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
-    const bool Marked = Judged && Kind == Verdict.Kind;
+    const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
     // The tint is made from the palette the field inherits, not an earlier tint.
     Field->setPalette(QPalette());
     if (Marked) {

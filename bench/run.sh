@@ -14,7 +14,7 @@ done
 # Two jobs unless told otherwise: the benchmark should not starve its own machine.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_engines bench_run bench_window
+cmake --build --preset bench --target bench_engines bench_run bench_window bench_signature
 bin=build/bench/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-bench.XXXXXX")
@@ -101,6 +101,11 @@ window_rounds=$((2 * runs + 1))
 QT_QPA_PLATFORM=offscreen "$bin/bench_window" "$random_file" "$window_rounds" >"$work/window-offscreen.txt" 2>/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
   "$bin/bench_window" "$random_file" "$window_rounds" >"$work/window-xvfb.txt" 2>/dev/null
+
+# Signatures: a signed checksum file checked as a run's end checks it, and the
+# file's own signature checked in the same read as its SHA-256, beside that
+# read alone and `gpg --verify` of the file.
+"$bin/bench_signature" "$random_file" "$runs" >"$work/signature.txt"
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
   "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" <<'PY'
@@ -210,6 +215,18 @@ print(f"| placed by the CPUs (ring of 32 pieces) | {peak('run-1GiB.txt'):.1f} Mi
 print(f"| single-thread loop | {peak('run-1GiB-single.txt'):.1f} MiB | {peak('run-6GiB-single.txt'):.1f} MiB |")
 print()
 
+sig = {line.split()[0]: [float(v) for v in line.split()[1:]] for line in open(f"{work}/signature.txt")}
+sig = {n: statistics.median(v) for n, v in sig.items()}
+print("| signatures | median s |")
+print("|---|---|")
+for name, label in (("sums-first", "signed SHA256SUMS (40 lines, .sign): the process's first check"),
+                    ("sums-later", "the same, a later check in the process"),
+                    ("read-sha256", "1 GiB: 64 KiB reads and SHA-256, without the signature"),
+                    ("read-sha256-signature", "1 GiB: the same read, each piece also fed to the file's own .sig"),
+                    ("gpg-verify", "1 GiB: `gpg --verify` of the file alone")):
+    print(f"| {label} | {sig[name]:.3f} |")
+print()
+
 print("| goal | measured | |")
 print("|---|---|---|")
 goal("three: at most 0.65 x the time of `7zz h`", f"{wall['three'] / wall['7zz']:.2f} x", wall['three'] <= 0.65 * wall['7zz'])
@@ -222,6 +239,10 @@ goal("the window's share within 1% of the run alone (offscreen / Xvfb)",
      f"{share['window-offscreen.txt']:.2f}% / {share['window-xvfb.txt']:.2f}%", max(share.values()) < 1)
 grow = peak('run-6GiB.txt') - peak('run-1GiB.txt')
 goal("peak memory flat between 1 GiB and 6 GiB (within 1 MiB)", f"{grow:+.1f} MiB", abs(grow) <= 1)
+goal("checking a signed checksum file at a run's end: under 100 ms (first check / later)",
+     f"{sig['sums-first'] * 1000:.0f} ms / {sig['sums-later'] * 1000:.0f} ms", sig['sums-first'] < 0.1)
+print(f"| the download's own signature in the same read, against `gpg --verify` alone | "
+      f"{sig['read-sha256-signature'] / sig['gpg-verify']:.2f} x | |")
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
 print(f"| all four against the two-core limit (the same split side by side) | {wall['four-side'] / wall['four']:.1%} | |")
 if "cold-four" in wall:

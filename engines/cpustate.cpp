@@ -5,29 +5,15 @@
 #include <cerrno>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
+#include <cpuid.h>
 
-namespace {
-
-__attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
-
-const bool HasAVX = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx");
-}();
-
-}  // namespace
-
-void ClearUpperVectorState() {
-  if (HasAVX) ZeroUpper();
-}
-
+// Asked of the processor itself: clang 14 knows no "sha" feature name for
+// __builtin_cpu_supports. Leaf 7, subleaf 0, EBX bit 29.
 bool HasSHAExtensions() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("sha");
+  unsigned int A = 0, B = 0, C = 0, D = 0;
+  return __get_cpuid_count(7, 0, &A, &B, &C, &D) != 0 && (B & (1u << 29)) != 0;
 }
 #else
-void ClearUpperVectorState() {}
 bool HasSHAExtensions() { return false; }
 #endif
 

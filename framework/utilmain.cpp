@@ -115,7 +115,18 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
   setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
 
   TRegistry Store;
-  if (!Store.OpenKeyReadOnly(SettingsKey())) return;
+  bool Opened;
+  try {
+    Opened = Store.OpenKeyReadOnly(SettingsKey());
+  } catch (const ERegistryException& Error) {
+    FSettingsCauseShown = Error.Cause();
+    throw;
+  }
+  // A damaged store's other values are loaded; then the user hears of it.
+  if (!Opened) {
+    if (!Store.LoadNotice().isEmpty()) throw ERegistryException(Store.LoadNotice());
+    return;
+  }
   try {
     LoadSettings(Store);
   } catch (const ERegistryException& Error) {
@@ -127,6 +138,7 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
                        "keeps it as \"%3\" and writes a new one")
             .arg(Error.Message(), TRegistry::StoreFileName(), Store.KeepAsideName()));
   }
+  if (!Store.LoadNotice().isEmpty()) throw ERegistryException(Store.LoadNotice());
 }
 
 void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
@@ -135,8 +147,14 @@ void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
   // settings or the whole new ones.
   TRegistryUpdate Update(Store);
   if (FKeepSettingsAside) Store.KeepAside();
-  if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
-  Update.Commit();
+  try {
+    if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
+    Update.Commit();
+  } catch (const ERegistryException& Error) {
+    // A store that could not be read refuses the save for the same cause:
+    // the user heard of it at creation.
+    if (Error.Cause().isEmpty() || Error.Cause() != FSettingsCauseShown) throw;
+  }
   FKeepSettingsAside = false;
 }
 

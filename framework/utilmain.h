@@ -121,4 +121,5 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   QString FSavedStartCaption;
   int32_t FProgress = 0;
   bool FKeepSettingsAside = false;  // the settings could not be loaded whole
+  QString FSettingsCauseShown;      // why the store could not be read, as shown at creation
 };

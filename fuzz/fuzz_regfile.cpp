@@ -1,19 +1,17 @@
 // The settings file parser on any bytes: it must not crash or hang, and
-// whatever it accepts must be written back so that it parses to the same
-// document, and the second writing must equal the first.
+// whatever it accepts, or salvages from a damaged store, must be written back
+// so that it parses to the same document, and the second writing must equal
+// the first.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "regfile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  TRegDocument Document;
+namespace {
+
+void VerifyWrittenForm(const TRegDocument& Document) {
   TRegParseError Error;
-  if (!ParseRegFile(QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)), Document, Error)) {
-    if (Error.Line < 1 || Error.Reason.isEmpty()) abort();
-    return 0;
-  }
   const QByteArray Written = WriteRegFile(Document);
   TRegDocument Again;
   if (!ParseRegFile(Written, Again, Error)) {
@@ -24,5 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fprintf(stderr, "written form parses to another document\n");
     abort();
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  const QByteArray Input(reinterpret_cast<const char*>(Data), qsizetype(Size));
+  TRegDocument Document;
+  TRegParseError Error;
+  if (ParseRegFile(Input, Document, Error)) {
+    VerifyWrittenForm(Document);
+  } else if (Error.Line < 1 || Error.Reason.isEmpty()) {
+    abort();
+  }
+  // What is salvaged of a damaged store is a whole one.
+  TRegDamage Damage;
+  if (SalvageRegFile(Input, Document, Damage)) VerifyWrittenForm(Document);
   return 0;
 }

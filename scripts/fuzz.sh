@@ -1,18 +1,39 @@
 #!/usr/bin/env bash
-# Fuzzes the settings file parser for a bounded time (default 60 s):
-#   scripts/fuzz.sh [SECONDS]
-# Seeds come from tests/data/registry; new corpus entries stay in
-# build/fuzz/corpus. A crashing input is saved in build/fuzz/ and must be
-# copied to tests/data/registry/fuzz/ once fixed, so the tests keep it.
+# Fuzzes the parsers for a bounded time each (default 60 s):
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+# Targets: regfile (the settings file), expected (checksum text); all when
+# none is named. Seeds come from tests/data/registry and tests/data/checksums;
+# new corpus entries stay in build/fuzz/corpus-<target>. A crashing input is
+# saved in build/fuzz/ and must be copied to the target's data folder
+# (tests/data/registry/fuzz/, tests/data/checksums/fuzz/) once fixed, so the
+# tests keep it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(regfile expected)
 build=${DULO_FUZZ_BUILD:-build/fuzz}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDULO_BUILD_FUZZ=ON -DDULO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzz_regfile -j2
-mkdir -p "$build/corpus"
-cp -n tests/data/registry/*.reg tests/data/registry/fuzz/* "$build/corpus/" 2>/dev/null || true
-"$build/fuzz/fuzz_regfile" -max_total_time="$seconds" -timeout=5 -max_len=4096 \
-  -artifact_prefix="$build/" -dict=<(printf '%s\n' '"["' '"]"' '"\\\\"' '"@="' '"dword:"' '"str(2):"' '"hex:"' \
-  '"\\\\u"' '"\\\\n"' '"\\x22"' '"Ombrisk settings store, version 1\\x0a"') \
-  "$build/corpus"
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j2
+for target in "${targets[@]}"; do
+  corpus="$build/corpus-$target"
+  mkdir -p "$corpus"
+  case "$target" in
+    regfile)
+      cp -n tests/data/registry/*.reg tests/data/registry/fuzz/* "$corpus/" 2>/dev/null || true
+      dict=('"["' '"]"' '"\\\\"' '"@="' '"dword:"' '"str(2):"' '"hex:"' '"\\\\u"' '"\\\\n"' '"\\x22"'
+            '"Ombrisk settings store, version 1\\x0a"')
+      ;;
+    expected)
+      find tests/data/checksums -type f -exec cp -n {} "$corpus/" \; 2>/dev/null || true
+      dict=('"SHA256 ("' '") = "' '"MD5 ("' '"SHA1  ("' '"sha256:"' '"SHA512:"' '"  "' '" *"' '"\\\\"' '"\\\\n"'
+            '"\\\\r"' '"\\x0d\\x0a"' '"./"' '"; "' '"# "' '"\\xe2\\x80\\x8b"' '"\\xc2\\xa0"' '"\\xef\\xbb\\xbf"'
+            '"-----BEGIN PGP SIGNED MESSAGE-----\\x0a"' '"-----BEGIN PGP SIGNATURE-----"' '"- "'
+            '"0123456789abcdef"' '"15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225"')
+      ;;
+    *) echo "fuzz: no target $target" >&2; exit 1 ;;
+  esac
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -max_len=4096 \
+    -artifact_prefix="$build/$target-" -dict=<(printf '%s\n' "${dict[@]}") "$corpus"
+done

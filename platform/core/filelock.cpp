@@ -9,7 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-TFileLock::TFileLock(const QString& FileName, int TimeoutMs) {
+TFileLock::TFileLock(const QString& FileName, int TimeoutMs) : FTimeoutMs(TimeoutMs) {
   do FHandle = ::open(QFile::encodeName(FileName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   while (FHandle < 0 && errno == EINTR);
   if (FHandle < 0) {

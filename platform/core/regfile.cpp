@@ -156,6 +156,10 @@ class TParser {
     return false;
   }
 
+  // After a line that may have been a key line: the values that follow
+  // belong to no key that is known, until the next key line.
+  void LoseKey() { FCurrentKey = -1; }
+
  private:
   bool ParseKey(const QString& Line) {
     if (!Line.endsWith(u']')) return Fail(QStringLiteral("a key line must end with ]"));
@@ -213,16 +217,94 @@ class TParser {
   QSet<QString> FValueIds;
 };
 
-// The number of the first line that is not valid UTF-8.
-int FirstBadUtf8Line(const QByteArray& Data) {
-  int Number = 1;
-  for (const QByteArray& Line : Data.split('\n')) {
-    QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString Decoded = Decoder.decode(Line);
-    if (Decoder.hasError()) return Number;
-    ++Number;
+// The file's lines without their line feeds. When the file is not all valid
+// UTF-8, each line is decoded alone, and a line that is not is marked in Bad
+// (and stands with replacement characters).
+void DecodeLines(const QByteArray& Data, QStringList& Lines, QList<bool>& Bad) {
+  // A sequence cut off at the end is held back as the start of a character,
+  // not reported: a line feed after it makes it an error.
+  const auto WholeUtf8 = [](QStringDecoder& Decoder) {
+    const QString LineFeed = Decoder.decode(QByteArrayView("\n"));  // decodes only when made a text
+    return !Decoder.hasError();
+  };
+  QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const QString Text = Decoder.decode(Data);
+  if (WholeUtf8(Decoder)) {
+    Lines = Text.split(u'\n');
+    Bad = QList<bool>(Lines.size(), false);
+    return;
   }
-  return Number;
+  for (const QByteArray& Line : Data.split('\n')) {
+    QStringDecoder LineDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    Lines.append(LineDecoder.decode(Line));
+    Bad.append(!WholeUtf8(LineDecoder));
+  }
+}
+
+// Whether a line that could not be read may have been a key line. One that
+// begins like a value, or holds the = of one, is taken as a value line.
+bool MayBeKeyLine(const QString& Line) {
+  const QString Text = Trimmed(Line);
+  if (Text.startsWith(Quote) || Text.startsWith(u'@')) return false;
+  if (Text.startsWith(u'[') || Text.endsWith(u']')) return true;
+  return !Text.contains(u'=');
+}
+
+// The parser of both reads. Returns false when the data is not a store at
+// all; otherwise Damage counts the lines that could not be read. Strict
+// stops at the first of them, Salvage reads on and keeps what it can.
+bool ParseStore(const QByteArray& Data, TRegDocument& Document, TRegDamage& Damage, bool Salvage) {
+  Document = {};
+  Damage = {};
+  const auto NotAStore = [&](const QString& Reason) {
+    Damage.First = {1, Reason};
+    return false;
+  };
+  if (Data.isEmpty()) return NotAStore(QStringLiteral("the file is empty"));
+  if (Data.size() > RegFileMaxSize)
+    return NotAStore(QStringLiteral("the file is larger than %1 MiB").arg(RegFileMaxSize / (1024 * 1024)));
+  QStringList Lines;
+  QList<bool> Bad;
+  DecodeLines(Data, Lines, Bad);
+  // The writer ends every line with LF; a file that does not was cut short
+  // (or saved by an editor without its last line end), and its last line may
+  // look whole while it is not.
+  const bool EndsWithLineEnd = Data.endsWith('\n');
+  if (EndsWithLineEnd) {
+    Lines.removeLast();
+    Bad.removeLast();
+  }
+  const QString CutShort =
+      QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)");
+
+  QString Header = Lines.value(0);             // none when the data was a byte order mark alone
+  if (Header.endsWith(u'\r')) Header.chop(1);  // tolerate a file saved with CR LF
+  if (Header.startsWith(QChar(0xfeff))) Header.remove(0, 1);
+  if (Lines.isEmpty() || Bad.first() || Header != QLatin1String(RegFileHeader))
+    return NotAStore(Header.startsWith(u"Ombrisk settings store, version ")
+                         ? QStringLiteral("this version of the settings format is not known")
+                         : QStringLiteral("the first line must be \"%1\"").arg(QLatin1String(RegFileHeader)));
+  if (Lines.size() == 1 && !EndsWithLineEnd) return NotAStore(CutShort);
+
+  TRegParseError LineError;
+  TParser Parser(Document, LineError);
+  for (qsizetype I = 1; I < Lines.size(); ++I) {
+    const int Number = int(I + 1);
+    QString Line = Lines[I];
+    if (Line.endsWith(u'\r')) Line.chop(1);
+    bool Read = false;
+    if (Bad[I])
+      LineError = {Number, QStringLiteral("the line is not valid UTF-8 text")};
+    else if (I == Lines.size() - 1 && !EndsWithLineEnd)
+      LineError = {Number, CutShort};
+    else
+      Read = Parser.ParseLine(Number, Line);
+    if (Read) continue;
+    if (Damage.LostLines++ == 0) Damage.First = LineError;
+    if (!Salvage) break;
+    if (MayBeKeyLine(Line)) Parser.LoseKey();
+  }
+  return true;
 }
 
 }  // namespace
@@ -372,57 +454,15 @@ QString QuoteRegText(const QString& Text) {
 }
 
 bool ParseRegFile(const QByteArray& Data, TRegDocument& Document, TRegParseError& Error) {
-  Document = {};
-  Error = {};
-  if (Data.isEmpty()) {
-    Error = {1, QStringLiteral("the file is empty")};
-    return false;
-  }
-  if (Data.size() > RegFileMaxSize) {
-    Error = {1, QStringLiteral("the file is larger than %1 MiB").arg(RegFileMaxSize / (1024 * 1024))};
-    return false;
-  }
-  QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  QString Text = Decoder.decode(Data);
-  if (Decoder.hasError()) {
-    Error = {FirstBadUtf8Line(Data), QStringLiteral("the line is not valid UTF-8 text")};
-    return false;
-  }
-  QStringList Lines = Text.split(u'\n');
-  // The writer ends every line with LF; a file that does not was cut short
-  // (or saved by an editor without its last line end), and its last line may
-  // look whole while it is not.
-  const bool EndsWithLineEnd = Lines.last().isEmpty();
-  if (EndsWithLineEnd) Lines.removeLast();
+  TRegDamage Damage;
+  const bool Whole = ParseStore(Data, Document, Damage, false) && Damage.LostLines == 0;
+  Error = Damage.First;
+  if (!Whole) Document = {};
+  return Whole;
+}
 
-  TParser Parser(Document, Error);
-  for (qsizetype I = 0; I < Lines.size(); ++I) {
-    const int Number = int(I + 1);
-    QString Line = Lines[I];
-    if (Line.endsWith(u'\r')) Line.chop(1);  // tolerate a file saved with CR LF
-    if (I == 0) {
-      if (Line.startsWith(QChar(0xfeff))) Line.remove(0, 1);
-      if (Line != QLatin1String(RegFileHeader)) {
-        Error.Line = 1;
-        Error.Reason = Line.startsWith(u"Ombrisk settings store, version ")
-                           ? QStringLiteral("this version of the settings format is not known")
-                           : QStringLiteral("the first line must be \"%1\"").arg(QLatin1String(RegFileHeader));
-        return false;
-      }
-      continue;
-    }
-    if (!Parser.ParseLine(Number, Line)) {
-      Document = {};
-      return false;
-    }
-  }
-  if (!EndsWithLineEnd) {
-    Error = {int(Lines.size()),
-             QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)")};
-    Document = {};
-    return false;
-  }
-  return true;
+bool SalvageRegFile(const QByteArray& Data, TRegDocument& Document, TRegDamage& Damage) {
+  return ParseStore(Data, Document, Damage, true);
 }
 
 QByteArray WriteRegFile(const TRegDocument& Document) {

@@ -75,7 +75,23 @@ bool IsValidKeyComponent(const QString& Component);
 extern const char* const RegFileHeader;  // the first line, naming format and version
 constexpr int64_t RegFileMaxSize = 64 * 1024 * 1024;
 
+// A whole store, or nothing: the document is empty when Error is set.
 bool ParseRegFile(const QByteArray& Data, TRegDocument& Document, TRegParseError& Error);
+
+// What a read of a damaged store could not use.
+struct TRegDamage {
+  TRegParseError First;  // the first line that could not be read
+  int LostLines = 0;     // the lines whose values are not in the document
+};
+
+// Reads what can be read of a store with damaged lines: every value whose own
+// line and key line can be read. A line that cannot be read costs that line;
+// one that may have been a key line costs the values after it as well, up to
+// the next key line, since their key is not known. A cut-short last line is
+// never read. Returns false, with the document empty and the reason in
+// Damage.First, when the data is not a store at all (empty, too large, or not
+// beginning with RegFileHeader); LostLines is 0 for a whole store.
+bool SalvageRegFile(const QByteArray& Data, TRegDocument& Document, TRegDamage& Damage);
 QByteArray WriteRegFile(const TRegDocument& Document);
 
 // The quoted, escaped form of a text, as a value's name or data is written.

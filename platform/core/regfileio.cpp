@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -49,14 +50,43 @@ bool SyncFolder(const QString& Folder, QString& ErrorText) {
   return Synced;
 }
 
-// Writes a new file that must not exist yet; removes it again on failure.
-bool WriteNewFile(int Handle, const QByteArray& Data, QString& ErrorText) {
-  bool Ok = ::fchmod(Handle, 0600) == 0 && WriteAll(Handle, Data.constData(), Data.size()) && ::fsync(Handle) == 0;
+// Fills a new file that must not exist yet (mode 0600), syncs and closes it.
+bool FinishNewFile(int Handle, const std::function<bool(int)>& Fill, QString& ErrorText) {
+  bool Ok = ::fchmod(Handle, 0600) == 0 && Fill(Handle) && ::fsync(Handle) == 0;
   if (!Ok) ErrorText = SystemText(errno);
   if (::close(Handle) != 0 && Ok) {
     ErrorText = SystemText(errno);
     Ok = false;
   }
+  return Ok;
+}
+
+bool WriteNewFile(int Handle, const QByteArray& Data, QString& ErrorText) {
+  return FinishNewFile(
+      Handle, [&](int To) { return WriteAll(To, Data.constData(), Data.size()); }, ErrorText);
+}
+
+// Copies the damaged file into the new file Handle: from the file itself
+// while it is still the one that was read, since a read stops past the size
+// limit and a huge file is kept whole too; else the bytes that were read.
+bool WriteDamagedCopy(int Handle, const QString& Target, const TStoreFileData& Damaged, QString& ErrorText) {
+  const int From = ::open(Encoded(Target).constData(), O_RDONLY | O_CLOEXEC);
+  struct stat Info {};
+  if (From < 0 || ::fstat(From, &Info) != 0 || Info.st_dev != Damaged.Device || Info.st_ino != Damaged.Inode) {
+    if (From >= 0) ::close(From);
+    return WriteNewFile(Handle, Damaged.Data, ErrorText);
+  }
+  const auto Copy = [From](int To) {
+    char Buffer[65536];
+    for (;;) {
+      const ssize_t Count = ::read(From, Buffer, sizeof Buffer);
+      if (Count < 0 && errno == EINTR) continue;
+      if (Count <= 0) return Count == 0;
+      if (!WriteAll(To, Buffer, Count)) return false;
+    }
+  };
+  const bool Ok = FinishNewFile(Handle, Copy, ErrorText);
+  ::close(From);
   return Ok;
 }
 
@@ -152,7 +182,7 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
     const qsizetype Slash = Clean.indexOf(u'/', From);
     const QString Part = Slash < 0 ? Clean : Clean.left(Slash);
     if (::mkdir(Encoded(Part).constData(), 0700) != 0 && errno != EEXIST) {
-      ErrorText = QStringLiteral("%1: %2").arg(Part, SystemText(errno));
+      ErrorText = QStringLiteral("its folder \"%1\" cannot be made: %2").arg(Part, SystemText(errno));
       return false;
     }
     if (Slash < 0) break;
@@ -161,15 +191,15 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
   struct stat Info {};
   const bool Exists = ::stat(Encoded(Clean).constData(), &Info) == 0;
   if (!Exists || !S_ISDIR(Info.st_mode)) {
-    ErrorText = QStringLiteral("%1: %2").arg(Clean, SystemText(Exists ? ENOTDIR : errno));
+    ErrorText = QStringLiteral("its folder \"%1\" cannot be used: %2").arg(Clean, SystemText(Exists ? ENOTDIR : errno));
     return false;
   }
   return true;
 }
 
-bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText) {
-  QString Target;
-  if (!FollowLinks(FileName, Target, ErrorText)) return false;
+namespace {
+
+bool ReplaceTarget(const QString& Target, const QByteArray& Data, QString& ErrorText) {
   const QString Folder = FolderOf(Target);
   QByteArray Template = Encoded(Folder + u'/' + TempPrefix(Target) + QStringLiteral("XXXXXX"));
   const int Handle = ::mkostemp(Template.data(), O_CLOEXEC);
@@ -187,6 +217,17 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
     return false;
   }
   return SyncFolder(Folder, ErrorText);
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText) {
+  QString Target;
+  if (!FollowLinks(FileName, Target, ErrorText)) return false;
+  if (ReplaceTarget(Target, Data, ErrorText)) return true;
+  // The link, not the file it names, is what the user sees in the message.
+  if (Target != FileName) ErrorText = QStringLiteral("it is a link to \"%1\": %2").arg(Target, ErrorText);
+  return false;
 }
 
 void RemoveStaleTempFiles(const QString& FileName) {
@@ -234,14 +275,14 @@ bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QSt
       ErrorText = SystemText(errno);
       return false;
     }
-    // No hard links here: keep a copy of the bytes that were read.
+    // No hard links here: keep a copy.
     const int Handle = ::open(Encoded(KeptAs).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (Handle < 0) {
       if (errno == EEXIST) continue;
       ErrorText = SystemText(errno);
       return false;
     }
-    if (!WriteNewFile(Handle, Damaged.Data, ErrorText)) {
+    if (!WriteDamagedCopy(Handle, Target, Damaged, ErrorText)) {
       ::unlink(Encoded(KeptAs).constData());
       return false;
     }

@@ -36,5 +36,6 @@ void RemoveStaleTempFiles(const QString& FileName);
 QString DamagedFileName(const QString& FileName, const TStoreFileData& Damaged);
 
 // Keeps the damaged store under DamagedFileName (a hard link, or a synced
-// copy of its bytes where links are not possible); the store is untouched.
+// copy of the whole file where links are not possible); the store is
+// untouched.
 bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QString& KeptAs, QString& ErrorText);

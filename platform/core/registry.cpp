@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -18,6 +19,22 @@ ERegistryException SetError(const QString& Name) {
   return ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
 }
 
+// A commit the store refused: the designed text, then what was not done and
+// the system's reason, which is also the error's cause.
+ERegistryException RefusalError(const QString& Name, const QString& FileName, const QString& Why) {
+  return ERegistryException(
+      QStringLiteral("Failed to set data for '%1'. The settings were not saved to \"%2\": %3").arg(Name, FileName, Why),
+      Why);
+}
+
+// A store that cannot be read refuses every commit with the same cause.
+ERegistryException ReadError(const QString& FileName, const QString& Why) {
+  return ERegistryException(
+      QStringLiteral("Cannot read the settings file \"%1\": %2. The settings cannot be saved until it can be read")
+          .arg(FileName, Why),
+      Why);
+}
+
 QString DamageMessage(const QString& FileName, const TStoreFileData& File, const TRegParseError& Error) {
   return QStringLiteral(
              "The settings file \"%1\" is damaged at line %2: %3. It is left as it is; the next save keeps it "
@@ -25,19 +42,38 @@ QString DamageMessage(const QString& FileName, const TStoreFileData& File, const
       .arg(FileName, QString::number(Error.Line), Error.Reason, DamagedFileName(FileName, File));
 }
 
+QString LostLinesText(const TRegDamage& Damage) {
+  const QString Line = QString::number(Damage.First.Line);
+  return Damage.LostLines == 1 ? QStringLiteral("line %1 could not be read (%2)").arg(Line, Damage.First.Reason)
+                               : QStringLiteral("%1 lines could not be read, the first of them line %2 (%3)")
+                                     .arg(QString::number(Damage.LostLines), Line, Damage.First.Reason);
+}
+
 // The store as a writer found it.
 struct TStoreRead {
   TStoreFileData File;
-  TRegDocument Document;  // empty when the file is missing, unreadable or damaged
-  bool Damaged = false;
-  TRegParseError Error;
+  TRegDocument Document;  // what could be read: empty when the file is missing, unreadable or not a store
+  bool Damaged = false;   // not a whole store: kept aside before it is replaced
+  bool Salvaged = false;  // damaged, but a store with lines that could not be read: Document holds the rest
+  TRegDamage Damage;
 };
 
 TStoreRead ReadStore(const QString& FileName) {
   TStoreRead Read;
   Read.File = ReadStoreFile(FileName);
-  Read.Damaged = Read.File.Status == TStoreFileData::Read && !ParseRegFile(Read.File.Data, Read.Document, Read.Error);
+  if (Read.File.Status != TStoreFileData::Read) return Read;
+  const bool IsStore = SalvageRegFile(Read.File.Data, Read.Document, Read.Damage);
+  Read.Damaged = !IsStore || Read.Damage.LostLines > 0;
+  Read.Salvaged = IsStore && Read.Damaged;
   return Read;
+}
+
+// What a read of a damaged store tells the user before it is saved over.
+QString SalvageMessage(const QString& FileName, const TStoreRead& Read) {
+  return QStringLiteral(
+             "The settings file \"%1\" is damaged: %2. The other values are used; the file is left as it is, and "
+             "the next save keeps it as \"%3\" and writes a new one with the values that could be read")
+      .arg(FileName, LostLinesText(Read.Damage), DamagedFileName(FileName, Read.File));
 }
 
 }  // namespace
@@ -50,6 +86,7 @@ struct TRegistry::TImpl {
   TRegDocument Snapshot;  // the store as last read or written, with the transaction's staged changes
   TStoreFileData LastRead;
   QString Notice;
+  QString LoadNotice;
   bool KeepAsideWanted = false;
 
   // The open transaction, while Depth > 0.
@@ -60,36 +97,43 @@ struct TRegistry::TImpl {
   bool Staged = false;
   QString FirstStaged;
 
-  ERegistryException Refuse(const QString& Name, const QString& Why) const {
-    qWarning("Settings store %s: %s", qUtf8Printable(FileName), qUtf8Printable(Why));
-    return SetError(Name);
+  ERegistryException Refuse(const QString& Name, const QString& Why) const { return RefusalError(Name, FileName, Why); }
+
+  void Remember(const TStoreRead& Read) {
+    LastRead = Read.File;
+    LoadNotice = Read.Salvaged ? SalvageMessage(FileName, Read) : QString();
   }
 
   // Reads the store into Snapshot; in a transaction it stays as the
-  // transaction has it. A damaged store raises when Strict (the user must
-  // hear of it) and reads as empty otherwise (a save follows, which keeps the
-  // damaged file aside).
+  // transaction has it, and a file that cannot be read is left to the
+  // commit's refusal. A damaged store reads as what could be read of it; one
+  // that is not a store at all raises when Strict (the user must hear of it)
+  // and reads as empty otherwise (a save follows, which keeps it aside).
   void Load(bool Strict) {
     TStoreRead Fresh;
     if (Depth == 0) {
       Fresh = ReadStore(FileName);
-      LastRead = Fresh.File;
+      Remember(Fresh);
       Snapshot = Fresh.Document;
+      if (Fresh.File.Status == TStoreFileData::Failed) throw ReadError(FileName, Fresh.File.ErrorText);
     }
     const TStoreRead& Read = Depth == 0 ? Fresh : Base;
-    if (Read.File.Status == TStoreFileData::Failed)
-      throw ERegistryException(
-          QStringLiteral("Cannot read the settings file \"%1\": %2").arg(FileName, Read.File.ErrorText));
-    if (Read.Damaged && Strict) throw ERegistryException(DamageMessage(FileName, Read.File, Read.Error));
+    if (Read.Damaged && !Read.Salvaged && Strict)
+      throw ERegistryException(DamageMessage(FileName, Read.File, Read.Damage.First));
   }
 
   // Takes the lock and reads the store under it; says why not when it cannot.
   QString LockAndRead(std::unique_ptr<TFileLock>& Held, TStoreRead& Read) const {
     QString ErrorText;
     if (!EnsureFolder(QFileInfo(FileName).absolutePath(), ErrorText)) return ErrorText;
-    Held = std::make_unique<TFileLock>(FileName + QStringLiteral(".lock"));
+    const QString LockName = FileName + QStringLiteral(".lock");
+    Held = std::make_unique<TFileLock>(LockName);
     if (!Held->Locked())
-      return QStringLiteral("cannot lock: %1").arg(QString::fromLocal8Bit(strerror(Held->ErrorCode())));
+      return Held->ErrorCode() == EWOULDBLOCK
+                 ? QStringLiteral("its lock file \"%1\" stayed locked by another program for %2 seconds")
+                       .arg(LockName, QString::number(Held->TimeoutMs() / 1000))
+                 : QStringLiteral("its lock file \"%1\" cannot be locked: %2")
+                       .arg(LockName, QString::fromLocal8Bit(strerror(Held->ErrorCode())));
     Read = ReadStore(FileName);
     return Read.File.Status == TStoreFileData::Failed ? Read.File.ErrorText : QString();
   }
@@ -100,20 +144,28 @@ struct TRegistry::TImpl {
     QString ErrorText, KeptAs;
     const bool Keep = Read.File.Status == TStoreFileData::Read && (Read.Damaged || KeepAsideWanted);
     if (Keep && !KeepDamagedFile(FileName, Read.File, KeptAs, ErrorText))
-      return QStringLiteral("cannot keep the old file: ") + ErrorText;
+      return QStringLiteral("the damaged file could not be kept aside: ") + ErrorText;
     RemoveStaleTempFiles(FileName);
     if (!ReplaceFileAtomically(FileName, WriteRegFile(Document), ErrorText)) return ErrorText;
     KeepAsideWanted = false;
     LastRead = {};
+    LoadNotice.clear();
     if (Keep) {
-      Notice = Read.Damaged ? QStringLiteral(
-                                  "The settings file \"%1\" was damaged at line %2 (%3). It was kept as "
-                                  "\"%4\" and a new one was written")
-                                  .arg(FileName, QString::number(Read.Error.Line), Read.Error.Reason, KeptAs)
-                            : QStringLiteral(
-                                  "The settings file \"%1\" could not be read whole. It was kept as "
-                                  "\"%2\" and a new one was written")
-                                  .arg(FileName, KeptAs);
+      if (Read.Salvaged)
+        Notice = QStringLiteral(
+                     "The settings file \"%1\" was damaged: %2. It was kept as \"%3\" and a new one was written "
+                     "with the values that could be read")
+                     .arg(FileName, LostLinesText(Read.Damage), KeptAs);
+      else if (Read.Damaged)
+        Notice = QStringLiteral(
+                     "The settings file \"%1\" was damaged at line %2 (%3). It was kept as \"%4\" and a new one "
+                     "was written")
+                     .arg(FileName, QString::number(Read.Damage.First.Line), Read.Damage.First.Reason, KeptAs);
+      else
+        Notice = QStringLiteral(
+                     "The settings file \"%1\" could not be read whole. It was kept as \"%2\" and a new one was "
+                     "written")
+                     .arg(FileName, KeptAs);
       qWarning("%s", qUtf8Printable(Notice));
     }
     return QString();
@@ -133,14 +185,17 @@ struct TRegistry::TImpl {
     TStoreRead Read;
     if (const QString Why = LockAndRead(Held, Read); !Why.isEmpty()) throw Refuse(Name, Why);
     TRegDocument Document = Read.Document;
-    if (!Apply(Document)) {
+    // A damaged store is replaced even by a change that changes nothing: the
+    // caller wrote, and what can be read of it is all it will ever give.
+    const bool Altered = Apply(Document);
+    if (!Altered && !Read.Damaged) {
       Snapshot = Document;
-      LastRead = Read.File;
+      Remember(Read);
       return false;
     }
     if (const QString Why = Replace(Read, Document); !Why.isEmpty()) throw Refuse(Name, Why);
     Snapshot = Document;
-    return true;
+    return Altered;
   }
 
   // The absolute path that Path names from the current key, or nothing when
@@ -314,6 +369,8 @@ TRegDataType TRegistry::GetDataType(const QString& Name) const {
 
 QString TRegistry::DamageNotice() const { return FImpl->Notice; }
 
+QString TRegistry::LoadNotice() const { return FImpl->LoadNotice; }
+
 void TRegistry::KeepAside() { FImpl->KeepAsideWanted = true; }
 
 QString TRegistry::KeepAsideName() const {
@@ -326,14 +383,15 @@ void TRegistry::BeginUpdate() {
   I.Refusal = I.LockAndRead(I.Lock, I.Base);
   // Without the lock the commit will be refused; reads still see the store.
   if (!I.Refusal.isEmpty() && I.Base.File.Status == TStoreFileData::Missing) I.Base = ReadStore(I.FileName);
-  I.LastRead = I.Base.File;
+  I.Remember(I.Base);
   I.Snapshot = I.Base.Document;
 }
 
 void TRegistry::EndUpdate() {
   TImpl& I = *FImpl;
   if (I.Depth == 0 || --I.Depth > 0) return;
-  const bool Changed = !(I.Snapshot == I.Base.Document);
+  // A save on a damaged store replaces it, even where it changes no value.
+  const bool Changed = !(I.Snapshot == I.Base.Document) || (I.Staged && I.Base.Damaged);
   const bool Staged = I.Staged;
   const QString Name = I.FirstStaged;
   QString Why = I.Refusal;

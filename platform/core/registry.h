@@ -8,7 +8,16 @@
 #include "exceptions.h"
 
 class ERegistryException : public Exception {
+ public:
   using Exception::Exception;
+  ERegistryException(const QString& Message, const QString& Cause) : Exception(Message), FCause(Cause) {}
+  // The system's reason beneath the message (a file that cannot be read, a
+  // full disk): the same text for the same cause, whether a read or a save
+  // met it. Empty when the message says all (a value of the wrong type).
+  QString Cause() const { return FCause; }
+
+ private:
+  QString FCause;
 };
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
@@ -49,7 +58,8 @@ class TRegistry {
   // them: one replacement of the file with the store as read plus the staged
   // changes, or none when they change nothing. When the commit is refused it
   // raises "Failed to set data for '%s'" with the name of the first value
-  // written or deleted in the transaction and leaves the file as it was.
+  // written or deleted in the transaction, followed by the file and the
+  // reason, and leaves the file as it was.
   // CancelUpdate discards what is staged. Transactions nest: only the
   // outermost EndUpdate commits, and CancelUpdate ends them all. While one is
   // open, writes of other accessors (in this process too) wait for its end,
@@ -62,6 +72,10 @@ class TRegistry {
   // Set when a save found the store damaged, or kept it aside as asked, before
   // writing a new one: says where the old file went. Empty otherwise.
   QString DamageNotice() const;
+  // Set while the store as this accessor last read it is damaged but a store:
+  // its other values are read, and this says how many lines could not be
+  // read and where the next save keeps the file. Empty otherwise.
+  QString LoadNotice() const;
 
   // For a store that could not be read whole: the next commit that replaces
   // the file first keeps it under KeepAsideName(), as a damaged one is kept.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +28,9 @@
 #include <QToolTip>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <thread>
@@ -273,10 +276,12 @@ class TestDuloMain : public QObject {
     QTest::newRow("wrong type in the history")
         << QByteArray("\"5\"=dword:00000001") << "Invalid data type for '5'. The settings file \"%1\" " + NotWhole << 0
         << QStringList{"new"} + Old.mid(0, 5) + Old.mid(6);
-    // Nothing was loaded, and nothing can be read from the damaged store.
+    // Only that line is lost: the options and the whole history load, and
+    // the save writes them again.
     QTest::newRow("damaged line") << QByteArray("\"Left\"=dword:")
-                                  << "The settings file \"%1\" is damaged at line 5: dword: must be followed by" << 1
-                                  << QStringList{"new"};
+                                  << "The settings file \"%1\" is damaged: line 5 could not be read (dword: must be "
+                                     "followed by"
+                                  << 0 << QStringList{"new"} + Old;
   }
   // A store that cannot be loaded whole is reported at start, left as it is,
   // and kept byte for byte before the close writes the window's save. The
@@ -339,7 +344,8 @@ class TestDuloMain : public QObject {
       QVERIFY(FullDisk.Active());
       Application()->Protect([&] { Form->FormDestroy(Form.get()); });
     }
-    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'"});
+    QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'. The settings were not saved to \"" + File +
+                                  "\": " + QString::fromLocal8Bit(strerror(EFBIG))});
     QCOMPARE(ReadFileBytes(File), Before);
     QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());
   }
@@ -810,13 +816,14 @@ class TestDuloMain : public QObject {
   }
 
   // Tab goes round the window in screen order: down the panel, each box
-  // before its field, then the buttons and the link below.
+  // before its field, Expected with its button, then the buttons and the
+  // link below.
   void tabOrderFollowsTheScreen() {
     TFormPtr Form = CreateActiveForm();
     const QList<QWidget*> Order{Form->FileEdit,    Form->FileButton, Form->CRCBox,       Form->CRCEdit,
                                 Form->MD5Box,      Form->MD5Edit,    Form->SHABox,       Form->SHAEdit,
-                                Form->SHA256Box,   Form->SHA256Edit, Form->ExpectedEdit, Form->StartButton,
-                                Form->CloseButton, Form->AboutLabel, Form->FileEdit};
+                                Form->SHA256Box,   Form->SHA256Edit, Form->ExpectedEdit, Form->ExpectedButton,
+                                Form->StartButton, Form->CloseButton, Form->AboutLabel, Form->FileEdit};
     Form->FileEdit->setFocus();
     QTRY_VERIFY(Form->FileEdit->hasFocus());
     for (qsizetype I = 1; I < Order.size(); ++I) {
@@ -853,7 +860,7 @@ class TestDuloMain : public QObject {
                                     << "without SHA-256"
                                     << "SHA-256 was not calculated"
                                     << "";
-    QTest::newRow("not a checksum") << "%4 is the checksum"
+    QTest::newRow("not a checksum") << "the checksum is %4"
                                     << ""
                                     << "Not a checksum"
                                     << "";
@@ -895,6 +902,8 @@ class TestDuloMain : public QObject {
       QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
     } else {
       QTest::keyClicks(Form->ExpectedEdit, expected);
+      // Typed text waits for the pause.
+      QCOMPARE(Form->VerdictLabel->text(), QString());
     }
     QCOMPARE(Form->ExpectedEdit->text(), expected);
     if (then == "rename") {
@@ -913,7 +922,7 @@ class TestDuloMain : public QObject {
         };
       Run(*Form, FileName);
     }
-    QCOMPARE(Form->VerdictLabel->text(), verdict);
+    QTRY_COMPARE(Form->VerdictLabel->text(), verdict);
     QCOMPARE(Form->Verifier->Verdict().Text, verdict);
     const bool Judged = verdict.startsWith("Matches") || verdict.startsWith("Does not");
     QCOMPARE(!Form->VerdictIcon->pixmap().isNull(), Judged);
@@ -936,22 +945,182 @@ class TestDuloMain : public QObject {
     FFiles.Write("beside/disk.iso.md5", "00000000000000000000000000000000  disk.iso\n");
     TFormPtr Form = CreateForm();
     Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-256 (from SHA256SUMS)");
     QCOMPARE(Form->ExpectedEdit->text(), SHA256);
-    QCOMPARE(Form->VerdictLabel->text(), "Matches SHA-256 (from SHA256SUMS)");
     // Without SHA-256 the next strongest that was calculated: here a wrong MD5.
     Form->SHA256Box->setChecked(false);
     Run(*Form, FileName);
-    QCOMPARE(Form->VerdictLabel->text(), "Does not match MD5 (from disk.iso.md5)");
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Does not match MD5 (from disk.iso.md5)");
     // Another file with nothing beside it: the earlier hint goes.
     Run(*Form, FFiles.Write("alone/other.iso", "x"));
+    QTRY_VERIFY(!Form->Verifier->Reading());
     QCOMPARE(Form->ExpectedEdit->text(), QString());
     QCOMPARE(Form->VerdictLabel->text(), QString());
     // What the user gave stays, whatever lies beside the file.
     Form->SHA256Box->setChecked(true);
     QTest::keyClicks(Form->ExpectedEdit, "0123");
     Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Not a checksum");
     QCOMPARE(Form->ExpectedEdit->text(), "0123");
-    QCOMPARE(Form->VerdictLabel->text(), "Not a checksum");
+  }
+
+  // Every outcome in plain words, as the window shows it: text pasted,
+  // checksum files beside the file, a checksum file dropped on the expected
+  // field or chosen with its button.
+  void verdictTexts_data() {
+    QTest::addColumn<QString>("given");      // "paste:<text>", "beside", "drop:<file>", "browse:<file>"
+    QTest::addColumn<QStringList>("files");  // name=content, in the folder of disk.iso or, "../x", beside it
+    QTest::addColumn<bool>("withSHA256");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("icon");
+    // %4 the SHA-256 of disk.iso, %5 another one, %6 its SHA-512.
+    QTest::newRow("another file's line") << "paste:%4  other.iso" << QStringList() << true
+                                         << "Listed for another file: other.iso"
+                                         << "";
+    QTest::newRow("a list without the file")
+        << "paste:%4  a.iso\n%5  b.iso" << QStringList() << true << "No line for disk.iso"
+        << "";
+    QTest::newRow("SHA-512") << "paste:%6" << QStringList() << true << "SHA-512 is not offered"
+                             << "";
+    QTest::newRow("pasted lines that disagree")
+        << "paste:%4  disk.iso\n%5  disk.iso" << QStringList() << true << "Conflicting checksums"
+        << "Mismatch";
+    QTest::newRow("beside, SHA-256 not selected") << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n"} << false
+                                                  << "SHA-256 was not calculated (from SHA256SUMS)"
+                                                  << "";
+    QTest::newRow("beside, two sources that disagree")
+        << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n", "disk.iso.sha256=%5  disk.iso\n"} << true
+        << "Conflicting checksums (from SHA256SUMS and disk.iso.sha256)"
+        << "Mismatch";
+    QTest::newRow("beside, one source with lines that disagree")
+        << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n%5  disk.iso\n"} << true
+        << "Conflicting checksums (from SHA256SUMS)"
+        << "Mismatch";
+    QTest::newRow("dropped checksum file")
+        << "drop:../elsewhere/SHA256SUMS" << QStringList{"../elsewhere/SHA256SUMS=%5  a.iso\n%4  disk.iso\n"} << true
+        << "Matches SHA-256 (from SHA256SUMS)"
+        << "Match";
+    QTest::newRow("dropped file without the file")
+        << "drop:../elsewhere/SHA256SUMS" << QStringList{"../elsewhere/SHA256SUMS=%4  a.iso\n"} << true
+        << "No line for disk.iso (in SHA256SUMS)"
+        << "";
+    QTest::newRow("chosen checksum file") << "browse:published.txt" << QStringList{"published.txt=sha256:%4\n"} << true
+                                          << "Matches SHA-256 (from published.txt)"
+                                          << "Match";
+  }
+  void verdictTexts() {
+    QFETCH(QString, given);
+    QFETCH(QStringList, files);
+    QFETCH(bool, withSHA256);
+    QFETCH(QString, verdict);
+    QFETCH(QString, icon);
+    const QString Folder = FFiles.Path(QStringLiteral("texts/%1/iso").arg(QTest::currentDataTag()));
+    const QString FileName =
+        FFiles.Write(QStringLiteral("texts/%1/iso/disk.iso").arg(QTest::currentDataTag()), "123456789");
+    const auto Filled = [](QString Text) {
+      return Text.replace("%4", OpenSSLDigestHex("SHA256", "123456789").toLower())
+          .replace("%5", OpenSSLDigestHex("SHA256", "other").toLower())
+          .replace("%6", OpenSSLDigestHex("SHA512", "123456789").toLower());
+    };
+    for (const QString& File : files)
+      WriteFileBytes(Folder + '/' + File.section('=', 0, 0), Filled(File.section('=', 1)).toUtf8());
+    TFormPtr Form = CreateActiveForm();
+    Form->SHA256Box->setChecked(withSHA256);
+    Run(*Form, FileName);
+    QTRY_VERIFY(!Form->Verifier->Reading());
+    const QString How = given.section(':', 0, 0), What = given.section(':', 1);
+    if (How == "paste") {
+      QGuiApplication::clipboard()->setText(Filled(What));
+      Form->ExpectedEdit->setFocus();
+      QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
+      // Pasted text is judged at once.
+      QCOMPARE(Form->VerdictLabel->text(), verdict);
+    } else if (How == "drop") {
+      QMimeData Data;
+      Data.setUrls({QUrl::fromLocalFile(QDir::cleanPath(Folder + '/' + What))});
+      const QPoint At = Form->ExpectedEdit->rect().center();
+      QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form->ExpectedEdit, &Enter);
+      QVERIFY(Enter.isAccepted());
+      QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form->ExpectedEdit, &Drop);
+      // A checksum file, not the file to check.
+      QCOMPARE(Form->FileEdit->currentText(), FileName);
+    } else if (How == "browse") {
+      QString StartedIn;
+      QTimer::singleShot(0, [&] {
+        QPointer<QFileDialog> Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto Close = qScopeGuard([&] {
+          if (Dialog && Dialog->isVisible()) Dialog->reject();
+        });
+        QVERIFY(Dialog);
+        StartedIn = Dialog->directory().absolutePath();
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(Name);
+        Dialog->activateWindow();
+        Name->setFocus();
+        QTRY_VERIFY(Name->hasFocus());
+        QTest::keyClicks(Name, What);
+        QTest::keyClick(Name, Qt::Key_Return);
+      });
+      QTest::mouseClick(Form->ExpectedButton, Qt::LeftButton);
+      QCOMPARE(StartedIn, QDir(Folder).absolutePath());
+    }
+    QTRY_COMPARE(Form->VerdictLabel->text(), verdict);
+    QCOMPARE(Form->VerdictIcon->accessibleName(), icon);
+    QCOMPARE(Form->ExpectedEdit->accessibleDescription(), verdict);
+    if (icon == "Mismatch") QCOMPARE(Form->SHA256Edit->accessibleDescription(), verdict);
+  }
+
+  // A checksum typed by hand, key by key: no verdict before the pause (no
+  // red cross at 8, 32 or 40 digits), then the verdict; Enter judges at once
+  // and starts no run.
+  void typedChecksumWaitsForThePause() {
+    TFormPtr Form = CreateActiveForm();
+    Run(*Form, FFiles.Write("typed/disk.iso", "123456789"));
+    QTRY_VERIFY(!Form->Verifier->Reading());
+    const QString SHA256 = OpenSSLDigestHex("SHA256", "123456789").toLower();
+    Form->ExpectedEdit->setFocus();
+    QElapsedTimer Typing;
+    Typing.start();
+    for (const QChar Digit : SHA256) {
+      QTest::keyClick(Form->ExpectedEdit, Digit.toLatin1());
+      // Only if the keys came faster than the pause can the verdict be asked to wait.
+      if (Typing.restart() < TVerifier::TypingPause / 2) QCOMPARE(Form->VerdictLabel->text(), QString());
+    }
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-256");
+    QCOMPARE(Form->VerdictIcon->accessibleName(), "Match");
+
+    QTest::keyClick(Form->ExpectedEdit, Qt::Key_Backspace);
+    QTest::keyClick(Form->ExpectedEdit, '0');
+    QCOMPARE(Form->VerdictLabel->text(), QString());
+    QTest::keyClick(Form->ExpectedEdit, Qt::Key_Return);
+    QCOMPARE(Form->VerdictLabel->text(), "Does not match SHA-256");
+    QCOMPARE(Form->Starts, 1);
+  }
+
+  // The expected field takes a paste while a run goes; the verdict comes when it ends.
+  void pasteDuringARun() {
+    const QByteArray Data = RandomBytes(4 * 65536, 5);
+    TFormPtr Form = CreateActiveForm();
+    TBlockedRead Blocked;
+    Form->RunOptions.BeforeRead = Blocked.At(2 * 65536);
+    Form->FileEdit->setEditText(FFiles.Write("during/disk.iso", Data));
+    Form->StartButton->click();
+    QVERIFY(Blocked.WaitBlocked());
+    QVERIFY(Form->Processing());
+    QVERIFY(Form->ExpectedEdit->isEnabled() && Form->ExpectedButton->isEnabled());
+    QVERIFY(!Form->FileEdit->isEnabled() && !Form->SHA256Box->isEnabled());
+    QGuiApplication::clipboard()->setText(OpenSSLDigestHex("SHA256", Data).toLower());
+    Form->ExpectedEdit->setFocus();
+    QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
+    QCOMPARE(Form->ExpectedEdit->text(), OpenSSLDigestHex("SHA256", Data).toLower());
+    QCOMPARE(Form->VerdictLabel->text(), QString());
+    Blocked.Release();
+    WaitIdle(*Form);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-256");
+    // The controls the run disabled are back as they were.
+    QVERIFY(Form->FileEdit->isEnabled() && Form->SHA256Box->isEnabled() && Form->SHA256Edit->isEnabled());
   }
 
   void copyAsChecksumLine_data() {

@@ -1,16 +1,22 @@
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <QPointer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 #include "exceptions.h"
 #include "linklabel.h"
@@ -227,6 +233,92 @@ class TestUtilMain : public QObject {
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
     QCOMPARE(Store.ReadInteger("Top"), Form->Top());
     QCOMPARE(Store.ReadInteger("Width"), Form->Width());
+  }
+
+  void damagedStoreLoadsWhatCanBeRead_data() {
+    QTest::addColumn<QByteArray>("Damage");  // takes the place of the line that begins with its first four bytes
+    QTest::addColumn<QString>("Lost");
+    QTest::addColumn<int>("Height");  // the height the window opens with
+    QTest::newRow("value line") << QByteArray("\"Wid=dword:") << "line 6 could not be read" << 300;
+    QTest::newRow("the window's key line")
+        << QByteArray("[Sof") << "5 lines could not be read, the first of them line 3" << DesignClientHeight;
+  }
+  // A store with a damaged line: the window opens with every value that can
+  // be read and says what could not be; its close keeps the damaged file
+  // and saves over it, keeping what it could read of other keys.
+  void damagedStoreLoadsWhatCanBeRead() {
+    QFETCH(QByteArray, Damage);
+    QFETCH(QString, Lost);
+    QFETCH(int, Height);
+    QByteArray Store =
+        "Ombrisk settings store, version 1\n\n[Software\\Quenlar\\utiltest]\n\"Top\"=dword:00000064\n"
+        "\"Left\"=dword:00000064\n\"Width\"=dword:00000200\n\"Height\"=dword:0000012c\n\n"
+        "[Software\\Quenlar\\other]\n\"Kept\"=\"yes\"\n";
+    const qsizetype At = Store.indexOf("\n" + Damage.left(4)) + 1;
+    Store.replace(At, Store.indexOf('\n', At) - At, Damage);
+    const QString File = FEnvironment.Settings().StoreFile();
+    WriteFileBytes(File, Store);
+
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors.size(), 1);
+    QVERIFY2(FErrors[0].startsWith("The settings file \"" + File + "\" is damaged: " + Lost + " ("),
+             qPrintable(FErrors[0]));
+    const QString KeptAs = FErrors[0].section("keeps it as \"", 1).section('"', 0, 0);
+    QVERIFY2(KeptAs.startsWith(File + ".damaged-"), qPrintable(FErrors[0]));
+    QCOMPARE(Form->Height(), Height);
+    QCOMPARE(ReadFileBytes(File), Store);
+
+    Form->FormDestroy(Form.get());
+    QCOMPARE(FErrors.size(), 1);
+    QCOMPARE(ReadFileBytes(KeptAs), Store);
+    TRegistry Saved;
+    QVERIFY(Saved.OpenKeyReadOnly("\\Software\\Quenlar\\utiltest"));
+    QCOMPARE(Saved.ReadInteger("Height"), Form->Height());
+    QVERIFY(Saved.OpenKeyReadOnly("\\Software\\Quenlar\\other"));
+    QCOMPARE(Saved.ReadString("Kept"), "yes");
+  }
+
+  void refusedSaveSaysWhy_data() {
+    QTest::addColumn<QString>("Kind");
+    QTest::addColumn<QString>("AtStart");  // the error shown at creation, empty for none
+    QTest::addColumn<QString>("AtClose");  // the error shown when the save is refused, empty for none
+    const QString NotSaved = "Failed to set data for 'Top'. The settings were not saved to \"%1\": ";
+    const QString NotRead =
+        "Cannot read the settings file \"%1\": %2. The settings cannot be saved until it can be read";
+    const auto Text = [](int Code) { return QString::fromLocal8Bit(strerror(Code)); };
+    QTest::newRow("full disk") << "full" << QString() << NotSaved + Text(EFBIG);
+    QTest::newRow("dangling link") << "dangling" << QString() << NotSaved + "it is a link to \"%2\": " + Text(ENOENT);
+    // Shown once: the save is refused for the cause the start showed.
+    QTest::newRow("folder in its place") << "folder" << NotRead.arg("%1", Text(EISDIR)) << QString();
+    QTest::newRow("link loop") << "loop" << NotRead.arg("%1", Text(ELOOP)) << QString();
+  }
+  // A save the store refuses says so at close, naming the file and the
+  // system's reason after the designed text; one that the start already
+  // explained is not shown again.
+  void refusedSaveSaysWhy() {
+    QFETCH(QString, Kind);
+    QFETCH(QString, AtStart);
+    QFETCH(QString, AtClose);
+    const QString File = FEnvironment.Settings().StoreFile();
+    const QString Gone = FEnvironment.Settings().Home() + "/gone/settings.reg";
+    QVERIFY(QDir().mkpath(FEnvironment.Settings().StoreFolder()));
+    if (Kind == "dangling")
+      QCOMPARE(symlink(QFile::encodeName(Gone).constData(), QFile::encodeName(File).constData()), 0);
+    if (Kind == "folder") QVERIFY(QDir().mkdir(File));
+    if (Kind == "loop") QCOMPARE(symlink("settings.reg", QFile::encodeName(File).constData()), 0);
+    const auto Expected = [&](const QString& Text) {
+      return Text.isEmpty() ? QStringList() : QStringList{Text.arg(File, Gone)};
+    };
+
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors, Expected(AtStart));
+    FErrors.clear();
+    {
+      std::optional<TFileSizeLimit> FullDisk;
+      if (Kind == "full") QVERIFY(FullDisk.emplace(16).Active());
+      Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    }
+    QCOMPARE(FErrors, Expected(AtClose));
   }
 
   void setProgressChangesOnlyOnChange() {

@@ -115,6 +115,7 @@ controls=(
   "SHA-1 checksum read only text"
   "SHA-256 checksum read only text"
   "Expected text"
+  "Choose a checksum file push button"
   "link"
 )
 mark

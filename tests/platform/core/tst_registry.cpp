@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -402,14 +404,13 @@ class TestRegistry : public QObject {
     QCOMPARE(symlink(QFile::encodeName(Link).constData(), QFile::encodeName(FFile).constData()), 0);
 
     QString Message;
-    try {
+    {
       TRegistry Store;
-      Store.OpenKeyReadOnly(ProgramKey);
-    } catch (const ERegistryException& Error) {
-      Message = Error.Message();
+      QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+      Message = Store.LoadNotice();
     }
     QVERIFY2(Message.startsWith(QStringLiteral("The settings file \"") + FFile +
-                                QStringLiteral("\" is damaged at line 6: ")),
+                                QStringLiteral("\" is damaged: line 6 could not be read (")),
              qPrintable(Message));
     const QString KeptAs = Message.section(u'"', 3, 3);
     QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(Message));
@@ -420,7 +421,7 @@ class TestRegistry : public QObject {
       Store.WriteInteger(QStringLiteral("Top"), 7);
       Update.Commit();
       QVERIFY2(Store.DamageNotice().startsWith(QStringLiteral("The settings file \"") + FFile +
-                                               QStringLiteral("\" was damaged at line 6 (")),
+                                               QStringLiteral("\" was damaged: line 6 could not be read (")),
                qPrintable(Store.DamageNotice()));
       QVERIFY2(Store.DamageNotice().contains(KeptAs), qPrintable(Store.DamageNotice()));
     }
@@ -430,27 +431,112 @@ class TestRegistry : public QObject {
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
     QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 7);
+    QCOMPARE(Store.ReadInteger(QStringLiteral("Left")), -100);  // salvaged
     QVERIFY(ReadFileBytes(Target).contains("\"Top\"=dword:00000007"));
     for (const QString& Folder : {FFolder, QFileInfo(Target).absolutePath()})
       QCOMPARE(QDir(Folder).entryList({QStringLiteral("*.new-*")}, QDir::Files), QStringList());
   }
 
-  void damagedStore_data() {
-    QTest::addColumn<QString>("FixtureName");
+  void damagedLines_data() {
+    QTest::addColumn<QString>("Damage");  // the text that takes the place of line Line
     QTest::addColumn<int>("Line");
-    QTest::newRow("cut in the middle") << "cut.reg" << 6;
-    QTest::newRow("malformed line") << "malformed.reg" << 5;
-    QTest::newRow("random bytes") << "random.reg" << 5;
-    QTest::newRow("empty file") << "empty.reg" << 1;
+    QTest::addColumn<QString>("Lost");         // how the notice counts the lines not read
+    QTest::addColumn<QStringList>("Main");     // the values of the program's key that load
+    QTest::addColumn<QStringList>("History");  // those of its FileName key
+    // The values under a key line that cannot be read have no key that is known.
+    QTest::newRow("key line") << "[Software\\Quenlar\\dulo" << 3
+                              << "4 lines could not be read, the first of them line 3" << QStringList{}
+                              << QStringList{"0", "1"};
+    QTest::newRow("value line") << "\"Left\"==dword:1" << 5 << "line 5 could not be read" << QStringList{"Top", "Width"}
+                                << QStringList{"0", "1"};
+    QTest::newRow("last line") << "\"1\"=\"/data/b" << 10 << "line 10 could not be read"
+                               << QStringList{"Top", "Left", "Width"} << QStringList{"0"};
   }
-  // Loading names the file and the line and changes nothing; the next save
-  // keeps the damaged file, byte for byte, where the message said, and
-  // writes a good one.
-  void damagedStore() {
-    QFETCH(QString, FixtureName);
+  // A store with a damaged line: every other value loads and the user is
+  // told how many lines could not be read; the file is left as it is until
+  // the next save keeps it, byte for byte, where the notice said, and writes
+  // the values that could be read together with the new one.
+  void damagedLines() {
+    QFETCH(QString, Damage);
     QFETCH(int, Line);
-    const QByteArray Damaged = ReadTestData(QStringLiteral("registry/") + FixtureName);
-    WriteFileBytes(FFile, Damaged);
+    QFETCH(QString, Lost);
+    QFETCH(QStringList, Main);
+    QFETCH(QStringList, History);
+    QByteArray Data = QByteArray(RegFileHeader) +
+                      "\n\n[Software\\Quenlar\\dulo]\n\"Top\"=dword:00000001\n\"Left\"=dword:00000002\n"
+                      "\"Width\"=dword:00000003\n\n[Software\\Quenlar\\dulo\\FileName]\n\"0\"=\"/data/a\"\n"
+                      "\"1\"=\"/data/b\"\n";
+    QList<QByteArray> Lines = Data.split('\n');
+    Lines[Line - 1] = Damage.toUtf8();
+    Data = Lines.join('\n');
+    if (Line == Lines.size() - 1) Data.chop(1);  // cut short: the last line's end is missing too
+    WriteFileBytes(FFile, Data);
+
+    const auto Names = [](TRegistry& Store, const QString& Path) {
+      QStringList List;
+      if (Store.OpenKeyReadOnly(Path)) Store.GetValueNames(List);
+      return List;
+    };
+    QString KeptAs;
+    {
+      TRegistry Store;
+      QCOMPARE(Names(Store, ProgramKey), Main);
+      QCOMPARE(Names(Store, ProgramKey + QStringLiteral("\\FileName")), History);
+      const QString Notice = Store.LoadNotice();
+      QVERIFY2(Notice.startsWith(QStringLiteral("The settings file \"%1\" is damaged: %2 (").arg(FFile, Lost)),
+               qPrintable(Notice));
+      KeptAs = Notice.section(u'"', 3, 3);
+      QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(Notice));
+      QVERIFY(Notice.endsWith(QStringLiteral("and writes a new one with the values that could be read")));
+    }
+    QCOMPARE(ReadFileBytes(FFile), Data);
+    QVERIFY(!QFileInfo::exists(KeptAs));
+    {
+      TRegistry Store;
+      TRegistryUpdate Update(Store);
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("State"), 0);
+      Update.Commit();
+      QVERIFY2(Store.DamageNotice().contains(KeptAs), qPrintable(Store.DamageNotice()));
+    }
+    QCOMPARE(ReadFileBytes(KeptAs), Data);
+    TRegistry Store;
+    QCOMPARE(Names(Store, ProgramKey), Main + QStringList{"State"});
+    QCOMPARE(Names(Store, ProgramKey + QStringLiteral("\\FileName")), History);
+    for (const QString& Name : History)
+      QCOMPARE(Store.ReadString(Name), Name == u"0" ? QStringLiteral("/data/a") : QStringLiteral("/data/b"));
+    QVERIFY(Store.LoadNotice().isEmpty());
+  }
+
+  void notAStore_data() {
+    QTest::addColumn<QByteArray>("Data");
+    QTest::addColumn<bool>("OtherFileSystem");  // the store a link to a file where no hard link can reach
+    QTest::newRow("empty file") << ReadTestData(QStringLiteral("registry/empty.reg")) << false;
+    QTest::newRow("binary") << RandomBytes(100000, 2) << false;
+    // Past the size limit a read stops: the copy is made from the file itself.
+    const QByteArray Huge = QByteArray(RegFileHeader) + '\n' + RandomBytes(RegFileMaxSize + 1024 * 1024, 3);
+    QTest::newRow("larger than the limit") << Huge << false;
+    QTest::newRow("larger than the limit, copied") << Huge << true;
+  }
+  // A file that is not a store at all: loading names the file and changes
+  // nothing; the next save keeps it whole where the message said.
+  void notAStore() {
+    QFETCH(QByteArray, Data);
+    QFETCH(bool, OtherFileSystem);
+    QString Target = FFile;
+    std::unique_ptr<QTemporaryDir> Elsewhere;
+    if (OtherFileSystem) {
+      Elsewhere = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tst_registry-XXXXXX"));
+      struct stat Here {
+      }, There{};
+      if (!Elsewhere->isValid() || ::stat(QFile::encodeName(FSettings->Home()), &Here) != 0 ||
+          ::stat(QFile::encodeName(Elsewhere->path()), &There) != 0 || Here.st_dev == There.st_dev)
+        QSKIP("no second file system at /dev/shm");
+      Target = Elsewhere->filePath(QStringLiteral("ombrisk.reg"));
+      QVERIFY(QDir().mkpath(FFolder));
+      QCOMPARE(symlink(QFile::encodeName(Target).constData(), QFile::encodeName(FFile).constData()), 0);
+    }
+    WriteFileBytes(Target, Data);
     QString Message;
     {
       TRegistry Store;
@@ -459,15 +545,13 @@ class TestRegistry : public QObject {
       } catch (const ERegistryException& Error) {
         Message = Error.Message();
       }
-      QVERIFY(!Message.isEmpty());
-      QVERIFY2(
-          Message.startsWith(QStringLiteral("The settings file \"%1\" is damaged at line %2: ").arg(FFile).arg(Line)),
-          qPrintable(Message));
+      QVERIFY2(Message.startsWith(QStringLiteral("The settings file \"%1\" is damaged at line 1: ").arg(FFile)),
+               qPrintable(Message));
       VERIFY_RAISES(Store.OpenKey(ProgramKey, false), Message);
     }
-    QCOMPARE(ReadFileBytes(FFile), Damaged);
+    QVERIFY(ReadFileBytes(Target) == Data);
 
-    const QString KeptAs = Message.section(u'"', 3, 3);
+    const QString KeptAs = Message.section(QStringLiteral("keeps it as \""), 1).section(u'"', 0, 0);
     QVERIFY2(KeptAs.startsWith(FFile + QStringLiteral(".damaged-")), qPrintable(Message));
     QVERIFY(!QFileInfo::exists(KeptAs));
     {
@@ -476,7 +560,7 @@ class TestRegistry : public QObject {
       Store.WriteInteger(QStringLiteral("Top"), 7);
       QVERIFY2(Store.DamageNotice().contains(KeptAs), qPrintable(Store.DamageNotice()));
     }
-    QCOMPARE(ReadFileBytes(KeptAs), Damaged);
+    QVERIFY(ReadFileBytes(KeptAs) == Data);
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
     QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 7);
@@ -533,8 +617,9 @@ class TestRegistry : public QObject {
       CommitMessage = Error.Message();
     }
     FullDisk.reset();
-    QCOMPARE(Message, QStringLiteral("Failed to set data for 'Big'"));
-    QCOMPARE(CommitMessage, QStringLiteral("Failed to set data for 'First'"));
+    const QString Reason = QStringLiteral(". The settings were not saved to \"%1\": %2").arg(FFile, strerror(EFBIG));
+    QCOMPARE(Message, QStringLiteral("Failed to set data for 'Big'") + Reason);
+    QCOMPARE(CommitMessage, QStringLiteral("Failed to set data for 'First'") + Reason);
     QCOMPARE(FolderContents(FFolder), Before);
     QVERIFY(!Store.InUpdate());
     QVERIFY(!Store.ValueExists(QStringLiteral("First")));  // reads show the store as it is
@@ -546,8 +631,74 @@ class TestRegistry : public QObject {
     TRegistry Store;
     QVERIFY(!Store.OpenKeyReadOnly(ProgramKey));
     QVERIFY(Store.OpenKey(ProgramKey, true));
-    VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 1), "Failed to set data for 'Top'");
+    VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 1),
+                  QStringLiteral("Failed to set data for 'Top'. The settings were not saved to \"%1\": its folder "
+                                 "\"%2\" cannot be made: %3")
+                      .arg(FFile, FFolder, strerror(ENOTDIR)));
     QCOMPARE(ReadFileBytes(FSettings->ConfigFolder()), QByteArray("a file, not a folder"));
+  }
+
+  void storeInTheWay_data() {
+    QTest::addColumn<QString>("Kind");
+    QTest::addColumn<QString>("ReadReason");  // why loading fails; empty when the store just reads as missing
+    QTest::addColumn<QString>("SaveReason");  // why the save is refused
+    const auto Text = [](int Code) { return QString::fromLocal8Bit(strerror(Code)); };
+    QTest::newRow("dangling link") << "dangling" << QString() << "it is a link to \"%1\": " + Text(ENOENT);
+    QTest::newRow("folder in its place") << "folder" << Text(EISDIR) << Text(EISDIR);
+    QTest::newRow("link loop") << "loop" << Text(ELOOP) << Text(ELOOP);
+  }
+  // What stands where the store should be: loading says why it cannot read
+  // it, the refused save says why it was not saved, with the same cause when
+  // it is the same, and what stands there is left as it is.
+  void storeInTheWay() {
+    QFETCH(QString, Kind);
+    QFETCH(QString, ReadReason);
+    QFETCH(QString, SaveReason);
+    QVERIFY(QDir().mkpath(FFolder));
+    const QString Gone = FSettings->Home() + QStringLiteral("/gone/ombrisk.reg");
+    if (Kind == u"dangling")
+      QCOMPARE(symlink(QFile::encodeName(Gone).constData(), QFile::encodeName(FFile).constData()), 0);
+    if (Kind == u"folder") QVERIFY(QDir().mkdir(FFile));
+    if (Kind == u"loop") QCOMPARE(symlink("settings.reg", QFile::encodeName(FFile).constData()), 0);
+    SaveReason = SaveReason.arg(Gone);
+
+    QString ReadCause;
+    {
+      TRegistry Store;
+      if (ReadReason.isEmpty()) {
+        QVERIFY(!Store.OpenKeyReadOnly(ProgramKey));
+      } else {
+        VERIFY_RAISES(Store.OpenKeyReadOnly(ProgramKey),
+                      QStringLiteral("Cannot read the settings file \"%1\": %2. The settings cannot be saved until "
+                                     "it can be read")
+                          .arg(FFile, ReadReason));
+        try {
+          Store.OpenKeyReadOnly(ProgramKey);
+        } catch (const ERegistryException& Error) {
+          ReadCause = Error.Cause();
+        }
+        QCOMPARE(ReadCause, ReadReason);
+      }
+    }
+    TRegistry Store;
+    TRegistryUpdate Update(Store);
+    QVERIFY(Store.OpenKey(ProgramKey, true));
+    Store.WriteInteger(QStringLiteral("Top"), 1);
+    QString SaveCause;
+    VERIFY_RAISES(Update.Commit(),
+                  QStringLiteral("Failed to set data for 'Top'. The settings were not saved to \"%1\": %2")
+                      .arg(FFile, SaveReason));
+    try {
+      TRegistry Again;
+      Again.OpenKey(ProgramKey, true);
+      Again.WriteInteger(QStringLiteral("Top"), 1);
+    } catch (const ERegistryException& Error) {
+      SaveCause = Error.Cause();
+    }
+    QCOMPARE(SaveCause, SaveReason);
+    QCOMPARE(QFileInfo(FFile).isSymLink(), Kind != u"folder");
+    QCOMPARE(QFileInfo(FFile).isDir(), Kind == u"folder");
+    QVERIFY(!QFileInfo::exists(Gone));
   }
 
   // A read-only settings folder. Root ignores permission bits, so as root the
@@ -574,7 +725,8 @@ class TestRegistry : public QObject {
       QVERIFY(Child.waitForFinished(10000));
       QCOMPARE(Child.exitCode(), 0);
       QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(),
-               QStringLiteral("error: Failed to set data for 'Top'"));
+               QStringLiteral("error: Failed to set data for 'Top'. The settings were not saved to \"%1\": %2")
+                   .arg(FFile, strerror(EACCES)));
       QCOMPARE(FolderContents(FFolder), Before);
     }
     chmod(QFile::encodeName(FFolder), 0700);

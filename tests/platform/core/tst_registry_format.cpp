@@ -138,10 +138,11 @@ class TestRegistryFormat : public QObject {
     QTest::newRow("key not closed") << Head + "[K\n" << 2 << "end with ]";
     QTest::newRow("empty key part") << Head + "[a\\\\b]\n" << 2 << "empty part";
     QTest::newRow("raw control") << Head + "[K]\n\"a\"=\"x\x01\"\n" << 3 << "control character";
-    QTest::newRow("raw NUL") << Head + QByteArray("[K]\n\"a\"=\"\0\"\n", 11) << 3 << "control character";
+    QTest::newRow("raw NUL") << Head + QByteArray("[K]\n\"a\"=\"\0\"\n", 12) << 3 << "control character";
     QTest::newRow("duplicate value") << Head + "[K]\n\"Top\"=\"1\"\n\"TOP\"=\"2\"\n" << 4 << "stands twice";
     QTest::newRow("duplicate unnamed") << Head + "[K]\n@=\"1\"\n\"\"=\"2\"\n" << 4 << "stands twice";
     QTest::newRow("bad UTF-8 later") << Head + "[K]\n\"a\"=\"ok\"\n\"b\"=\"\xc3\x28\"\n" << 4 << "UTF-8";
+    QTest::newRow("UTF-8 cut at the end") << Head + "[K]\n\"a\"=\"x\"\n\xe3" << 4 << "UTF-8";
     QTest::newRow("encoded surrogate") << Head + "[K]\n\"a\"=\"\xed\xa0\x80\"\n" << 3 << "UTF-8";
   }
   // Damage is refused with the line that shows it, never read as something else.
@@ -155,6 +156,93 @@ class TestRegistryFormat : public QObject {
     QVERIFY(!ParseRegFile(Input, Document, Error));
     QCOMPARE(Error.Line, Line);
     QVERIFY2(Error.Reason.contains(Reason), qPrintable(Error.Reason));
+    QVERIFY(Document.Keys.isEmpty());
+  }
+
+  // One line of a two-key store damaged, or cut off, in each place a line can
+  // stand: the salvaged document (shown in its written form) holds every
+  // value whose line and key line can be read, and nothing in another key.
+  void salvage_data() {
+    QTest::addColumn<QByteArray>("Input");
+    QTest::addColumn<int>("Lost");
+    QTest::addColumn<int>("FirstLine");
+    QTest::addColumn<QByteArray>("Salvaged");
+    const QByteArray Head = QByteArray(RegFileHeader) + "\n";
+    const QByteArray Main = "[Software\\Quenlar\\dulo]\n\"Top\"=dword:00000064\n\"Left\"=dword:00000032\n";
+    const QByteArray History = "[Software\\Quenlar\\dulo\\FileName]\n\"0\"=\"/data/a.iso\"\n\"1\"=\"/data/b.iso\"\n";
+    const QByteArray Whole = Head + "\n" + Main + "\n" + History;  // lines 3 to 5, 7 to 9
+    const auto Damaged = [&](int Line, const QByteArray& Text) {
+      QList<QByteArray> Lines = Whole.split('\n');
+      Lines[Line - 1] = Text;
+      return Lines.join('\n');
+    };
+    const QByteArray MainOut = "\n" + Main;
+    const QByteArray HistoryOut = "\n" + History;
+    QTest::newRow("whole") << Whole << 0 << 0 << Head + MainOut + HistoryOut;
+    // A key line costs its values too: they have no key that is known.
+    QTest::newRow("key line") << Damaged(3, "[Software\\Quenlar\\dulo") << 3 << 3 << Head + HistoryOut;
+    QTest::newRow("key line without [") << Damaged(7, "Software\\Quenlar\\dulo\\FileName]") << 3 << 7 << Head + MainOut;
+    QTest::newRow("garbage between keys") << Damaged(6, "\x01\x7f garbage") << 1 << 6 << Head + MainOut + HistoryOut;
+    QTest::newRow("value line") << Damaged(4, "\"Top\"==dword:1") << 1 << 4
+                                << Head + "\n[Software\\Quenlar\\dulo]\n\"Left\"=dword:00000032\n" + HistoryOut;
+    QTest::newRow("bare value line") << Damaged(4, "Top=1") << 1 << 4
+                                     << Head + "\n[Software\\Quenlar\\dulo]\n\"Left\"=dword:00000032\n" + HistoryOut;
+    QTest::newRow("UTF-8 cut at the line end")
+        << Damaged(8, "\"0\"=\"/data/a.iso\"\xe3") << 1 << 8
+        << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"1\"=\"/data/b.iso\"\n";
+    QTest::newRow("not UTF-8") << Damaged(8, "\"0\"=\"/data/\xff.iso\"") << 1 << 8
+                               << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"1\"=\"/data/b.iso\"\n";
+    QTest::newRow("duplicate") << Damaged(5, "\"TOP\"=dword:00000001") << 1 << 5
+                               << Head + "\n[Software\\Quenlar\\dulo]\n\"Top\"=dword:00000064\n" + HistoryOut;
+    QTest::newRow("last line cut") << Whole.chopped(6) << 1 << 9
+                                   << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"0\"=\"/data/a.iso\"\n";
+    // Whole to the eye, but without its line end it may have been longer.
+    QTest::newRow("last line end missing")
+        << Whole.chopped(1) << 1 << 9
+        << Head + MainOut + "\n[Software\\Quenlar\\dulo\\FileName]\n\"0\"=\"/data/a.iso\"\n";
+    QTest::newRow("two lines") << Damaged(4, "\"Top\"=dword:").replace("\"1\"=", "\"1\"=x") << 2 << 4
+                               << Head + "\n[Software\\Quenlar\\dulo]\n\"Left\"=dword:00000032\n" +
+                                      "\n[Software\\Quenlar\\dulo\\FileName]\n\"0\"=\"/data/a.iso\"\n";
+  }
+  void salvage() {
+    QFETCH(QByteArray, Input);
+    QFETCH(int, Lost);
+    QFETCH(int, FirstLine);
+    QFETCH(QByteArray, Salvaged);
+    TRegDocument Document;
+    TRegDamage Damage;
+    QVERIFY(SalvageRegFile(Input, Document, Damage));
+    QCOMPARE(Damage.LostLines, Lost);
+    QCOMPARE(Damage.First.Line, FirstLine);
+    QCOMPARE(Damage.First.Reason.isEmpty(), Lost == 0);
+    QCOMPARE(WriteRegFile(Document), Salvaged);
+    VerifyRoundTrip(Document);
+    // The strict read refuses what the lenient one had to leave out.
+    TRegParseError Error;
+    QCOMPARE(ParseRegFile(Input, Document, Error), Lost == 0);
+    if (Lost > 0) QCOMPARE(Error.Line, FirstLine);
+  }
+
+  // Not a store at all: nothing is salvaged from it.
+  void salvageRefusesWhatIsNoStore_data() {
+    QTest::addColumn<QByteArray>("Input");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << RandomBytes(4096, 1);
+    QTest::newRow("other format") << QByteArray("Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"x\"\n");
+    QTest::newRow("later version") << QByteArray("Ombrisk settings store, version 2\n[K]\n\"a\"=\"x\"\n");
+    QTest::newRow("first line cut") << QByteArray(RegFileHeader);
+    QTest::newRow("byte order mark alone") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("larger than the limit")
+        << QByteArray(RegFileHeader) + "\n[K]\n" + QByteArray(RegFileMaxSize, ' ') + "\n\"a\"=\"x\"\n";
+  }
+  void salvageRefusesWhatIsNoStore() {
+    QFETCH(QByteArray, Input);
+    TRegDocument Document;
+    Document.Keys.append({QStringLiteral("stale"), {}});
+    TRegDamage Damage;
+    QVERIFY(!SalvageRegFile(Input, Document, Damage));
+    QCOMPARE(Damage.First.Line, 1);
+    QVERIFY(!Damage.First.Reason.isEmpty());
     QVERIFY(Document.Keys.isEmpty());
   }
 
@@ -227,6 +315,9 @@ class TestRegistryFormat : public QObject {
         QVERIFY2(Error.Line >= 1 && Error.Line <= Data.count('\n') + 1, qPrintable(Name));
         QVERIFY2(!Error.Reason.isEmpty(), qPrintable(Name));
       }
+      // What is salvaged from it is a whole store.
+      TRegDamage Damage;
+      if (SalvageRegFile(Data, Document, Damage)) VerifyRoundTrip(Document);
     }
   }
 };

@@ -1,0 +1,33 @@
+// The checksum text parser on any bytes: it must not crash or hang; every
+// line it reads has a checksum of its algorithm's length in upper-case hex;
+// and the line Ombrisk writes for what it read reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "expected.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(Data), qsizetype(Size));
+  for (const TExpectedChecksum& Checksum : ParseChecksumLines(Text)) {
+    for (QChar C : Checksum.Hex)
+      if (!((C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'F'))) abort();
+    if (!Checksum.NotOffered.isEmpty()) continue;
+    if (Checksum.Hex.size() != ChecksumDigits(Checksum.Kind)) abort();
+    // SFV lines carry no escapes: only GNU lines promise to read back.
+    if (Checksum.Kind == ckCRC32 || Checksum.ListedName.isEmpty() ||
+        Checksum.ListedName.startsWith(QLatin1String("./")))
+      continue;
+    const QList<TExpectedChecksum> Again =
+        ParseChecksumLines(ChecksumLine(Checksum.Kind, Checksum.Hex, Checksum.ListedName));
+    if (Again.size() != 1 || !(Again.first() == Checksum)) {
+      fprintf(stderr, "the line written for \"%s\" reads back otherwise\n", qPrintable(Checksum.ListedName));
+      abort();
+    }
+  }
+  const TResultTexts Results{QStringLiteral("CBF43926"), QString(), QString(),
+                             QStringLiteral("15E2B0D3C33891EBB0F1EF609EC419420C20E320CE94C65FBC8C3312448EB225")};
+  const TVerdict Verdict = JudgeExpected(Text, QStringLiteral("file.iso"), Results);
+  if (Verdict.State != vsNone && Verdict.Text.isEmpty()) abort();
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "expectationreader.h"
+#include "testfiles.h"
+
+namespace {
+
+const QByteArray SHA256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
+
+}  // namespace
+
+class TestExpectationReader : public QObject {
+  Q_OBJECT
+
+  TTestFiles FFiles;
+
+  // A folder where the search has something to read: file.iso, listed by
+  // Count checksum files of Size bytes each.
+  QString Folder(const QString& Name, int Count, qsizetype Size) {
+    const QString File = FFiles.Write(Name + "/file.iso", "123456789");
+    for (int I = 0; I < Count; ++I) {
+      QByteArray Content = SHA256 + "  file.iso\n";
+      Content += QByteArray(Size - Content.size(), '#');
+      FFiles.Write(QStringLiteral("%1/%2-SHA256SUMS").arg(Name).arg(I, 2, 10, QLatin1Char('0')), Content);
+    }
+    return File;
+  }
+
+ private slots:
+  void answersOnTheAskingThread() {
+    const QString File = Folder("one", 1, 100);
+    TExpectationReader Reader;
+    QSignalSpy Ready(&Reader, &TExpectationReader::Ready);
+    const quint64 Request = Reader.SearchBeside(File);
+    QVERIFY(Reader.Busy());
+    QVERIFY(Ready.wait(5000));
+    QCOMPARE(Ready.size(), 1);
+    QCOMPARE(Ready[0][0].value<quint64>(), Request);
+    const auto Expectation = Ready[0][1].value<TExpectation>();
+    QCOMPARE(Expectation.Read, QStringList{"00-SHA256SUMS"});
+    QCOMPARE(Expectation.Claims.size(), 1);
+    QVERIFY(!Reader.Busy());
+
+    const quint64 Chosen = Reader.ReadChosen(FFiles.Path("one/00-SHA256SUMS"), "other.iso");
+    QVERIFY(Ready.wait(5000));
+    QCOMPARE(Ready[1][0].value<quint64>(), Chosen);
+    QCOMPARE(Judge(Ready[1][1].value<TExpectation>(), "other.iso", std::nullopt).Text,
+             "No line for other.iso (in 00-SHA256SUMS)");
+  }
+
+  // A result for a file the user has left, or a search cancelled, never arrives.
+  void onlyTheNewestIsAnswered() {
+    const QString Slow = Folder("slow", 12, MaxChecksumFileSize);
+    const QString Quick = Folder("quick", 1, 100);
+    TExpectationReader Reader;
+    QSignalSpy Ready(&Reader, &TExpectationReader::Ready);
+    Reader.SearchBeside(Slow);
+    const quint64 Newest = Reader.SearchBeside(Quick);
+    QVERIFY(Ready.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(Ready.size(), 1);
+    QCOMPARE(Ready[0][0].value<quint64>(), Newest);
+
+    Reader.SearchBeside(Slow);
+    Reader.Cancel();
+    QVERIFY(!Reader.Busy());
+    QVERIFY(!Ready.wait(500));
+    QCOMPARE(Ready.size(), 1);
+  }
+
+  // Destroyed while it reads: the threads end with it.
+  void endsWithItsThreads() {
+    const QString Slow = Folder("ending", 12, MaxChecksumFileSize);
+    for (int I = 0; I < 3; ++I) {
+      TExpectationReader Reader;
+      Reader.SearchBeside(Slow);
+      Reader.SearchBeside(Slow);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestExpectationReader)
+#include "tst_expectationreader.moc"

@@ -1,0 +1,495 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "expected.h"
+#include "testfiles.h"
+
+Q_DECLARE_METATYPE(TChecksum)
+
+namespace {
+
+// Checksums of "123456789" (the check string): lower case, as publishers print them.
+const QString CRC = QStringLiteral("cbf43926");
+const QString MD5 = QStringLiteral("25f9e794323b453885f5181f1b624d0b");
+const QString SHA1 = QStringLiteral("f7c3bc1d808e04732adf679965ccc34ca7ae3441");
+const QString SHA256 = QStringLiteral("15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225");
+const QString SHA512 = OpenSSLDigestHex("SHA512", "123456789").toLower();
+const QString OtherSHA256 = OpenSSLDigestHex("SHA256", "other").toLower();
+
+const TResultTexts AllResults{CRC.toUpper(), MD5.toUpper(), SHA1.toUpper(), SHA256.toUpper()};
+
+// The results with the kinds named in Missing ("CRC32", "SHA-256", ...) not calculated.
+TResultTexts ResultsWithout(const QStringList& Missing) {
+  TResultTexts Results = AllResults;
+  for (int Kind = ckCRC32; Kind < ChecksumCount; ++Kind)
+    if (Missing.contains(QLatin1String(ChecksumName(TChecksum(Kind))))) Results[Kind].clear();
+  return Results;
+}
+
+// The text with its "%1" ... "%4" replaced by the check string's CRC32,
+// MD5, SHA-1 and SHA-256, "%5" by another file's SHA-256 and "%6" by the
+// check string's SHA-512.
+QString Filled(QString Text) {
+  return Text.replace("%1", CRC)
+      .replace("%2", MD5)
+      .replace("%3", SHA1)
+      .replace("%4", SHA256)
+      .replace("%5", OtherSHA256)
+      .replace("%6", SHA512);
+}
+
+QString Grouped(const QString& Hex, int Size) {
+  QStringList Groups;
+  for (qsizetype I = 0; I < Hex.size(); I += Size) Groups.append(Hex.mid(I, Size));
+  return Groups.join(u' ');
+}
+
+// The names that break naive checksum files, as file names.
+struct TAwkwardName {
+  const char* Tag;
+  QString Name;
+};
+const TAwkwardName AwkwardNames[] = {
+    {"blanks", QStringLiteral(" two  blanks ")},   {"non-ASCII", QStringLiteral("ünï.iso")},
+    {"leading dash", QStringLiteral("-lead.iso")}, {"backslash", QStringLiteral("a\\b")},
+    {"new line", QStringLiteral("new\nline")},     {"carriage return", QStringLiteral("cr\rret")},
+};
+
+}  // namespace
+
+class TestExpected : public QObject {
+  Q_OBJECT
+
+  TTestFiles FFiles;
+
+ private slots:
+  void readsEveryForm_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TChecksum>("kind");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("listed");
+    const struct {
+      const char* Tag;
+      TChecksum Kind;
+      QString Hex;
+      const char* Prefix;
+    } Algorithms[] = {{"CRC32", ckCRC32, CRC, "crc32"},
+                      {"MD5", ckMD5, MD5, "MD5"},
+                      {"SHA-1", ckSHA1, SHA1, "SHA1"},
+                      {"SHA-256", ckSHA256, SHA256, "SHA256"}};
+    for (const auto& A : Algorithms) {
+      const QString Upper = A.Hex.toUpper();
+      const QString Prefix = QLatin1String(A.Prefix);
+      QTest::addRow("%s bare", A.Tag) << A.Hex << A.Kind << Upper << "";
+      QTest::addRow("%s bare, upper case, blanks around", A.Tag) << " \t" + Upper + " " << A.Kind << Upper << "";
+      QTest::addRow("%s in groups of 4", A.Tag) << Grouped(A.Hex, 4) << A.Kind << Upper << "";
+      QTest::addRow("%s prefixed, lower case", A.Tag) << Prefix.toLower() + ":" + A.Hex << A.Kind << Upper << "";
+      QTest::addRow("%s prefixed, upper case, a blank", A.Tag)
+          << Prefix.toUpper() + ": " + Upper << A.Kind << Upper << "";
+      QTest::addRow("%s GNU", A.Tag) << A.Hex + "  file.iso" << A.Kind << Upper << "file.iso";
+      QTest::addRow("%s GNU binary", A.Tag) << A.Hex + " *file.iso" << A.Kind << Upper << "file.iso";
+      QTest::addRow("%s GNU, ./ and CR LF", A.Tag) << A.Hex + "  ./file.iso\r\n" << A.Kind << Upper << "file.iso";
+      QTest::addRow("%s BSD", A.Tag) << QStringLiteral("%1 (disk (1).iso) = %2").arg(Prefix.toUpper(), Upper) << A.Kind
+                                     << Upper << "disk (1).iso";
+    }
+    QTest::newRow("SHA-256 in groups of 8, as release pages print it")
+        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "";
+    QTest::newRow("SHA-1 in groups of 16, the last shorter") << Grouped(SHA1, 16) << ckSHA1 << SHA1.toUpper() << "";
+    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso";
+    QTest::newRow("GNU name with blanks kept")
+        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks ";
+    QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd";
+    QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r";
+    QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y";
+    QTest::newRow("a name holding the armor's first line, no signed text")
+        << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
+        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----";
+    QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso";
+    QTest::newRow("SFV of a name in hex digits, no grouped checksum")
+        << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef";
+    QTest::newRow("zero-width space, no-break space and BOM around")
+        << QStringLiteral("\uFEFF\u200B\u00A0") + SHA256 + QStringLiteral("\u00A0\u200B") << ckSHA256
+        << SHA256.toUpper() << "";
+    QTest::newRow("clear-signed: only the signed part")
+        << "junk " + MD5 + "\n-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n- SHA256 (Fedora.iso) = " + SHA256 +
+               "\n-----BEGIN PGP SIGNATURE-----\n\niQIz" + SHA1 + "\n-----END PGP SIGNATURE-----\n"
+        << ckSHA256 << SHA256.toUpper() << "Fedora.iso";
+  }
+  void readsEveryForm() {
+    QFETCH(QString, text);
+    QFETCH(TChecksum, kind);
+    QFETCH(QString, hex);
+    QFETCH(QString, listed);
+    const QList<TExpectedChecksum> Lines = ParseChecksumLines(text);
+    QCOMPARE(Lines.size(), 1);
+    QCOMPARE(Lines[0].Kind, kind);
+    QCOMPARE(Lines[0].Hex, hex);
+    QCOMPARE(Lines[0].ListedName, listed);
+    QCOMPARE(Lines[0].NotOffered, QString());
+  }
+
+  // Inputs the fuzzer found: every named line they hold reads back from
+  // the line Ombrisk writes for it.
+  void fuzzFindingsStayFixed() {
+    const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
+    QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
+    for (const QString& Name : Dir.entryList(QDir::Files))
+      for (const TExpectedChecksum& Line :
+           ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
+        if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
+        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)),
+                 QList<TExpectedChecksum>{Line});
+      }
+  }
+
+  void refusesWhatIsNoChecksumLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("words") << "not a checksum at all";
+    QTest::newRow("one digit short") << SHA256.chopped(1);
+    QTest::newRow("one digit too many") << MD5 + "0";
+    QTest::newRow("not hex") << SHA1.chopped(1) + "g";
+    QTest::newRow("groups of unequal length") << MD5.left(10) + " " + MD5.mid(10);
+    QTest::newRow("BSD with the wrong length") << "SHA256 (file.iso) = " + SHA1;
+    QTest::newRow("BSD with 8 digits, no SFV line") << "SHA256 (file.iso) = " + CRC;
+    QTest::newRow("prefix with the wrong length") << "sha1:" + SHA256;
+    QTest::newRow("a comment") << "# " + SHA256;
+    QTest::newRow("SFV comment") << "; file.iso " + CRC;
+    QTest::newRow("outside a clear-signed part") << SHA256 + "  x.iso\n-----BEGIN PGP SIGNED MESSAGE-----\n\n";
+  }
+  void refusesWhatIsNoChecksumLine() {
+    QFETCH(QString, text);
+    QCOMPARE(ParseChecksumLines(text), QList<TExpectedChecksum>());
+  }
+
+  void knownButNotOffered() {
+    for (const QString& Text : {SHA512, "SHA512 (file.iso) = " + SHA512, "sha512:" + SHA512, SHA512 + "  file.iso"}) {
+      const QList<TExpectedChecksum> Lines = ParseChecksumLines(Text);
+      QCOMPARE(Lines.size(), 1);
+      QCOMPARE(Lines[0].NotOffered, "SHA-512");
+      QCOMPARE(Lines[0].Hex, SHA512.toUpper());
+    }
+  }
+
+  // Lines as the real tools write them for awkward names, generated where
+  // the tool is installed; the data files keep a few of them for machines
+  // without the tools.
+  void linesMadeByTheTools_data() {
+    QTest::addColumn<QStringList>("command");  // the name is added last
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TChecksum>("kind");
+    QTest::addColumn<QString>("hex");
+    const struct {
+      const char* Tag;
+      QStringList Command;
+      TChecksum Kind;
+      QString Hex;
+      bool Escapes;  // the tool escapes "\", new lines and carriage returns
+    } Tools[] = {
+        {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true},
+        {"sha256sum --tag", {"sha256sum", "--tag", "--"}, ckSHA256, SHA256, true},
+        {"md5sum", {"md5sum", "--"}, ckMD5, MD5, true},
+        {"cksum -a sha256", {"cksum", "-a", "sha256", "--"}, ckSHA256, SHA256, true},
+        {"rhash --sfv", {"rhash", "--sfv", "--"}, ckCRC32, CRC, false},
+        {"rhash --bsd", {"rhash", "--bsd", "--sha1", "--"}, ckSHA1, SHA1, false},
+    };
+    for (const auto& Tool : Tools)
+      for (const TAwkwardName& Name : AwkwardNames) {
+        // rhash writes "\" as "/" and a new line as it is: no line could name such a file.
+        if (!Tool.Escapes && (Name.Name.contains(u'\\') || Name.Name.contains(u'\n'))) continue;
+        QTest::addRow("%s, %s", Tool.Tag, Name.Tag) << Tool.Command << Name.Name << Tool.Kind << Tool.Hex;
+      }
+    const struct {
+      const char* File;
+      TChecksum Kind;
+      QString Hex;
+      QStringList Names;
+    } Kept[] = {
+        {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}},
+        {"tagged-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret", " two  blanks "}},
+        {"names.sfv", ckCRC32, CRC, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
+    };
+    for (const auto& File : Kept)
+      for (const QString& Name : File.Names)
+        QTest::addRow("kept %s, %s", File.File, qPrintable(QString(Name).replace('\n', "\\n").replace('\r', "\\r")))
+            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex;
+  }
+  void linesMadeByTheTools() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, name);
+    QFETCH(TChecksum, kind);
+    QFETCH(QString, hex);
+    QByteArray Output;
+    if (command.first().startsWith("data:")) {
+      Output = ReadTestData("checksums/" + command.first().mid(5));
+    } else {
+      if (QStandardPaths::findExecutable(command.first()).isEmpty())
+        QSKIP(qPrintable(command.first() + " is not installed"));
+      const QString Folder = FFiles.Path(QStringLiteral("tools"));
+      FFiles.Write("tools/" + name, "123456789");
+      QProcess Tool;
+      Tool.setWorkingDirectory(Folder);
+      Tool.start(command.first(), command.mid(1) << name);
+      QVERIFY(Tool.waitForFinished(10000));
+      if (Tool.exitCode() != 0 && command.first() == "cksum")
+        QSKIP(qPrintable("this cksum has no -a sha256: " + Tool.readAllStandardError()));
+      QCOMPARE(Tool.exitCode(), 0);
+      Output = Tool.readAllStandardOutput();
+      // What Ombrisk copies as a checksum line is what the tool writes.
+      if (command == QStringList{"sha256sum", "--"} || command == QStringList{"md5sum", "--"})
+        QCOMPARE(ChecksumLine(kind, hex, name) + "\n", QString::fromUtf8(Output));
+    }
+    const TExpectation Expectation = ExpectationOfText(QString::fromUtf8(Output), name);
+    QCOMPARE(Expectation.Claims.size(), 1);
+    QCOMPARE(Expectation.Claims[0].Checksum, (TExpectedChecksum{kind, hex.toUpper(), name, {}}));
+    QCOMPARE(Judge(Expectation, name, AllResults).State, vsMatch);
+  }
+
+  // What a text says of file.iso against the check string's results.
+  void verdictsOfText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("missing");  // results not calculated; "no run" for none at all
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("state");
+    QTest::newRow("match") << "%4" << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("mismatch") << "%5" << QStringList() << "Does not match SHA-256" << int(vsMismatch);
+    QTest::newRow("grouped SHA-256 is no CRC32")
+        << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("not calculated") << "%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
+                                    << int(vsNotCalculated);
+    QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "SHA-512 is not offered" << int(vsNotOffered);
+    QTest::newRow("SHA-512, before any run")
+        << "%6" << QStringList{"no run"} << "SHA-512 is not offered" << int(vsNotOffered);
+    QTest::newRow("nothing before a run") << "%4" << QStringList{"no run"} << "" << int(vsNone);
+    QTest::newRow("blank") << " \u00A0\n" << QStringList() << "" << int(vsNone);
+    QTest::newRow("not a checksum") << "the checksum is %4" << QStringList() << "Not a checksum" << int(vsNotAChecksum);
+    QTest::newRow("the only line lists another file")
+        << "%4  other.iso" << QStringList{"no run"} << "Listed for another file: other.iso" << int(vsListedForAnother);
+    QTest::newRow("a list without the file") << "%4  a.iso\n%5  b.iso\n"
+                                             << QStringList() << "No line for file.iso" << int(vsNoLine);
+    QTest::newRow("the file's line in a list") << "%5  a.iso\n%4  file.iso\n%5  b.iso\n"
+                                               << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("the file named by its path")
+        << "%4  /home/me/Downloads/file.iso" << QStringList() << "Matches SHA-256" << int(vsMatch);
+    QTest::newRow("the strongest calculated decides")
+        << "%2  file.iso\n%5  file.iso" << QStringList{"SHA-256"} << "Matches MD5" << int(vsMatch);
+    QTest::newRow("two lines that disagree: no match although one matches")
+        << "%4  file.iso\n%5  file.iso" << QStringList() << "Conflicting checksums" << int(vsConflict);
+    QTest::newRow("two lines that agree")
+        << "%4  file.iso\nSHA256 (file.iso) = %4" << QStringList() << "Matches SHA-256" << int(vsMatch);
+  }
+  void verdictsOfText() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, verdict);
+    QFETCH(int, state);
+    const auto Results =
+        missing.contains("no run") ? std::nullopt : std::optional<TResultTexts>(ResultsWithout(missing));
+    const TVerdict Verdict = JudgeExpected(Filled(text), "file.iso", Results);
+    QCOMPARE(Verdict.Text, verdict);
+    QCOMPARE(int(Verdict.State), state);
+    if (Verdict.State == vsMatch || Verdict.State == vsMismatch)
+      QVERIFY(Verdict.Kind && Verdict.Text.endsWith(QLatin1String(ChecksumName(*Verdict.Kind))));
+  }
+
+  // Checksum files beside file.iso, and what they say of it with the check
+  // string's results.
+  void checksumFilesBeside_data() {
+    // "name=content" ("%1".."%6" as Filled, "<FF>" that byte), "name/" a folder, "name|" a FIFO,
+    // "chmod 0" the file before unreadable
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("verdict");
+    const QStringList All;
+    QTest::newRow("<file>.sha256, GNU") << QStringList{"file.iso.sha256=%4  file.iso\n"} << All
+                                        << "Matches SHA-256 (from file.iso.sha256)";
+    QTest::newRow("<file>.sha256sum, bare")
+        << QStringList{"file.iso.sha256sum=%4\n"} << All << "Matches SHA-256 (from file.iso.sha256sum)";
+    QTest::newRow("<file>.SHA1, binary") << QStringList{"file.iso.SHA1=%3 *file.iso\n"} << All
+                                         << "Matches SHA-1 (from file.iso.SHA1)";
+    QTest::newRow("<file>.md5, BSD") << QStringList{"file.iso.md5=MD5 (file.iso) = %2"} << All
+                                     << "Matches MD5 (from file.iso.md5)";
+    QTest::newRow("<file>.sfv") << QStringList{"file.iso.sfv=; made by hand\nfile.iso %1\n"} << All
+                                << "Matches CRC32 (from file.iso.sfv)";
+    QTest::newRow("SHA256SUMS, ./name") << QStringList{"SHA256SUMS=%5  ./other.iso\n%4  ./file.iso\n"} << All
+                                        << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("MD5SUMS, *name") << QStringList{"MD5SUMS=%2 *file.iso\n"} << All << "Matches MD5 (from MD5SUMS)";
+    QTest::newRow("CHECKSUMS") << QStringList{"CHECKSUMS=SHA1 (file.iso) = %3"} << All
+                               << "Matches SHA-1 (from CHECKSUMS)";
+    QTest::newRow("release-sums.txt") << QStringList{"release-sums.txt=%4  file.iso"} << All
+                                      << "Matches SHA-256 (from release-sums.txt)";
+    QTest::newRow("checksum.txt, letter case ignored")
+        << QStringList{"Checksum.TXT=%4  file.iso"} << All << "Matches SHA-256 (from Checksum.TXT)";
+    QTest::newRow("listed only with an algorithm not selected")
+        << QStringList{"SHA256SUMS=%4  file.iso\n"} << QStringList{"SHA-256"}
+        << "SHA-256 was not calculated (from SHA256SUMS)";
+    QTest::newRow("listed only with SHA-512")
+        << QStringList{"SHA512SUMS=%6  file.iso\n"} << All << "SHA-512 is not offered (from SHA512SUMS)";
+    QTest::newRow("two sources that disagree")
+        << QStringList{"SHA256SUMS=%4  file.iso\n", "file.iso.sha256=%5  file.iso\n"} << All
+        << "Conflicting checksums (from SHA256SUMS and file.iso.sha256)";
+    QTest::newRow("one source with two lines that disagree")
+        << QStringList{"SHA256SUMS=%4  file.iso\n%5  other.iso\n%5  file.iso\n"} << All
+        << "Conflicting checksums (from SHA256SUMS)";
+    QTest::newRow("a conflict in what was not calculated")
+        << QStringList{"SHA256SUMS=%4  file.iso\n", "file.iso.sha256=%5"} << QStringList{"SHA-256"}
+        << "Conflicting checksums (from SHA256SUMS and file.iso.sha256)";
+    QTest::newRow("two sources that agree") << QStringList{"SHA256SUMS=%4  file.iso\n", "file.iso.sha256=%4"} << All
+                                            << "Matches SHA-256 (from SHA256SUMS and file.iso.sha256)";
+    QTest::newRow("the strongest calculated decides")
+        << QStringList{"file.iso.md5=00000000000000000000000000000000  file.iso\n", "SHA256SUMS=%4  file.iso\n"}
+        << QStringList{"CRC32", "SHA-1"} << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("then the next calculated")
+        << QStringList{"file.iso.md5=00000000000000000000000000000000  file.iso\n", "SHA256SUMS=%4  file.iso\n"}
+        << QStringList{"SHA-256"} << "Does not match MD5 (from file.iso.md5)";
+    QTest::newRow("not listed") << QStringList{"SHA256SUMS=%4  other.iso\n"} << All << "";
+    QTest::newRow("a path is another file") << QStringList{"SHA256SUMS=%4  sub/file.iso\n"} << All << "";
+    QTest::newRow("a bare line in a shared file") << QStringList{"SHA256SUMS=%4\n"} << All << "";
+    QTest::newRow("another file's own") << QStringList{"file.iso2.sha256=%4\n"} << All << "";
+    QTest::newRow("too large") << QStringList{"SHA256SUMS=%4  file.iso\n" +
+                                              QString(MaxChecksumFileSize, QLatin1Char('#'))}
+                               << All << "";
+    QTest::newRow("binary bytes") << QStringList{QStringLiteral("SHA256SUMS=%4  file.iso\n\u0000\n")} << All << "";
+    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All << "";
+    QTest::newRow("unreadable") << QStringList{"SHA256SUMS=%4  file.iso\n", "chmod 0"} << All << "";
+    QTest::newRow("a folder of that name") << QStringList{"SHA256SUMS/"} << All << "";
+    QTest::newRow("a pipe of that name") << QStringList{"SHA256SUMS|"} << All << "";
+  }
+  void checksumFilesBeside() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, verdict);
+    const QString Folder = FFiles.Path(QTest::currentDataTag()) + QLatin1Char('/');
+    const QString File = FFiles.Write(QTest::currentDataTag() + QStringLiteral("/file.iso"), "123456789");
+    QString Last;
+    for (const QString& Entry : files) {
+      if (Entry == "chmod 0") {
+        if (geteuid() == 0) QSKIP("root reads every file: a file without read permission needs another user");
+        QCOMPARE(::chmod(QFile::encodeName(Folder + Last).constData(), 0), 0);
+      } else if (Entry.endsWith(u'/')) {
+        QVERIFY(QDir().mkpath(Folder + Entry));
+      } else if (Entry.endsWith(u'|')) {
+        // A FIFO without a writer: opening it must not wait for one.
+        QCOMPARE(::mkfifo(QFile::encodeName(Folder + Entry.chopped(1)).constData(), 0600), 0);
+      } else {
+        Last = Entry.section(u'=', 0, 0);
+        WriteFileBytes(Folder + Last, Filled(Entry.section(u'=', 1)).toUtf8().replace("<FF>", "\xff"));
+      }
+    }
+    const TExpectation Expectation = ExpectationBeside(File);
+    QCOMPARE(Judge(Expectation, "file.iso", ResultsWithout(missing)).Text, verdict);
+  }
+
+  // As the distributions publish them, each beside one of its images.
+  void distributionsLayouts_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("Fedora, clear-signed") << "fedora"
+                                          << "Fedora-Workstation-Live-x86_64-41-1.4.iso"
+                                          << "Matches SHA-256 (from Fedora-Workstation-Live-x86_64-41-1.4-CHECKSUM)";
+    QTest::newRow("Linux Mint") << "mint"
+                                << "linuxmint-22-mate-64bit.iso"
+                                << "Matches SHA-256 (from sha256sum.txt)";
+    QTest::newRow("FreeBSD, SHA-256 beside SHA-512")
+        << "freebsd"
+        << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso"
+        << "Matches SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("FreeBSD, another image")
+        << "freebsd"
+        << "FreeBSD-14.1-RELEASE-amd64-disc1.iso"
+        << "Does not match SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
+  }
+  void distributionsLayouts() {
+    QFETCH(QString, folder);
+    QFETCH(QString, image);
+    QFETCH(QString, verdict);
+    const QString Target = QStringLiteral("%1/%2/").arg(QTest::currentDataTag(), folder);
+    const QDir Source(TestDataPath("checksums/" + folder));
+    for (const QString& Name : Source.entryList(QDir::Files))
+      FFiles.Write(Target + Name, ReadFileBytes(Source.filePath(Name)));
+    const QString File = FFiles.Write(Target + image, "123456789");
+    const TExpectation Expectation = ExpectationBeside(File);
+    QCOMPARE(Expectation.Read, Source.entryList(QDir::Files, QDir::Name));
+    QCOMPARE(Judge(Expectation, image, AllResults).Text, verdict);
+  }
+
+  // A folder of thousands of files costs no more than MaxChecksumCandidates
+  // reads of MaxChecksumBytes in all: what lies beyond is not seen.
+  void searchIsBounded() {
+    const QString File = FFiles.Write("bounded/file.iso", "123456789");
+    for (int I = 0; I < 1000; ++I)
+      FFiles.Write(QStringLiteral("bounded/part%1.iso.sha256").arg(I, 4, 10, QLatin1Char('0')),
+                   (OtherSHA256 + "  file.iso\n").toUtf8());
+    FFiles.Write("bounded/file.iso.sha256", (SHA256 + "  file.iso\n").toUtf8());
+    for (int I = 0; I < 40; ++I)
+      FFiles.Write(QStringLiteral("bounded/set%1-SUMS").arg(I, 2, 10, QLatin1Char('0')),
+                   ((I < MaxChecksumCandidates - 1 ? SHA256 : OtherSHA256) + "  file.iso\n").toUtf8());
+    TExpectation Expectation = ExpectationBeside(File);
+    QCOMPARE(Expectation.Read.size(), MaxChecksumCandidates);
+    QCOMPARE(Expectation.Read.first(), "file.iso.sha256");
+    QCOMPARE(Expectation.Read.last(), "set30-SUMS");
+    QCOMPARE(Judge(Expectation, "file.iso", AllResults).Text,
+             "Matches SHA-256 (from file.iso.sha256, set00-SUMS, set01-SUMS, set02-SUMS, set03-SUMS, set04-SUMS, "
+             "set05-SUMS, set06-SUMS, set07-SUMS, set08-SUMS, set09-SUMS, set10-SUMS, set11-SUMS, set12-SUMS, "
+             "set13-SUMS, set14-SUMS, set15-SUMS, set16-SUMS, set17-SUMS, set18-SUMS, set19-SUMS, set20-SUMS, "
+             "set21-SUMS, set22-SUMS, set23-SUMS, set24-SUMS, set25-SUMS, set26-SUMS, set27-SUMS, set28-SUMS, "
+             "set29-SUMS and set30-SUMS)");
+
+    // Files of 1 MiB each: four fill the budget.
+    const QString Big = FFiles.Write("budget/file.iso", "123456789");
+    for (int I = 0; I < 12; ++I) {
+      QByteArray Content((I < 4 ? SHA256 : OtherSHA256).toUtf8() + "  file.iso\n");
+      Content += QByteArray(MaxChecksumFileSize - Content.size(), '#');
+      FFiles.Write(QStringLiteral("budget/%1-CHECKSUMS").arg(I, 2, 10, QLatin1Char('0')), Content);
+    }
+    Expectation = ExpectationBeside(Big);
+    QCOMPARE(Expectation.Read, (QStringList{"00-CHECKSUMS", "01-CHECKSUMS", "02-CHECKSUMS", "03-CHECKSUMS"}));
+    QCOMPARE(Judge(Expectation, "file.iso", AllResults).State, vsMatch);
+
+    const std::atomic<bool> Cancelled{true};
+    QCOMPARE(ExpectationBeside(Big, &Cancelled).Read, QStringList());
+  }
+
+  void chosenChecksumFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");  // "%1".."%6" as Filled; empty: a folder
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("lists the file") << "SHA256SUMS" << QByteArray("%5  a.iso\n%4  file.iso\n")
+                                    << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("a bare checksum") << "published.txt" << QByteArray("sha256: %4\n")
+                                     << "Matches SHA-256 (from published.txt)";
+    QTest::newRow("does not list the file")
+        << "SHA256SUMS" << QByteArray("%4  a.iso\n") << "No line for file.iso (in SHA256SUMS)";
+    QTest::newRow("no checksum at all") << "notes.txt" << QByteArray("hello\n")
+                                        << "No line for file.iso (in notes.txt)";
+    QTest::newRow("two lines that disagree")
+        << "SHA256SUMS" << QByteArray("%4  file.iso\n%5  file.iso\n") << "Conflicting checksums (from SHA256SUMS)";
+    QTest::newRow("not text") << "photo.jpg" << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF", 10)
+                              << "Cannot read photo.jpg: not a text file";
+    QTest::newRow("too large") << "huge.txt" << QByteArray(MaxChecksumFileSize + 1, '#')
+                               << "Cannot read huge.txt: larger than 1 MiB";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "Cannot read folder: not a regular file";
+  }
+  void chosenChecksumFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, verdict);
+    const QString Path = FFiles.Path(QStringLiteral("chosen/%1/%2").arg(QTest::currentDataTag(), name));
+    if (content.isEmpty())
+      QVERIFY(QDir().mkpath(Path));
+    else
+      WriteFileBytes(Path, content.contains('\0') ? content : Filled(QString::fromUtf8(content)).toUtf8());
+    QCOMPARE(Judge(ExpectationOfFile(Path, "file.iso"), "file.iso", AllResults).Text, verdict);
+    QCOMPARE(Judge(ExpectationOfFile(Path + ".missing", "file.iso"), "file.iso", AllResults).Text,
+             QStringLiteral("Cannot read %1.missing: No such file or directory").arg(name));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestExpected)
+#include "tst_expected.moc"

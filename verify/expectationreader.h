@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "expected.h"
+
+// Reads what checksum files expect of a file on threads of its own, so that
+// a large folder or slow disk never holds up the thread that asks: the
+// search beside the file, or a checksum file the user chose. Only the newest
+// request is answered: a new request, Cancel or the reader's end makes the
+// older ones stale, and their results are dropped.
+class TExpectationReader : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TExpectationReader(QObject* Parent = nullptr);
+  // Stops what still runs and waits for it: its reads are bounded.
+  ~TExpectationReader() override;
+  TExpectationReader(const TExpectationReader&) = delete;
+  TExpectationReader& operator=(const TExpectationReader&) = delete;
+
+  // Each returns the request's number, as Ready will name it.
+  quint64 SearchBeside(const QString& FileName);
+  quint64 ReadChosen(const QString& ChecksumFileName, const QString& FileBaseName);
+  void Cancel();
+  // Whether the newest request is still unanswered.
+  bool Busy() const { return FBusy; }
+
+ signals:
+  // On the reader's thread, once for the newest request.
+  void Ready(quint64 Request, const TExpectation& Expectation);
+
+ private:
+  struct TJob;
+  quint64 Start(std::function<TExpectation(const std::atomic<bool>& Cancelled)> Work);
+  void Deliver(quint64 Request, const TExpectation& Expectation);
+  void ReapFinished();
+
+  std::list<std::shared_ptr<TJob>> FJobs;
+  quint64 FNewest = 0;
+  bool FBusy = false;
+};

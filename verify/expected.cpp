@@ -1,0 +1,589 @@
+#include "expected.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The algorithms a checksum line may give, the four calculated first in
+// TChecksum's order. Kind < 0: known, but not offered.
+struct TAlgorithm {
+  const char* Name;  // as shown
+  int Digits;
+  int Kind;
+  const char* Tags;  // as BSD lines and "<tag>:" prefixes name it, upper case, "|" between
+};
+constexpr TAlgorithm Algorithms[] = {
+    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},  {"MD5", 32, ckMD5, "MD5"},
+    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},    {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
+    {"SHA-224", 56, -1, "SHA224|SHA-224"},  {"SHA-384", 96, -1, "SHA384|SHA-384"},
+    {"SHA-512", 128, -1, "SHA512|SHA-512"}, {"BLAKE2b", 128, -1, "BLAKE2B|BLAKE2B-512"},
+};
+constexpr int AlgorithmCount = int(std::size(Algorithms));
+
+// A length names the first algorithm of that length: 128 digits are SHA-512.
+int AlgorithmOfLength(qsizetype Digits) {
+  for (int I = 0; I < AlgorithmCount; ++I)
+    if (Algorithms[I].Digits == Digits) return I;
+  return -1;
+}
+
+int AlgorithmOfTag(QStringView Tag) {
+  if (Tag.isEmpty() || Tag.size() > 12) return -1;
+  const QByteArray Upper = Tag.toString().toUpper().toLatin1();
+  for (int I = 0; I < AlgorithmCount; ++I) {
+    for (const char* Start = Algorithms[I].Tags; *Start;) {
+      const char* End = std::strchr(Start, '|');
+      const size_t Length = End ? size_t(End - Start) : std::strlen(Start);
+      if (size_t(Upper.size()) == Length && std::memcmp(Upper.constData(), Start, Length) == 0) return I;
+      if (!End) break;
+      Start = End + 1;
+    }
+  }
+  return -1;
+}
+
+bool IsHexDigit(QChar C) {
+  const char16_t U = C.unicode();
+  return (U >= u'0' && U <= u'9') || (U >= u'a' && U <= u'f') || (U >= u'A' && U <= u'F');
+}
+
+// Blanks as web pages and editors leave them around a checksum: white space
+// (no-break spaces included) and the invisible format characters.
+bool IsBlankOrInvisible(QChar C) {
+  const char16_t U = C.unicode();
+  return C.isSpace() || U == 0x200B || U == 0x200C || U == 0x200D || U == 0x2060 || U == 0xFEFF;
+}
+
+QStringView TrimmedLeft(QStringView Text) {
+  qsizetype Start = 0;
+  while (Start < Text.size() && IsBlankOrInvisible(Text[Start])) ++Start;
+  return Text.mid(Start);
+}
+
+QStringView TrimmedRight(QStringView Text) {
+  qsizetype End = Text.size();
+  while (End > 0 && IsBlankOrInvisible(Text[End - 1])) --End;
+  return Text.left(End);
+}
+
+QStringView Trimmed(QStringView Text) { return TrimmedRight(TrimmedLeft(Text)); }
+
+QStringView WithoutInvisibleStart(QStringView Text) {
+  qsizetype Start = 0;
+  while (Start < Text.size() && IsBlankOrInvisible(Text[Start]) && !Text[Start].isSpace()) ++Start;
+  return Text.mid(Start);
+}
+
+bool IsGroupBlank(QChar C) { return C == u' ' || C == QChar(0x00A0); }
+
+// One line read, before anything is copied.
+struct TParsedLine {
+  int Algorithm;
+  QStringView Hex;   // may hold the single blanks of a grouped form
+  QStringView Name;  // empty for a bare checksum
+  bool Escaped;      // coreutils' "\" before the line: the name holds escapes
+};
+
+// Digits in groups separated by single blanks, or one run of digits: the
+// whole of Text. Groups are at most 16 digits, all as long as the first but
+// the last, which may be shorter.
+bool IsGroupedHex(QStringView Text, qsizetype& Digits) {
+  Digits = 0;
+  qsizetype First = -1, Group = 0;
+  bool LastShorter = false;
+  for (qsizetype I = 0; I <= Text.size(); ++I) {
+    if (I < Text.size() && IsHexDigit(Text[I])) {
+      ++Group;
+      continue;
+    }
+    if (Group == 0) return false;  // a blank at the start, or two in a row
+    if (I < Text.size() && !IsGroupBlank(Text[I])) return false;
+    if (LastShorter) return false;  // a shorter group before the last
+    if (First < 0) {
+      First = Group;
+    } else if (Group != First) {
+      if (Group > First) return false;
+      LastShorter = true;
+    }
+    Digits += Group;
+    Group = 0;
+  }
+  return Digits == First || First <= 16;
+}
+
+// "sha256:<hex>" as release pages and registries print a digest.
+bool ParsePrefixed(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  const qsizetype Colon = Line.indexOf(u':');
+  if (Colon <= 0) return false;
+  const int Algorithm = AlgorithmOfTag(Line.left(Colon));
+  if (Algorithm < 0) return false;
+  const QStringView Hex = TrimmedLeft(Line.mid(Colon + 1));
+  qsizetype Digits = 0;
+  if (!IsGroupedHex(Hex, Digits)) return false;
+  Parsed.reset();
+  if (Digits == Algorithms[Algorithm].Digits) Parsed = TParsedLine{Algorithm, Hex, {}, false};
+  return true;
+}
+
+// "SHA256 (<name>) = <hex>", read from both ends so that the name may hold
+// anything, parentheses and " = " included.
+bool ParseBSD(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  const bool Escaped = Line.startsWith(u'\\');
+  const QStringView Body = Escaped ? Line.mid(1) : Line;
+  const qsizetype Open = Body.indexOf(u'(');
+  if (Open <= 0) return false;
+  // rhash pads the tag: "SHA1  (name) = ...".
+  const int Algorithm = AlgorithmOfTag(TrimmedRight(Body.left(Open)));
+  if (Algorithm < 0) return false;
+  qsizetype Hex = Body.size();
+  while (Hex > 0 && IsHexDigit(Body[Hex - 1])) --Hex;
+  qsizetype At = Hex;
+  if (At > 0 && Body[At - 1] == u' ') --At;
+  if (At == 0 || Body[At - 1] != u'=') return false;
+  --At;
+  if (At > 0 && Body[At - 1] == u' ') --At;
+  if (At == 0 || Body[At - 1] != u')' || At - 1 <= Open + 1) return false;
+  Parsed.reset();
+  if (Body.size() - Hex == Algorithms[Algorithm].Digits)
+    Parsed = TParsedLine{Algorithm, Body.mid(Hex), Body.mid(Open + 1, At - 1 - (Open + 1)), Escaped};
+  return true;
+}
+
+// "<hex>  <name>" (text mode), "<hex> *<name>" (binary) and "<hex> <name>",
+// as sha256sum -c reads them. OneBlank tells the last form.
+bool ParseGNU(QStringView Line, std::optional<TParsedLine>& Parsed, bool& OneBlank) {
+  const bool Escaped = Line.startsWith(u'\\');
+  const QStringView Body = Escaped ? Line.mid(1) : Line;
+  qsizetype Digits = 0;
+  while (Digits < Body.size() && IsHexDigit(Body[Digits])) ++Digits;
+  if (Digits == 0 || Digits + 1 >= Body.size() || (Body[Digits] != u' ' && Body[Digits] != u'\t')) return false;
+  const int Algorithm = AlgorithmOfLength(Digits);
+  if (Algorithm < 0) return false;
+  qsizetype Name = Digits + 1;
+  OneBlank = Body[Name] != u' ' && Body[Name] != u'*';
+  if (!OneBlank) ++Name;
+  if (Name >= Body.size()) return false;
+  Parsed = TParsedLine{Algorithm, Body.left(Digits), Body.mid(Name), Escaped};
+  return true;
+}
+
+// "<name> <8 hex>", as rhash --sfv and cksfv write it: one blank before the checksum.
+bool ParseSFV(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  const QStringView Body = TrimmedRight(Line);
+  if (Body.size() < 10) return false;
+  const QStringView Hex = Body.right(8);
+  for (QChar C : Hex)
+    if (!IsHexDigit(C)) return false;
+  const QChar Blank = Body[Body.size() - 9];
+  const QStringView Name = Body.left(Body.size() - 9);
+  if ((Blank != u' ' && Blank != u'\t') || Trimmed(Name).isEmpty()) return false;
+  Parsed = TParsedLine{ckCRC32, Hex, Name, false};
+  return true;
+}
+
+std::optional<TParsedLine> ParseLine(QStringView Line) {
+  if (Line.endsWith(u'\r')) Line.chop(1);
+  const QStringView Whole = Trimmed(Line);
+  if (Whole.isEmpty() || Whole.front() == u'#' || Whole.front() == u';') return std::nullopt;
+  qsizetype Digits = 0;
+  if (IsGroupedHex(Whole, Digits)) {
+    const int Algorithm = AlgorithmOfLength(Digits);
+    if (Algorithm >= 0) return TParsedLine{Algorithm, Whole, {}, false};
+  }
+  std::optional<TParsedLine> Parsed;
+  if (ParsePrefixed(Whole, Parsed) || ParseBSD(Whole, Parsed)) return Parsed;
+  // A GNU name may end in blanks: only the line's leading ones go.
+  const QStringView Unindented = TrimmedLeft(Line);
+  bool OneBlank = false;
+  std::optional<TParsedLine> GNU;
+  if (ParseGNU(Unindented, GNU, OneBlank) && !(OneBlank && GNU->Algorithm == ckCRC32)) return GNU;
+  // "deadbeef CBF43926" is the SFV line of a file named deadbeef. An SFV
+  // name may begin with blanks.
+  if (ParseSFV(WithoutInvisibleStart(Line), Parsed)) return Parsed;
+  return GNU;
+}
+
+// Calls Visit with every line of Text that may hold a checksum: of a PGP
+// clear-signed text only the signed parts, their dash escapes undone.
+template <typename TVisit>
+void ForEachSignedLine(QStringView Text, TVisit&& Visit) {
+  static const QString Begin = QStringLiteral("-----BEGIN PGP SIGNED MESSAGE-----");
+  static const QString SignatureBegin = QStringLiteral("-----BEGIN PGP SIGNATURE-----");
+  if (Text.startsWith(QChar(0xFEFF))) Text = Text.mid(1);
+  // Signed when a line is the armor's first, not when a name holds its text.
+  bool Signed = false;
+  for (qsizetype At = Text.indexOf(Begin); At >= 0 && !Signed; At = Text.indexOf(Begin, At + 1)) {
+    const qsizetype LineStart = Text.lastIndexOf(u'\n', At) + 1;
+    qsizetype LineEnd = Text.indexOf(u'\n', At);
+    if (LineEnd < 0) LineEnd = Text.size();
+    Signed = Trimmed(Text.mid(LineStart, LineEnd - LineStart)) == Begin;
+  }
+  enum { Outside, Headers, Body } State = Signed ? Outside : Body;
+  for (qsizetype Start = 0; Start <= Text.size();) {
+    qsizetype End = Text.indexOf(u'\n', Start);
+    if (End < 0) End = Text.size();
+    const QStringView Line = Text.mid(Start, End - Start);
+    Start = End + 1;
+    if (State == Body) {
+      if (!Signed) {
+        Visit(Line);
+      } else if (Trimmed(Line) == SignatureBegin) {
+        State = Outside;
+      } else {
+        Visit(Line.startsWith(QLatin1String("- ")) ? Line.mid(2) : Line);
+      }
+    } else if (State == Outside) {
+      if (Trimmed(Line) == Begin) State = Headers;
+    } else if (Trimmed(Line).isEmpty()) {
+      State = Body;  // armor headers ("Hash: SHA256") end at the first blank line
+    }
+  }
+}
+
+// coreutils' escapes: "\\", "\n" and "\r".
+QString UnescapedName(QStringView Name) {
+  QString Text;
+  Text.reserve(Name.size());
+  for (qsizetype I = 0; I < Name.size(); ++I) {
+    if (Name[I] == u'\\' && I + 1 < Name.size()) {
+      const QChar Next = Name[++I];
+      Text += Next == u'n' ? QChar(u'\n') : Next == u'r' ? QChar(u'\r') : Next;
+    } else {
+      Text += Name[I];
+    }
+  }
+  return Text;
+}
+
+QString ListedName(const TParsedLine& Line) {
+  QString Name = Line.Escaped ? UnescapedName(Line.Name) : Line.Name.toString();
+  if (Name.startsWith(QLatin1String("./"))) Name.remove(0, 2);
+  return Name;
+}
+
+// Whether a line lists exactly Base, without copying what it need not.
+bool ListsExactly(const TParsedLine& Line, QStringView Base) {
+  if (Line.Escaped) return ListedName(Line) == Base;
+  QStringView Name = Line.Name;
+  if (Name.startsWith(QLatin1String("./"))) Name = Name.mid(2);
+  return Name == Base;
+}
+
+// Text a user gives may name the file with its path, or with blanks around
+// it that pasting or trimming added or took away.
+bool ListsLeniently(const QString& Name, const QString& Base) {
+  const QStringView Listed = Trimmed(Name);
+  const QStringView File = Trimmed(Base);
+  if (File.isEmpty()) return false;
+  return Listed == File ||
+         (Listed.endsWith(File) && Listed.size() > File.size() && Listed[Listed.size() - File.size() - 1] == u'/');
+}
+
+TExpectedChecksum ChecksumOf(const TParsedLine& Line) {
+  const TAlgorithm& Algorithm = Algorithms[Line.Algorithm];
+  TExpectedChecksum Checksum;
+  Checksum.Kind = Algorithm.Kind >= 0 ? TChecksum(Algorithm.Kind) : ckSHA256;
+  Checksum.Hex.reserve(Algorithm.Digits);
+  for (QChar C : Line.Hex)
+    if (IsHexDigit(C)) Checksum.Hex += C.toUpper();
+  if (!Line.Name.isEmpty()) Checksum.ListedName = ListedName(Line);
+  if (Algorithm.Kind < 0) Checksum.NotOffered = QLatin1String(Algorithm.Name);
+  return Checksum;
+}
+
+enum TNameRule { nrExact, nrLenient };
+
+// Adds the lines of Text to Into: all are counted, those for Base become
+// claims from Source. Bare lines stand for the file where BareConcerns.
+void Collect(QStringView Text, const QString& Base, const QString& Source, bool BareConcerns, TNameRule Rule,
+             TExpectation& Into) {
+  ForEachSignedLine(Text, [&](QStringView Line) {
+    const auto Parsed = ParseLine(Line);
+    if (!Parsed) return;
+    ++Into.LineCount;
+    bool Concerns = false;
+    if (Parsed->Name.isEmpty()) {
+      Concerns = BareConcerns;
+    } else if (Rule == nrExact) {
+      Concerns = ListsExactly(*Parsed, Base);
+    } else {
+      const QString Name = ListedName(*Parsed);
+      Concerns = ListsLeniently(Name, Base);
+      if (Into.LineCount == 1) Into.OtherName = Name;
+    }
+    if (Concerns) Into.Claims.append(TClaim{ChecksumOf(*Parsed), Source});
+  });
+  if (Into.LineCount != 1 || !Into.Claims.isEmpty()) Into.OtherName.clear();
+}
+
+QString SystemError(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
+
+struct TFileText {
+  std::optional<QString> Text;
+  QString Error;  // why there is none
+  qint64 Size = 0;
+};
+
+struct THandle {
+  int Value;
+  ~THandle() {
+    if (Value >= 0) ::close(Value);
+  }
+};
+
+// The bytes of a checksum file as text: a regular file of at most MaxSize
+// bytes, UTF-8 without NUL. O_NONBLOCK: a FIFO of that name must not wait for a writer.
+TFileText ReadChecksumFile(const QString& FileName, qint64 MaxSize) {
+  const THandle Handle{::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (Handle.Value < 0) return {std::nullopt, SystemError(errno)};
+  struct stat Status;
+  if (::fstat(Handle.Value, &Status) != 0) return {std::nullopt, SystemError(errno)};
+  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QStringLiteral("not a regular file")};
+  if (Status.st_size > MaxSize)
+    return {std::nullopt, MaxSize % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(MaxSize >> 20)
+                                                   : QStringLiteral("larger than %1 bytes").arg(MaxSize)};
+  QByteArray Data(qsizetype(Status.st_size) + 1, Qt::Uninitialized);  // one more: a file that grew meanwhile shows
+  qsizetype Got = 0;
+  for (;;) {
+    const ssize_t Length = ::read(Handle.Value, Data.data() + Got, size_t(Data.size() - Got));
+    if (Length < 0 && errno == EINTR) continue;
+    if (Length < 0) return {std::nullopt, SystemError(errno)};
+    if (Length == 0) break;
+    Got += Length;
+    if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
+  }
+  Data.truncate(Got);
+  QStringDecoder Decoder(QStringDecoder::Utf8);
+  QString Text = Decoder.decode(Data);
+  if (Data.contains('\0') || Decoder.hasError()) return {std::nullopt, QStringLiteral("not a text file")};
+  return {std::move(Text), QString(), Got};
+}
+
+// The candidate files beside Base in Folder, in the order they are read.
+QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
+  static const QString OwnExtensions[] = {QStringLiteral("sha256"), QStringLiteral("sha256sum"),
+                                          QStringLiteral("sha1"),   QStringLiteral("md5"),
+                                          QStringLiteral("sfv"),    QStringLiteral("sha512")};
+  static const QString Endings[] = {QStringLiteral("checksum"), QStringLiteral("checksums"), QStringLiteral("sums"),
+                                    QStringLiteral("sums.txt"), QStringLiteral("sum.txt")};
+  const std::unique_ptr<DIR, int (*)(DIR*)> Directory(
+      ::opendir(QFile::encodeName(Folder.isEmpty() ? QStringLiteral(".") : Folder).constData()), ::closedir);
+  if (!Directory) return {};
+  std::array<QString, std::size(OwnExtensions)> Own;
+  QStringList Others;
+  const QString OwnPrefix = Base + u'.';
+  while (const dirent* Entry = ::readdir(Directory.get())) {
+    if (Entry->d_type != DT_REG && Entry->d_type != DT_LNK && Entry->d_type != DT_UNKNOWN) continue;
+    const QString Name = QFile::decodeName(Entry->d_name);
+    if (Name == Base) continue;
+    if (Name.startsWith(OwnPrefix)) {
+      const QStringView Extension = QStringView(Name).mid(OwnPrefix.size());
+      const auto Found = std::find_if(std::begin(OwnExtensions), std::end(OwnExtensions), [&](const QString& Known) {
+        return Extension.compare(Known, Qt::CaseInsensitive) == 0;
+      });
+      if (Found != std::end(OwnExtensions)) {
+        // Two that differ only in letter case: the first by name.
+        QString& Slot = Own[size_t(Found - std::begin(OwnExtensions))];
+        if (Slot.isEmpty() || Name < Slot) Slot = Name;
+        continue;
+      }
+    }
+    const bool Listing = Name.startsWith(QLatin1String("checksum."), Qt::CaseInsensitive) ||
+                         std::any_of(std::begin(Endings), std::end(Endings),
+                                     [&](const QString& Ending) { return Name.endsWith(Ending, Qt::CaseInsensitive); });
+    if (Listing) Others.append(Name);
+  }
+  std::sort(Others.begin(), Others.end());
+  QStringList Candidates;
+  for (const QString& Name : Own)
+    if (!Name.isEmpty()) Candidates.append(Name);
+  Candidates += Others;
+  if (Candidates.size() > MaxChecksumCandidates) Candidates.resize(MaxChecksumCandidates);
+  return Candidates;
+}
+
+QString JoinedNames(QStringList Names) {
+  Names.sort();
+  Names.removeDuplicates();
+  if (Names.size() <= 1) return Names.value(0);
+  const QString Last = Names.takeLast();
+  return QStringLiteral("%1 and %2").arg(Names.join(QLatin1String(", ")), Last);
+}
+
+// " (from A and B)" for the claims' checksum files; nothing for text.
+QString FromSources(const QList<const TClaim*>& Claims) {
+  QStringList Sources;
+  for (const TClaim* Claim : Claims)
+    if (!Claim->Source.isEmpty()) Sources.append(Claim->Source);
+  return Sources.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(JoinedNames(Sources));
+}
+
+// The algorithm a claim gives, by its position in Algorithms.
+int AlgorithmOf(const TExpectedChecksum& Checksum) {
+  if (Checksum.NotOffered.isEmpty()) return Checksum.Kind;
+  for (int I = ChecksumCount; I < AlgorithmCount; ++I)
+    if (Checksum.NotOffered == QLatin1String(Algorithms[I].Name)) return I;
+  return AlgorithmCount - 1;
+}
+
+}  // namespace
+
+QList<TExpectedChecksum> ParseChecksumLines(QStringView Text) {
+  QList<TExpectedChecksum> Found;
+  ForEachSignedLine(Text, [&](QStringView Line) {
+    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed));
+  });
+  return Found;
+}
+
+TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName) {
+  TExpectation Expectation;
+  Expectation.Blank = Trimmed(Text).isEmpty();
+  Collect(Text, FileBaseName, QString(), true, nrLenient, Expectation);
+  return Expectation;
+}
+
+TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName) {
+  TExpectation Expectation;
+  Expectation.Origin = eoChosenFile;
+  Expectation.Blank = false;
+  Expectation.Source = QFileInfo(ChecksumFileName).fileName();
+  const TFileText File = ReadChecksumFile(ChecksumFileName, MaxChecksumFileSize);
+  if (!File.Text) {
+    Expectation.Error = QStringLiteral("Cannot read %1: %2").arg(Expectation.Source, File.Error);
+    return Expectation;
+  }
+  Collect(*File.Text, FileBaseName, Expectation.Source, true, nrLenient, Expectation);
+  return Expectation;
+}
+
+TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled) {
+  TExpectation Expectation;
+  Expectation.Origin = eoBeside;
+  Expectation.Blank = false;
+  const QFileInfo File(FileName);
+  const QString Base = File.fileName();
+  if (Base.isEmpty()) return Expectation;
+  const QString Folder = File.path();
+  qint64 Budget = MaxChecksumBytes;
+  for (const QString& Name : CandidatesBeside(Folder, Base)) {
+    if (Cancelled && Cancelled->load(std::memory_order_relaxed)) break;
+    const TFileText Checksums = ReadChecksumFile(Folder + u'/' + Name, std::min<qint64>(MaxChecksumFileSize, Budget));
+    if (!Checksums.Text) continue;
+    Budget -= Checksums.Size;
+    Expectation.Read.append(Name);
+    const bool Own = Name.startsWith(Base + u'.');
+    Collect(*Checksums.Text, Base, Name, Own, nrExact, Expectation);
+  }
+  Expectation.OtherName.clear();
+  return Expectation;
+}
+
+TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
+               const std::optional<TResultTexts>& Results) {
+  if (!Expectation.Error.isEmpty()) return {vsUnreadable, std::nullopt, Expectation.Error, QString()};
+  if (Expectation.Claims.isEmpty()) {
+    switch (Expectation.Origin) {
+      case eoBeside: return {};
+      case eoText:
+        if (Expectation.Blank) return {};
+        if (Expectation.LineCount == 0) return {vsNotAChecksum, std::nullopt, QStringLiteral("Not a checksum"), {}};
+        if (FileBaseName.isEmpty()) return {};
+        if (!Expectation.OtherName.isEmpty())
+          return {vsListedForAnother,
+                  std::nullopt,
+                  QStringLiteral("Listed for another file: %1").arg(Expectation.OtherName),
+                  {}};
+        return {vsNoLine, std::nullopt, QStringLiteral("No line for %1").arg(FileBaseName), {}};
+      case eoChosenFile:
+        if (FileBaseName.isEmpty()) return {};
+        return {
+            vsNoLine, std::nullopt, QStringLiteral("No line for %1 (in %2)").arg(FileBaseName, Expectation.Source), {}};
+    }
+  }
+
+  // The claims by algorithm, and the checksums each algorithm is given.
+  std::array<QList<const TClaim*>, AlgorithmCount> ByAlgorithm;
+  std::array<QStringList, AlgorithmCount> Given;
+  for (const TClaim& Claim : Expectation.Claims) {
+    const int Algorithm = AlgorithmOf(Claim.Checksum);
+    ByAlgorithm[Algorithm].append(&Claim);
+    if (!Given[Algorithm].contains(Claim.Checksum.Hex)) Given[Algorithm].append(Claim.Checksum.Hex);
+  }
+  const auto Kind = [](int Algorithm) {
+    return Algorithm < ChecksumCount ? std::optional<TChecksum>(TChecksum(Algorithm)) : std::nullopt;
+  };
+  const auto Name = [](int Algorithm) { return QLatin1String(Algorithms[Algorithm].Name); };
+  const auto Lower = [&](int Algorithm) { return Given[Algorithm].first().toLower(); };
+
+  // The strongest of what Ombrisk calculates first, then the others.
+  std::array<int, AlgorithmCount> Order;
+  for (int I = 0; I < ChecksumCount; ++I) Order[size_t(I)] = ChecksumCount - 1 - I;
+  for (int I = ChecksumCount; I < AlgorithmCount; ++I) Order[size_t(I)] = I;
+  const auto Strongest = [&](auto&& Accept) {
+    for (int Algorithm : Order)
+      if (!ByAlgorithm[Algorithm].isEmpty() && Accept(Algorithm)) return Algorithm;
+    return -1;
+  };
+
+  if (!Results) {
+    // That the file's checksum cannot be calculated needs no run to tell.
+    const int Offered = Strongest([](int Algorithm) { return Algorithm < ChecksumCount; });
+    if (Offered >= 0) return {vsNone, std::nullopt, QString(), Given[Offered].size() == 1 ? Lower(Offered) : QString()};
+    const int Algorithm = Strongest([](int) { return true; });
+    return {vsNotOffered,
+            std::nullopt,
+            QStringLiteral("%1 is not offered%2").arg(Name(Algorithm), FromSources(ByAlgorithm[Algorithm])),
+            {}};
+  }
+
+  // Lines that disagree make the file's own checksum beside the point.
+  const int Conflict = Strongest([&](int Algorithm) { return Given[Algorithm].size() > 1; });
+  if (Conflict >= 0) {
+    QList<const TClaim*> Sources;
+    for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
+      if (Given[Algorithm].size() > 1) Sources += ByAlgorithm[Algorithm];
+    return {vsConflict, Kind(Conflict), QStringLiteral("Conflicting checksums%1").arg(FromSources(Sources)), {}};
+  }
+
+  const int Decisive = Strongest([&](int Algorithm) { return Kind(Algorithm) && !(*Results)[Algorithm].isEmpty(); });
+  if (Decisive < 0) {
+    const int Listed = Strongest([](int) { return true; });
+    const QString From = FromSources(ByAlgorithm[Listed]);
+    if (Kind(Listed))
+      return {vsNotCalculated, Kind(Listed), QStringLiteral("%1 was not calculated%2").arg(Name(Listed), From),
+              Lower(Listed)};
+    return {vsNotOffered, std::nullopt, QStringLiteral("%1 is not offered%2").arg(Name(Listed), From), Lower(Listed)};
+  }
+  const QString From = FromSources(ByAlgorithm[Decisive]);
+  if ((*Results)[Decisive].compare(Given[Decisive].first(), Qt::CaseInsensitive) == 0)
+    return {vsMatch, Kind(Decisive), QStringLiteral("Matches %1%2").arg(Name(Decisive), From), Lower(Decisive)};
+  return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
+}
+
+TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
+                       const std::optional<TResultTexts>& Results) {
+  return Judge(ExpectationOfText(ExpectedText, FileBaseName), FileBaseName, Results);
+}
+
+QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
+  if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
+  if (!FileBaseName.contains(u'\\') && !FileBaseName.contains(u'\n') && !FileBaseName.contains(u'\r'))
+    return QStringLiteral("%1  %2").arg(Hex.toLower(), FileBaseName);
+  QString Escaped = FileBaseName;
+  Escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+      .replace(QLatin1String("\n"), QLatin1String("\\n"))
+      .replace(QLatin1String("\r"), QLatin1String("\\r"));
+  return QStringLiteral("\\%1  %2").arg(Hex.toLower(), Escaped);
+}
