@@ -787,7 +787,7 @@ class TestDuloMain : public QObject {
     QString Expected = OpenSSLDigestHex("SHA256", Data);
     if (!match) Expected.replace(0, 1, Expected.startsWith('0') ? "1" : "0");
     QTest::keyClicks(Form->ExpectedEdit, Expected);
-    QCOMPARE(Form->VerdictLabel->text(), match ? "Matches SHA-256" : "Does not match SHA-256");
+    QTRY_COMPARE(Form->VerdictLabel->text(), match ? "Matches SHA-256" : "Does not match SHA-256");
     const QPalette Verdict = Form->VerdictLabel->palette(), Field = Form->SHA256Edit->palette();
     const double VerdictContrast = ContrastRatio(Verdict.color(QPalette::WindowText), Verdict.color(QPalette::Window));
     const double FieldContrast = ContrastRatio(Field.color(QPalette::Text), Field.color(QPalette::Base));
