@@ -50,6 +50,15 @@ QPixmap VerdictPixmap(bool Match, int Size, qreal Ratio) {
   return Pixmap;
 }
 
+// Qt tells assistive technology of every set, changed or not; a screen
+// reader flooded at each key drops what matters.
+void SetAccessibleName(QWidget* Control, const QString& Name) {
+  if (Control->accessibleName() != Name) Control->setAccessibleName(Name);
+}
+void SetAccessibleDescription(QWidget* Control, const QString& Description) {
+  if (Control->accessibleDescription() != Description) Control->setAccessibleDescription(Description);
+}
+
 }  // namespace
 
 TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
@@ -219,12 +228,12 @@ void TVerifier::Show(const TVerdict& Verdict) {
   if (Judged) Colours.setColor(QPalette::WindowText, ReadableOn(Hue, Label->palette().color(QPalette::Window)));
   Label->setPalette(Colours);
   Label->setText(Verdict.Text);
-  Label->setAccessibleName(Verdict.Text);
+  SetAccessibleName(Label, Verdict.Text);
   FControls.Icon->setPixmap(Judged ? VerdictPixmap(Match, FControls.Icon->height(), FControls.Icon->devicePixelRatioF())
                                    : QPixmap());
-  FControls.Icon->setAccessibleName(Judged ? (Match ? QStringLiteral("Match") : QStringLiteral("Mismatch"))
-                                           : QString());
-  FControls.Expected->setAccessibleDescription(Verdict.Text);
+  SetAccessibleName(FControls.Icon,
+                    Judged ? (Match ? QStringLiteral("Match") : QStringLiteral("Mismatch")) : QString());
+  SetAccessibleDescription(FControls.Expected, Verdict.Text);
   for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
     QLineEdit* Field = FControls.Results[Kind];
     const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
@@ -236,7 +245,7 @@ void TVerifier::Show(const TVerdict& Verdict) {
           QPalette::Base, TintFor(Field->palette().color(QPalette::Base), Hue, Field->palette().color(QPalette::Text)));
       Field->setPalette(FieldColours);
     }
-    Field->setAccessibleDescription(Marked ? Verdict.Text : QString());
+    SetAccessibleDescription(Field, Marked ? Verdict.Text : QString());
   }
 }
 
