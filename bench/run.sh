@@ -25,7 +25,7 @@ head -c 1G /dev/urandom >"$random_file"
 truncate -s 6G "$sparse_file"
 cat "$random_file" >/dev/null  # warm the page cache: the engines are measured, not the disk
 
-"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256))$' \
+"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256|SHA512|BLAKE2b))$' \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=json >"$work/engines.json" 2>/dev/null
 
@@ -33,6 +33,10 @@ cat "$random_file" >/dev/null  # warm the page cache: the engines are measured, 
 "$bin/bench_run" "$random_file" >"$work/run-1GiB.txt"
 ours=$(awk '/^(crc32|md5|sha1|sha256) /{print tolower($2)}' "$work/run-1GiB.txt" | tr '\n' ' ')
 theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$random_file" | tr 'A-F' 'a-f')
+[ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
+"$bin/bench_run" --checksums all "$random_file" >"$work/run-1GiB-six.txt"
+ours=$(awk '/^(sha512|blake2b) /{print tolower($2)}' "$work/run-1GiB-six.txt" | tr '\n' ' ')
+theirs=$(rhash --sha512 --blake2b --printf='%{sha-512} %{blake2b} ' "$random_file")
 [ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
 "$bin/bench_run" "$sparse_file" >"$work/run-6GiB.txt"
 "$bin/bench_run" --workers none "$random_file" >"$work/run-1GiB-single.txt"
@@ -43,7 +47,14 @@ run="$bin/bench_run"
 f="'$random_file'"
 # The two-core limit with the cores' real contention: the run's own split of
 # the work, as two processes that share nothing (each reads the file itself).
-if grep -qw sha_ni /proc/cpuinfo; then four_split="md5 crc32,sha1,sha256"; else four_split="sha256 crc32,md5,sha1"; fi
+# The same split as ChoosePlacement's on two CPUs.
+if grep -qw sha_ni /proc/cpuinfo; then
+  four_split="md5 crc32,sha1,sha256"
+  six_split="md5,blake2b crc32,sha1,sha256,sha512"
+else
+  four_split="sha256 crc32,md5,sha1"
+  six_split="sha256,blake2b crc32,md5,sha1,sha512"
+fi
 side_by_side() { echo "$run --checksums $1 $f >/dev/null & $run --checksums $2 $f >/dev/null; wait"; }
 commands=(
   three "$run $three $f"
@@ -64,7 +75,20 @@ commands=(
   four-md5 "$run --workers md5 $f"
   four-sha256 "$run --workers sha256 $f"
   four-md5-sha256 "$run --workers md5,sha256 $f"
-  four-all "$run --workers md5,sha1,sha256 $f")
+  four-all "$run --workers md5,sha1,sha256 $f"
+  sha512 "$run --checksums sha512 $f"
+  blake2b "$run --checksums blake2b $f"
+  7zz-sha512 "7zz h -scrcSHA512 $f"
+  rhash-sha512-blake2b "rhash --sha512 --blake2b $f"
+  six "$run --checksums all $f"
+  six-single "$run --checksums all --workers none $f"
+  six-cpu0 "taskset -c 0 $run --checksums all $f"
+  six-side "$(side_by_side $six_split)"
+  six-md5 "$run --checksums all --workers md5 $f"
+  six-md5-blake2b "$run --checksums all --workers md5,blake2b $f"
+  six-md5-sha512 "$run --checksums all --workers md5+sha512 $f"
+  7zz-five "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 -scrcSHA512 $f"
+  rhash-six "rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b $f")
 arguments=()
 for ((i = 0; i < ${#commands[@]}; i += 2)); do arguments+=(-n "${commands[i]}" "${commands[i + 1]}"); done
 # Round by round, every command once per round: a slow spell of the shared
@@ -118,8 +142,9 @@ engines = {}
 for b in json.load(open(f"{work}/engines.json"))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         engines[b["run_name"]] = b["bytes_per_second"] / GB
-crc, md5, sha1, sha256 = (engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"],
-                          engines["BM_AdapterDigest/SHA1"], engines["BM_AdapterDigest/SHA256"])
+crc, md5, sha1, sha256, sha512, blake2b = (
+    engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"], engines["BM_AdapterDigest/SHA1"],
+    engines["BM_AdapterDigest/SHA256"], engines["BM_AdapterDigest/SHA512"], engines["BM_AdapterDigest/BLAKE2b"])
 
 # Wall time is what the user waits; CPU time (user + system) is what the
 # work costs and stays honest when other jobs share the cores. Medians over
@@ -157,10 +182,11 @@ print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the
 print("| engine (64 KiB pieces) | GB/s |")
 print("|---|---|")
 for label, value in (("CRC-32 (`UpdateCRC32`)", crc), ("MD5 (adapter)", md5), ("SHA-1 (adapter)", sha1),
-                     ("SHA-256 (adapter)", sha256)):
+                     ("SHA-256 (adapter)", sha256), ("SHA-512 (adapter)", sha512), ("BLAKE2b (adapter)", blake2b)):
     print(f"| {label} | {value:.3f} |")
 print(f"| one thread, CRC-32 + MD5 + SHA-1: 1/(1/crc+1/md5+1/sha1) | {1 / (1 / crc + 1 / md5 + 1 / sha1):.3f} |")
 print(f"| one thread, all four | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256):.3f} |")
+print(f"| one thread, all six | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256 + 1 / sha512 + 1 / blake2b):.3f} |")
 print()
 
 table("1 GiB random file, CRC-32 + MD5 + SHA-1", (
@@ -189,6 +215,23 @@ table("all four, placement forced (`--workers`)", (
     ("four-sha256", "SHA-256 on a worker"),
     ("four-md5-sha256", "MD5 and SHA-256 on workers"),
     ("four-all", "MD5, SHA-1 and SHA-256 on workers")), "four")
+
+table("1 GiB random file, SHA-512 and BLAKE2b", (
+    ("sha512", "SHA-512 alone (`--checksums sha512`)"),
+    ("blake2b", "BLAKE2b alone (`--checksums blake2b`)"),
+    ("7zz-sha512", "`7zz h -scrcSHA512`"),
+    ("rhash-sha512-blake2b", "`rhash --sha512 --blake2b`")), "sha512")
+
+table("1 GiB random file, all six (CRC-32, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b)", (
+    ("six", "whole run (`bench_run --checksums all`, placed by the CPUs)"),
+    ("six-single", "the single-thread loop (`--workers none`)"),
+    ("six-cpu0", "whole run under `taskset -c 0`"),
+    ("six-side", "two-core limit: the run's split in two processes side by side"),
+    ("six-md5", "placement forced: MD5 alone on a worker"),
+    ("six-md5-blake2b", "placement forced: MD5 and BLAKE2b on a worker each"),
+    ("six-md5-sha512", "placement forced: MD5 and SHA-512 sharing one worker"),
+    ("7zz-five", "`7zz h` with the five it has (no BLAKE2b)"),
+    ("rhash-six", "`rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b`")), "six")
 
 if "cold-four" in wall:
     table("1 GiB random file, all four, cold: the page cache dropped before each", (
@@ -245,6 +288,11 @@ print(f"| the download's own signature in the same read, against `gpg --verify` 
       f"{sig['read-sha256-signature'] / sig['gpg-verify']:.2f} x | |")
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
 print(f"| all four against the two-core limit (the same split side by side) | {wall['four-side'] / wall['four']:.1%} | |")
+singles = {n: wall[n] for n in ("md5", "sha256", "sha512", "blake2b")}
+slowest = max(singles, key=singles.get)
+goal(f"all six on {cores} CPUs: at most 1.15 x the slowest single one ({slowest} alone, {singles[slowest]:.2f} s)",
+     f"{wall['six'] / singles[slowest]:.2f} x", wall['six'] <= 1.15 * singles[slowest])
+print(f"| all six against the two-core limit (the same split side by side) | {wall['six-side'] / wall['six']:.1%} | |")
 if "cold-four" in wall:
     goal("cold: all four no longer than MD5 alone over the same cold reads",
          f"{wall['cold-four'] / wall['cold-md5']:.2f} x", wall['cold-four'] <= wall['cold-md5'])
@@ -255,4 +303,8 @@ limit_s = max(size / GB / min(md5, sha1, sha256), work_s / int(cores))
 print()
 print(f"All four against what {cores} cores allow (the slowest stream, or the engines' work spread evenly): "
       f"limit {limit_s:.2f} s, the run {wall['four']:.2f} s ({limit_s / wall['four']:.0%} of the limit).")
+work6_s = work_s + size / GB * (1 / sha512 + 1 / blake2b)
+limit6_s = max(size / GB / min(md5, sha1, sha256, sha512, blake2b), work6_s / int(cores))
+print(f"All six likewise: limit {limit6_s:.2f} s, the run {wall['six']:.2f} s ({limit6_s / wall['six']:.0%} of the limit); "
+      f"the slowest single one alone takes {singles[slowest]:.2f} s.")
 PY

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {"MD2", "MD4", "MD5", "SHA1", "SHA256"};
+constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {"MD2",    "MD4",    "MD5",        "SHA1",
+                                                                    "SHA256", "SHA512", "BLAKE2B-512"};
 
 thread_local std::string LastError;
 

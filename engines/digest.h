@@ -8,12 +8,12 @@
 #include <string>
 
 // The message digests, computed by OpenSSL's EVP interface. The program
-// selects MD5, SHA-1 and SHA-256; MD2 and MD4 are not offered by OpenSSL's
-// default provider.
-enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256 };
+// selects MD5, SHA-1, SHA-256, SHA-512 and BLAKE2b-512 (what b2sum prints);
+// MD2 and MD4 are not offered by OpenSSL's default provider.
+enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256, haSHA512, haBLAKE2b512 };
 
 // Digest lengths in bytes, by THashAlg.
-constexpr std::array<uint32_t, 5> HashSizes = {16, 16, 16, 20, 32};
+constexpr std::array<uint32_t, 7> HashSizes = {16, 16, 16, 20, 32, 64, 64};
 
 constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
 

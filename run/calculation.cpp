@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -92,7 +93,8 @@ std::vector<std::unique_ptr<TEngine>> StartEngines(const TAlgorithms& Algorithms
   QString Reason;
   for (const auto& [Selected, Checksum, Alg] :
        {std::tuple{Algorithms.MD5, ckMD5, haMD5}, std::tuple{Algorithms.SHA1, ckSHA1, haSHA1},
-        std::tuple{Algorithms.SHA256, ckSHA256, haSHA256}}) {
+        std::tuple{Algorithms.SHA256, ckSHA256, haSHA256}, std::tuple{Algorithms.SHA512, ckSHA512, haSHA512},
+        std::tuple{Algorithms.BLAKE2b, ckBLAKE2b, haBLAKE2b512}}) {
     if (!Selected) continue;
     auto Engine = std::make_unique<TDigestEngine>(Checksum, Alg);
     if (!Engine->Started()) {
@@ -111,16 +113,6 @@ std::vector<std::unique_ptr<TEngine>> StartEngines(const TAlgorithms& Algorithms
         QStringLiteral("OpenSSL does not offer %1: %2").arg(Unavailable.size() == 1 ? "it" : "them", Reason)));
   }
   return Engines;
-}
-
-bool OnWorker(const TPlacement& Placement, TChecksum Checksum) {
-  switch (Checksum) {
-    case ckMD5: return Placement.MD5;
-    case ckSHA1: return Placement.SHA1;
-    case ckSHA256: return Placement.SHA256;
-    case ckCRC32: break;
-  }
-  return false;
 }
 
 // Feeds one engine and tracks where it is in the file. Whatever goes wrong
@@ -161,7 +153,8 @@ class TFeed {
 // check.
 class TReporter {
  public:
-  TReporter(TCalculationHost& Host, const TFileStream& File) : FHost(Host), FTotal(File.SizeKnown() ? File.Size() : 0) {}
+  TReporter(TCalculationHost& Host, const TFileStream& File)
+      : FHost(Host), FTotal(File.SizeKnown() ? File.Size() : 0) {}
   // Reports that every engine has taken Taken bytes; true when the host asks
   // to abort.
   bool Report(int64_t Taken) {
@@ -187,14 +180,21 @@ using TEngines = std::vector<std::unique_ptr<TEngine>>;
 // piece is read after that.
 std::optional<int64_t> FeedEngines(TFileStream& File, const TEngines& Engines, const TPlacement& Placement,
                                    const TRunOptions& Options, TCalculationHost& Host) {
-  std::vector<TFeed> ReaderFeeds;
-  std::vector<TPieceRing::TConsumer> WorkerFeeds;
+  // The feeds of each thread, the reading thread's first; workers that no
+  // selected digest names are not started.
+  std::vector<std::vector<TFeed>> ThreadFeeds(1);
   for (const auto& Engine : Engines) {
-    TFeed Feed(*Engine, File.FileName(), Options);
-    if (OnWorker(Placement, Engine->Checksum()))
-      WorkerFeeds.push_back(Feed);
-    else
-      ReaderFeeds.push_back(Feed);
+    const size_t Thread = static_cast<size_t>(std::max(0, PlacedThread(Placement, Engine->Checksum())));
+    if (ThreadFeeds.size() <= Thread) ThreadFeeds.resize(Thread + 1);
+    ThreadFeeds[Thread].emplace_back(*Engine, File.FileName(), Options);
+  }
+  std::vector<TFeed> ReaderFeeds = std::move(ThreadFeeds.front());
+  std::vector<TPieceRing::TConsumer> WorkerFeeds;
+  for (size_t Thread = 1; Thread < ThreadFeeds.size(); ++Thread) {
+    if (ThreadFeeds[Thread].empty()) continue;
+    WorkerFeeds.push_back([Feeds = std::move(ThreadFeeds[Thread])](const unsigned char* Data, uint32_t Len) mutable {
+      for (TFeed& Feed : Feeds) Feed(Data, Len);
+    });
   }
   // However this returns, the ring stops and joins its workers first.
   TPieceRing Ring(RingPieces, ReadBufferSize, std::move(WorkerFeeds));
@@ -236,12 +236,7 @@ TChecksumTexts ResultTexts(const TEngines& Engines, const QString& FileName) {
       throw EChecksumError(
           CannotCalculateText(QLatin1String(ChecksumName(Engine->Checksum())), FileName, QString::fromUtf8(E.what())));
     }
-    switch (Engine->Checksum()) {
-      case ckCRC32: Texts.CRC32 = Text; break;
-      case ckMD5: Texts.MD5 = Text; break;
-      case ckSHA1: Texts.SHA1 = Text; break;
-      case ckSHA256: Texts.SHA256 = Text; break;
-    }
+    ChecksumText(Texts, Engine->Checksum()) = Text;
   }
   return Texts;
 }
@@ -272,21 +267,60 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
 
 }  // namespace
 
+int PlacedThread(const TPlacement& Placement, TChecksum Checksum) {
+  switch (Checksum) {
+    case ckMD5: return Placement.MD5;
+    case ckSHA1: return Placement.SHA1;
+    case ckSHA256: return Placement.SHA256;
+    case ckSHA512: return Placement.SHA512;
+    case ckBLAKE2b: return Placement.BLAKE2b;
+    case ckCRC32: break;
+  }
+  return 0;
+}
+
 TPlacement ChoosePlacement(int CPUs, const TAlgorithms& Selected, bool SHAExtensions) {
-  TPlacement Placement;
-  const int Checksums = Selected.CRC32 + Selected.MD5 + Selected.SHA1 + Selected.SHA256;
-  if (CPUs <= 1 || Checksums <= 1) return Placement;
-  int Workers = CPUs - 1;
-  const auto Place = [&](bool IsSelected, bool& OnWorker) {
-    if (IsSelected && Workers > 0) {
-      OnWorker = true;
-      --Workers;
-    }
+  // CPU seconds per GB on 64 KiB pieces (bench_engines; AMD EPYC, OpenSSL
+  // 3.0). Only their order and rough ratios matter.
+  struct TCost {
+    TChecksum Checksum;
+    double WithSHA, WithoutSHA;
   };
-  if (!SHAExtensions) Place(Selected.SHA256, Placement.SHA256);
-  Place(Selected.MD5, Placement.MD5);
-  if (SHAExtensions) Place(Selected.SHA256, Placement.SHA256);
-  Place(Selected.SHA1, Placement.SHA1);
+  constexpr std::array<TCost, 5> DigestCosts = {
+      {{ckMD5, 1.7, 1.7}, {ckSHA1, 0.68, 1.15}, {ckSHA256, 0.73, 2.5}, {ckSHA512, 1.5, 1.45}, {ckBLAKE2b, 1.4, 1.35}}};
+  constexpr double ReadAndCRC32Cost = 0.25;
+
+  TPlacement Placement;
+  int Checksums = 0;
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+    Checksums += IsSelected(Selected, TChecksum(Checksum));
+  if (CPUs <= 1 || Checksums <= 1) return Placement;
+
+  std::vector<std::pair<double, TChecksum>> Digests;
+  for (const TCost& Cost : DigestCosts)
+    if (IsSelected(Selected, Cost.Checksum))
+      Digests.emplace_back(SHAExtensions ? Cost.WithSHA : Cost.WithoutSHA, Cost.Checksum);
+  std::stable_sort(Digests.begin(), Digests.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+
+  // Thread 0 reads; a new worker is taken only while it has the least work.
+  std::vector<double> Work{ReadAndCRC32Cost};
+  for (const auto& [Cost, Checksum] : Digests) {
+    size_t Least = std::min_element(Work.begin(), Work.end()) - Work.begin();
+    if (static_cast<int>(Work.size()) < CPUs && Work[Least] > 0) {
+      Work.push_back(0);
+      Least = Work.size() - 1;
+    }
+    Work[Least] += Cost;
+    const int Thread = static_cast<int>(Least);
+    switch (Checksum) {
+      case ckMD5: Placement.MD5 = Thread; break;
+      case ckSHA1: Placement.SHA1 = Thread; break;
+      case ckSHA256: Placement.SHA256 = Thread; break;
+      case ckSHA512: Placement.SHA512 = Thread; break;
+      case ckBLAKE2b: Placement.BLAKE2b = Thread; break;
+      case ckCRC32: break;
+    }
+  }
   return Placement;
 }
 

@@ -18,12 +18,29 @@ constexpr int64_t ReadBufferSize = 65536;
 // buffer.
 constexpr int64_t RingPieces = 32;
 
+// By default the four a first start calculates; the 512-bit digests are
+// asked for.
 struct TAlgorithms {
   bool CRC32 = true;
   bool MD5 = true;
   bool SHA1 = true;
   bool SHA256 = true;
+  bool SHA512 = false;
+  bool BLAKE2b = false;
 };
+
+// Whether Checksum is one of Selected.
+inline bool IsSelected(const TAlgorithms& Selected, TChecksum Checksum) {
+  switch (Checksum) {
+    case ckCRC32: return Selected.CRC32;
+    case ckMD5: return Selected.MD5;
+    case ckSHA1: return Selected.SHA1;
+    case ckSHA256: return Selected.SHA256;
+    case ckSHA512: return Selected.SHA512;
+    case ckBLAKE2b: break;
+  }
+  return Selected.BLAKE2b;
+}
 
 // Upper-case hex texts; empty for an algorithm that was not selected.
 struct TChecksumTexts {
@@ -31,32 +48,48 @@ struct TChecksumTexts {
   QString MD5;
   QString SHA1;
   QString SHA256;
+  QString SHA512;
+  QString BLAKE2b;
 };
 
 // The text of one checksum of Texts.
-inline const QString& ChecksumText(const TChecksumTexts& Texts, TChecksum Checksum) {
+inline QString& ChecksumText(TChecksumTexts& Texts, TChecksum Checksum) {
   switch (Checksum) {
     case ckCRC32: return Texts.CRC32;
     case ckMD5: return Texts.MD5;
     case ckSHA1: return Texts.SHA1;
-    case ckSHA256: break;
+    case ckSHA256: return Texts.SHA256;
+    case ckSHA512: return Texts.SHA512;
+    case ckBLAKE2b: break;
   }
-  return Texts.SHA256;
+  return Texts.BLAKE2b;
+}
+inline const QString& ChecksumText(const TChecksumTexts& Texts, TChecksum Checksum) {
+  return ChecksumText(const_cast<TChecksumTexts&>(Texts), Checksum);
 }
 
-// Which selected digests run on a worker thread of their own; the others and
-// CRC-32 (cheap) run on the caller's thread, which also reads the file.
+// Which thread feeds each digest: 0 is the caller's, which also reads the
+// file and feeds CRC-32 (cheap); 1 to n are worker threads, each feeding the
+// digests that name it, in feeding order.
 struct TPlacement {
-  bool MD5 = false;
-  bool SHA1 = false;
-  bool SHA256 = false;
+  int MD5 = 0;
+  int SHA1 = 0;
+  int SHA256 = 0;
+  int SHA512 = 0;
+  int BLAKE2b = 0;
   bool operator==(const TPlacement&) const = default;
 };
 
-// The placement for CPUs usable CPUs: none on one CPU or for one selected
-// checksum; otherwise a worker for each of the most expensive selected
-// digests, one fewer than the CPUs. Most expensive first: MD5, SHA-256, SHA-1
-// with the SHA extensions, else SHA-256 (then the slowest), MD5, SHA-1.
+// The thread the placement gives Checksum (CRC-32: always 0).
+int PlacedThread(const TPlacement& Placement, TChecksum Checksum);
+
+// The placement for CPUs usable CPUs: nothing on a worker on one CPU or for
+// one selected checksum; otherwise the selected digests, most expensive
+// first, each go to the thread with the least work so far, on at most one
+// thread per CPU. The reading thread starts with the reads and CRC-32. The
+// costs are those measured on 64 KiB pieces: MD5, SHA-512, BLAKE2b, SHA-256,
+// SHA-1 with the SHA extensions; SHA-256 first and SHA-1 close behind
+// BLAKE2b without them.
 TPlacement ChoosePlacement(int CPUs, const TAlgorithms& Selected, bool SHAExtensions);
 
 // What a test may fix about a run; a normal run leaves it as it is.

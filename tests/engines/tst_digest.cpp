@@ -1,11 +1,15 @@
 #include <openssl/err.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "digest.h"
+#include "testfiles.h"
 
 Q_DECLARE_METATYPE(THashAlg)
 
@@ -70,10 +74,48 @@ class TestDigest : public QObject {
     QTest::newRow("SHA-256 million a") << haSHA256 << QByteArray(1000, 'a') << 1000
                                        << QByteArray(
                                               "CDC76E5C9914FB9281A1C7E284D73E67F1809A48A497200E046D39CCC7112CD0");
+
+    // FIPS 180-2, appendix C.
+    QTest::newRow("SHA-512 empty") << haSHA512 << QByteArray() << 1
+                                   << QByteArray(
+                                          "CF83E1357EEFB8BDF1542850D66D8007D620E4050B5715DC83F4A921D36CE9CE"
+                                          "47D0D13C5D85F2B0FF8318D2877EEC2F63B931BD47417A81A538327AF927DA3E");
+    QTest::newRow("SHA-512 abc") << haSHA512 << QByteArray("abc") << 1
+                                 << QByteArray(
+                                        "DDAF35A193617ABACC417349AE20413112E6FA4E89A97EA20A9EEEE64B55D39A"
+                                        "2192992A274FC1A836BA3C23A3FEEBBD454D4423643CE80E2A9AC94FA54CA49F");
+    QTest::newRow("SHA-512 two blocks") << haSHA512
+                                        << QByteArray(
+                                               "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmno"
+                                               "pjklmnopqklmnopqrlmnopqrsmnopqrst"
+                                               "nopqrstu")
+                                        << 1
+                                        << QByteArray(
+                                               "8E959B75DAE313DA8CF4F72814FC143F8F7779C6EB9F7FA17299AEADB6889018"
+                                               "501D289E4900F7E4331B99DEC4B5433AC7D329EEB6DD26545E96E55B874BE909");
+    QTest::newRow("SHA-512 million a") << haSHA512 << QByteArray(1000, 'a') << 1000
+                                       << QByteArray(
+                                              "E718483D0CE769644E2E42C7BC15B4638E1F98B13B2044285632A803AFA973EB"
+                                              "DE0FF244877EA60A4CB0432CE577C31BEB009C5C2C49AA2E4EADB217AD8CC09B");
+
+    // BLAKE2b-512 with no key, as b2sum prints it; "abc" is RFC 7693,
+    // appendix A.
+    QTest::newRow("BLAKE2b empty") << haBLAKE2b512 << QByteArray() << 1
+                                   << QByteArray(
+                                          "786A02F742015903C6C6FD852552D272912F4740E15847618A86E217F71F5419"
+                                          "D25E1031AFEE585313896444934EB04B903A685B1448B755D56F701AFE9BE2CE");
+    QTest::newRow("BLAKE2b abc") << haBLAKE2b512 << QByteArray("abc") << 1
+                                 << QByteArray(
+                                        "BA80A53F981C4D0D6A2797B69F12F6E94C212F14685AC4B74B12BB6FDBFFA2D1"
+                                        "7D87C5392AAB792DC252D5DE4533CC9518D38AA8DBF1925AB92386EDD4009923");
+    QTest::newRow("BLAKE2b million a") << haBLAKE2b512 << QByteArray(1000, 'a') << 1000
+                                       << QByteArray(
+                                              "98FB3EFB7206FD19EBF69B6F312CF7B64E3B94DBE1A17107913975A793F177E1"
+                                              "D077609D7FBA363CBBA00D05F7AA4E4FA8715D6428104C0A75643B0FF3FD3EAF");
   }
 
-  // Fed in one call per repeat, and again in pieces that cross the 64-byte
-  // block edges at every offset.
+  // Fed in one call per repeat, and again in pieces that cross the 64- and
+  // 128-byte block edges at every offset.
   void digests() {
     QFETCH(THashAlg, Alg);
     QFETCH(QByteArray, Input);
@@ -84,7 +126,7 @@ class TestDigest : public QObject {
     QByteArray Whole;
     for (int I = 0; I < Repeat; ++I) Whole += Input;
 
-    for (int PieceLen : {0, 1, 55, 64, 65, 4096}) {
+    for (int PieceLen : {0, 1, 55, 64, 65, 127, 128, 129, 4096}) {
       THashContext Ctx;
       HashInit(Ctx, Alg);
       if (PieceLen == 0) {
@@ -100,6 +142,48 @@ class TestDigest : public QObject {
     }
   }
 
+  // Random contents fed in random pieces give OpenSSL's one-shot digest and
+  // what coreutils prints for the same file.
+  void randomPiecesAgainstReferences_data() {
+    QTest::addColumn<THashAlg>("Alg");
+    QTest::addColumn<QString>("OpenSSLName");
+    QTest::addColumn<QString>("Tool");
+    QTest::newRow("SHA-512") << haSHA512 << "SHA512"
+                             << "sha512sum";
+    QTest::newRow("BLAKE2b") << haBLAKE2b512 << "BLAKE2b512"
+                             << "b2sum";
+  }
+  void randomPiecesAgainstReferences() {
+    QFETCH(THashAlg, Alg);
+    QFETCH(QString, OpenSSLName);
+    QFETCH(QString, Tool);
+    const QString ToolPath = QStandardPaths::findExecutable(Tool);
+    TTestFiles Files;
+    std::mt19937 Generator(512);
+    for (const qsizetype Size : {qsizetype(1), qsizetype(111), qsizetype(112), qsizetype(128), qsizetype(129),
+                                 qsizetype(65536), qsizetype(1 << 20) + 77}) {
+      const QByteArray Data = RandomBytes(Size, static_cast<unsigned>(Size));
+      THashContext Ctx;
+      HashInit(Ctx, Alg);
+      for (qsizetype Done = 0; Done < Data.size();) {
+        const qsizetype Piece = std::min<qsizetype>(Generator() % 300, Data.size() - Done);
+        QVERIFY(HashUpdate(Ctx, Data.constData() + Done, Piece));
+        Done += Piece;
+      }
+      const QString Hex = QString::fromLatin1(Digest(Ctx, Alg).toHex().toUpper());
+      HashDone(Ctx);
+      QCOMPARE(Hex, OpenSSLDigestHex(qPrintable(OpenSSLName), Data));
+
+      if (ToolPath.isEmpty()) continue;
+      QProcess Process;
+      Process.start(ToolPath, {Files.Write(QStringLiteral("file-%1").arg(Size), Data)});
+      QVERIFY(Process.waitForFinished(30000));
+      QCOMPARE(Process.exitCode(), 0);
+      QCOMPARE(QString::fromLatin1(Process.readAllStandardOutput().left(128)).toUpper(), Hex);
+    }
+    if (ToolPath.isEmpty()) QSKIP(qPrintable(Tool + " is not installed: checked against OpenSSL only"));
+  }
+
   // What the calculation run does: one buffer of the largest size for every
   // digest; the bytes after a shorter digest stay as they were.
   void largerBufferKeepsTheRest_data() {
@@ -109,6 +193,7 @@ class TestDigest : public QObject {
     QTest::newRow("SHA-1") << haSHA1 << QByteArray::fromHex("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     QTest::newRow("SHA-256") << haSHA256
                              << QByteArray::fromHex("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    QTest::newRow("SHA-512") << haSHA512 << QByteArray::fromHex(OpenSSLDigestHex("SHA512", {}).toLatin1());
   }
   void largerBufferKeepsTheRest() {
     QFETCH(THashAlg, Alg);
@@ -128,15 +213,21 @@ class TestDigest : public QObject {
   void tooSmallBuffer_data() {
     QTest::addColumn<THashAlg>("Alg");
     QTest::addColumn<uint32_t>("Len");
-    QTest::newRow("MD5, 15") << haMD5 << 15u;
-    QTest::newRow("MD5, 0") << haMD5 << 0u;
-    QTest::newRow("SHA-1, 19") << haSHA1 << 19u;
-    QTest::newRow("SHA-1, 16") << haSHA1 << 16u;
-    QTest::newRow("SHA-256, 31") << haSHA256 << 31u;
+    QTest::addColumn<QString>("Expected");
+    const QString MD5 = "900150983CD24FB0D6963F7D28E17F72";
+    const QString SHA1 = "A9993E364706816ABA3E25717850C26C9CD0D89D";
+    QTest::newRow("MD5, 15") << haMD5 << 15u << MD5;
+    QTest::newRow("MD5, 0") << haMD5 << 0u << MD5;
+    QTest::newRow("SHA-1, 19") << haSHA1 << 19u << SHA1;
+    QTest::newRow("SHA-1, 16") << haSHA1 << 16u << SHA1;
+    QTest::newRow("SHA-256, 31") << haSHA256 << 31u << OpenSSLDigestHex("SHA256", "abc");
+    QTest::newRow("SHA-512, 63") << haSHA512 << 63u << OpenSSLDigestHex("SHA512", "abc");
+    QTest::newRow("BLAKE2b, 32") << haBLAKE2b512 << 32u << OpenSSLDigestHex("BLAKE2b512", "abc");
   }
   void tooSmallBuffer() {
     QFETCH(THashAlg, Alg);
     QFETCH(uint32_t, Len);
+    QFETCH(QString, Expected);
     THashContext Ctx;
     HashInit(Ctx, Alg);
     QVERIFY(HashUpdate(Ctx, "abc", 3));
@@ -146,10 +237,7 @@ class TestDigest : public QObject {
     for (uint8_t Byte : Buffer) QCOMPARE(Byte, Guard);
     QCOMPARE(HashErrorText(), "the buffer is too small for the digest");
 
-    const QByteArray Expected = Alg == haMD5    ? "900150983CD24FB0D6963F7D28E17F72"
-                                : Alg == haSHA1 ? "A9993E364706816ABA3E25717850C26C9CD0D89D"
-                                                : "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-    QCOMPARE(Digest(Ctx, Alg).toHex().toUpper(), Expected);
+    QCOMPARE(QString::fromLatin1(Digest(Ctx, Alg).toHex().toUpper()), Expected);
     HashDone(Ctx);
   }
 
@@ -230,5 +318,5 @@ class TestDigest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestDigest)
+QTEST_GUILESS_MAIN(TestDigest)
 #include "tst_digest.moc"

@@ -59,11 +59,14 @@ TChecksumTexts ReferenceTexts(const QByteArray& Data, const TAlgorithms& Algorit
   if (Algorithms.MD5) Texts.MD5 = OpenSSLDigestHex("MD5", Data);
   if (Algorithms.SHA1) Texts.SHA1 = OpenSSLDigestHex("SHA1", Data);
   if (Algorithms.SHA256) Texts.SHA256 = OpenSSLDigestHex("SHA256", Data);
+  if (Algorithms.SHA512) Texts.SHA512 = OpenSSLDigestHex("SHA512", Data);
+  if (Algorithms.BLAKE2b) Texts.BLAKE2b = OpenSSLDigestHex("BLAKE2b512", Data);
   return Texts;
 }
 
 QString Joined(const TChecksumTexts& Texts) {
-  return QStringList{Texts.CRC32, Texts.MD5, Texts.SHA1, Texts.SHA256}.join(QLatin1Char('|'));
+  return QStringList{Texts.CRC32, Texts.MD5, Texts.SHA1, Texts.SHA256, Texts.SHA512, Texts.BLAKE2b}.join(
+      QLatin1Char('|'));
 }
 
 // Worker threads that fed an engine and have not ended: a thread's
@@ -78,10 +81,14 @@ void CountWorker() {
   if (std::this_thread::get_id() != TestThread) thread_local TWorkerSentinel Sentinel;
 }
 
+const TAlgorithms AllSix{true, true, true, true, true, true};
+
+// Threads by digest: MD5, SHA-1, SHA-256, SHA-512, BLAKE2b; 0 reads.
 const TPlacement NoWorker{};
-const TPlacement MD5Worker{true, false, false};
-const TPlacement MD5AndSHA1Workers{true, true, false};
-const TPlacement DigestWorkers{true, true, true};
+const TPlacement MD5Worker{1, 0, 0};
+const TPlacement MD5AndSHA1Workers{1, 2, 0};
+const TPlacement DigestWorkers{1, 2, 3, 4, 5};
+const TPlacement SharedWorkers{1, 0, 2, 1, 2};
 
 TRunOptions Forced(const TPlacement& Placement) {
   TRunOptions Options;
@@ -171,7 +178,8 @@ class TestCalculation : public QObject {
     for (const qint64 Size : Sizes)
       for (const auto& [Name, Placement] : {std::pair{"no worker", NoWorker}, std::pair{"MD5 on a worker", MD5Worker},
                                             std::pair{"MD5 and SHA-1 on workers", MD5AndSHA1Workers},
-                                            std::pair{"every digest on a worker", DigestWorkers}})
+                                            std::pair{"every digest on a worker", DigestWorkers},
+                                            std::pair{"two digests on each of two workers", SharedWorkers}})
         QTest::addRow("%lld bytes, %s", Size, Name) << Size << Placement;
   }
   void resultsForEveryPlacement() {
@@ -185,8 +193,10 @@ class TestCalculation : public QObject {
     const QByteArray& Data = FPlacedData;
     const QString& Path = FPlacedPath;
     const int Pieces = static_cast<int>((size + 65535) / 65536);
-    for (const TAlgorithms& Subset : {TAlgorithms{}, TAlgorithms{true, true, false, false},
-                                      TAlgorithms{false, true, true, false}, TAlgorithms{false, false, true, true}}) {
+    for (const TAlgorithms& Subset :
+         {TAlgorithms{}, TAlgorithms{true, true, false, false}, TAlgorithms{false, true, true, false},
+          TAlgorithms{false, false, true, true}, AllSix, TAlgorithms{false, false, false, false, true, true},
+          TAlgorithms{true, false, false, true, true, false}}) {
       TRecordingHost Alone, Placed;
       const auto Expected = CalculateChecksums(Path, Subset, Alone, Forced(NoWorker));
       const auto Texts = CalculateChecksums(Path, Subset, Placed, Forced(placement));
@@ -201,7 +211,8 @@ class TestCalculation : public QObject {
   }
 
   // The placement by the CPUs this process may use: no worker for one CPU
-  // or one checksum; the most expensive digests first.
+  // or one checksum; the most expensive digests first, each where there is
+  // the least work so far, the reads and CRC-32 on thread 0.
   void placementByCPUs_data() {
     QTest::addColumn<int>("cpus");
     QTest::addColumn<TAlgorithms>("selected");
@@ -209,24 +220,41 @@ class TestCalculation : public QObject {
     QTest::addColumn<TPlacement>("expected");
     const TAlgorithms Three{true, true, true, false};
     QTest::newRow("one CPU") << 1 << TAlgorithms{} << true << NoWorker;
+    QTest::newRow("one CPU, six") << 1 << AllSix << false << NoWorker;
     QTest::newRow("one checksum") << 4 << TAlgorithms{false, true, false, false} << true << NoWorker;
+    QTest::newRow("one checksum, BLAKE2b")
+        << 2 << TAlgorithms{false, false, false, false, false, true} << true << NoWorker;
     QTest::newRow("two CPUs, three checksums") << 2 << Three << false << MD5Worker;
     QTest::newRow("three CPUs, three checksums") << 3 << Three << false << MD5AndSHA1Workers;
     QTest::newRow("eight CPUs, three checksums") << 8 << Three << true << MD5AndSHA1Workers;
     QTest::newRow("two CPUs, CRC32 and MD5") << 2 << TAlgorithms{true, true, false, false} << false << MD5Worker;
     QTest::newRow("two CPUs, CRC32 and SHA-1")
-        << 2 << TAlgorithms{true, false, true, false} << false << TPlacement{false, true, false};
+        << 2 << TAlgorithms{true, false, true, false} << false << TPlacement{0, 1, 0};
     QTest::newRow("two CPUs, four, SHA extensions") << 2 << TAlgorithms{} << true << MD5Worker;
-    QTest::newRow("two CPUs, four, no SHA extensions") << 2 << TAlgorithms{} << false << TPlacement{false, false, true};
-    QTest::newRow("three CPUs, four, SHA extensions") << 3 << TAlgorithms{} << true << TPlacement{true, false, true};
-    QTest::newRow("four CPUs, four") << 4 << TAlgorithms{} << false << DigestWorkers;
+    QTest::newRow("two CPUs, four, no SHA extensions") << 2 << TAlgorithms{} << false << TPlacement{0, 0, 1};
+    QTest::newRow("three CPUs, four, SHA extensions") << 3 << TAlgorithms{} << true << TPlacement{1, 0, 2};
+    QTest::newRow("four CPUs, four") << 4 << TAlgorithms{} << false << TPlacement{2, 3, 1};
+    // The two 512-bit digests cost about what MD5 does: on two CPUs the
+    // worker takes MD5 and one of them, not MD5 alone.
+    QTest::newRow("two CPUs, six, SHA extensions") << 2 << AllSix << true << TPlacement{1, 0, 0, 0, 1};
+    QTest::newRow("two CPUs, six, no SHA extensions") << 2 << AllSix << false << TPlacement{0, 0, 1, 0, 1};
+    QTest::newRow("two CPUs, SHA-512 and BLAKE2b")
+        << 2 << TAlgorithms{false, false, false, false, true, true} << true << TPlacement{0, 0, 0, 1, 0};
+    QTest::newRow("three CPUs, six, SHA extensions") << 3 << AllSix << true << TPlacement{1, 0, 2, 2, 0};
+    QTest::newRow("eight CPUs, six") << 8 << AllSix << true << TPlacement{1, 5, 4, 2, 3};
   }
   void placementByCPUs() {
     QFETCH(int, cpus);
     QFETCH(TAlgorithms, selected);
     QFETCH(bool, shaExtensions);
     QFETCH(TPlacement, expected);
-    QVERIFY(ChoosePlacement(cpus, selected, shaExtensions) == expected);
+    const TPlacement Chosen = ChoosePlacement(cpus, selected, shaExtensions);
+    QVERIFY2(Chosen == expected, qPrintable(QStringLiteral("MD5 %1, SHA-1 %2, SHA-256 %3, SHA-512 %4, BLAKE2b %5")
+                                                .arg(Chosen.MD5)
+                                                .arg(Chosen.SHA1)
+                                                .arg(Chosen.SHA256)
+                                                .arg(Chosen.SHA512)
+                                                .arg(Chosen.BLAKE2b)));
   }
 
   void knownValues() {
@@ -236,6 +264,9 @@ class TestCalculation : public QObject {
     QCOMPARE(Texts->MD5, "D41D8CD98F00B204E9800998ECF8427E");
     QCOMPARE(Texts->SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     QCOMPARE(Texts->SHA256, "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    // What a first start calculates: not the 512-bit digests.
+    QCOMPARE(Texts->SHA512, QString());
+    QCOMPARE(Texts->BLAKE2b, QString());
     QCOMPARE(Host.StatusTexts.last(), " Processed 0 bytes for 0:00");
     Texts = CalculateChecksums(FFiles.Write("check", "123456789"), TAlgorithms{}, Host);
     QCOMPARE(Texts->CRC32, "CBF43926");
@@ -345,6 +376,8 @@ class TestCalculation : public QObject {
     QTest::newRow("SHA-1 on a worker, first piece") << ckSHA1 << qint64(0) << MD5AndSHA1Workers << "SHA-1";
     QTest::newRow("SHA-256 beside a worker") << ckSHA256 << qint64(65536) << MD5Worker << "SHA-256";
     QTest::newRow("CRC32 without workers") << ckCRC32 << qint64(65536) << NoWorker << "CRC32";
+    QTest::newRow("BLAKE2b sharing a worker") << ckBLAKE2b << qint64(2 * 65536) << SharedWorkers << "BLAKE2b";
+    QTest::newRow("SHA-512 on the reading thread") << ckSHA512 << Last << MD5Worker << "SHA-512";
   }
   void engineFailure() {
     QFETCH(TChecksum, failing);
@@ -356,8 +389,7 @@ class TestCalculation : public QObject {
       if (Checksum == failing && Offset == offset) throw std::runtime_error("the engine broke down");
     });
     TRecordingHost Host;
-    const QString Error =
-        ErrorOf<EChecksumError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
+    const QString Error = ErrorOf<EChecksumError>([&] { QVERIFY(!CalculateChecksums(Path, AllSix, Host, Options)); });
     QCOMPARE(Error, QStringLiteral("Cannot calculate %1 of file \"%2\". the engine broke down").arg(name, Path));
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
     QCOMPARE(LiveWorkers.load(), 0);
@@ -382,6 +414,8 @@ class TestCalculation : public QObject {
     const QString Path = FFiles.Write("digests", "123456789");
     for (const auto& [Subset, Names] :
          {std::pair{TAlgorithms{}, "MD5, SHA-1 and SHA-256"}, std::pair{TAlgorithms{false, true, false, false}, "MD5"},
+          std::pair{AllSix, "MD5, SHA-1, SHA-256, SHA-512 and BLAKE2b"},
+          std::pair{TAlgorithms{true, false, false, false, false, true}, "BLAKE2b"},
           std::pair{TAlgorithms{true, false, true, false}, "SHA-1"},
           std::pair{TAlgorithms{false, false, false, true}, "SHA-256"}}) {
       TRecordingHost Host;
@@ -427,8 +461,9 @@ class TestCalculation : public QObject {
     QTest::addColumn<TPlacement>("placement");
     QTest::addColumn<QString>("reason");
     const QString Grew = "It changed while it was read: it grew from 262,144 to 262,154 bytes";
-    const QString Rewritten = "It changed while it was read: it was written to (its size is the same, its "
-                              "modification time is not)";
+    const QString Rewritten =
+        "It changed while it was read: it was written to (its size is the same, its "
+        "modification time is not)";
     QTest::newRow("grows") << "grow" << NoWorker << Grew;
     QTest::newRow("grows, MD5 on a worker") << "grow" << MD5Worker << Grew;
     QTest::newRow("rewritten at the same size") << "rewrite" << NoWorker << Rewritten;
@@ -457,7 +492,8 @@ class TestCalculation : public QObject {
       }
     };
     TRecordingHost Host;
-    const QString Error = ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
+    const QString Error =
+        ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
     QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". %2").arg(Path, reason));
     QCOMPARE(Host.StatusTexts.last(), QLatin1Char(' ') + Error);
     QCOMPARE(LiveWorkers.load(), 0);
