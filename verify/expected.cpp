@@ -30,6 +30,10 @@ constexpr TAlgorithm Algorithms[] = {
     {"SHA-512", 128, -1, "SHA512|SHA-512"}, {"BLAKE2b", 128, -1, "BLAKE2B|BLAKE2B-512"},
 };
 constexpr int AlgorithmCount = int(std::size(Algorithms));
+// The ones the window calculates, first in the table; the engines may know
+// more than the window offers yet.
+constexpr int CalculatedCount = 4;
+static_assert(Algorithms[CalculatedCount - 1].Kind == ckSHA256 && Algorithms[CalculatedCount].Kind < 0);
 
 // A length names the first algorithm of that length: 128 digits are SHA-512.
 int AlgorithmOfLength(qsizetype Digits) {
@@ -432,7 +436,7 @@ QString FromSources(const QList<const TClaim*>& Claims) {
 // The algorithm a claim gives, by its position in Algorithms.
 int AlgorithmOf(const TExpectedChecksum& Checksum) {
   if (Checksum.NotOffered.isEmpty()) return Checksum.Kind;
-  for (int I = ChecksumCount; I < AlgorithmCount; ++I)
+  for (int I = CalculatedCount; I < AlgorithmCount; ++I)
     if (Checksum.NotOffered == QLatin1String(Algorithms[I].Name)) return I;
   return AlgorithmCount - 1;
 }
@@ -522,15 +526,15 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
     if (!Given[Algorithm].contains(Claim.Checksum.Hex)) Given[Algorithm].append(Claim.Checksum.Hex);
   }
   const auto Kind = [](int Algorithm) {
-    return Algorithm < ChecksumCount ? std::optional<TChecksum>(TChecksum(Algorithm)) : std::nullopt;
+    return Algorithm < CalculatedCount ? std::optional<TChecksum>(TChecksum(Algorithm)) : std::nullopt;
   };
   const auto Name = [](int Algorithm) { return QLatin1String(Algorithms[Algorithm].Name); };
   const auto Lower = [&](int Algorithm) { return Given[Algorithm].first().toLower(); };
 
   // The strongest of what Ombrisk calculates first, then the others.
   std::array<int, AlgorithmCount> Order;
-  for (int I = 0; I < ChecksumCount; ++I) Order[size_t(I)] = ChecksumCount - 1 - I;
-  for (int I = ChecksumCount; I < AlgorithmCount; ++I) Order[size_t(I)] = I;
+  for (int I = 0; I < CalculatedCount; ++I) Order[size_t(I)] = CalculatedCount - 1 - I;
+  for (int I = CalculatedCount; I < AlgorithmCount; ++I) Order[size_t(I)] = I;
   const auto Strongest = [&](auto&& Accept) {
     for (int Algorithm : Order)
       if (!ByAlgorithm[Algorithm].isEmpty() && Accept(Algorithm)) return Algorithm;
@@ -539,7 +543,7 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
 
   if (!Results) {
     // That the file's checksum cannot be calculated needs no run to tell.
-    const int Offered = Strongest([](int Algorithm) { return Algorithm < ChecksumCount; });
+    const int Offered = Strongest([](int Algorithm) { return Algorithm < CalculatedCount; });
     if (Offered >= 0) return {vsNone, std::nullopt, QString(), Given[Offered].size() == 1 ? Lower(Offered) : QString()};
     const int Algorithm = Strongest([](int) { return true; });
     return {vsNotOffered,

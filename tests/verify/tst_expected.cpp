@@ -265,6 +265,11 @@ class TestExpected : public QObject {
     QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "SHA-512 is not offered" << int(vsNotOffered);
     QTest::newRow("SHA-512, before any run")
         << "%6" << QStringList{"no run"} << "SHA-512 is not offered" << int(vsNotOffered);
+    // Known algorithms the window does not calculate, whatever the engines know.
+    QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList() << "SHA-384 is not offered"
+                             << int(vsNotOffered);
+    QTest::newRow("SHA-224") << "sha224:" + QString(56, 'b') << QStringList() << "SHA-224 is not offered"
+                             << int(vsNotOffered);
     QTest::newRow("nothing before a run") << "%4" << QStringList{"no run"} << "" << int(vsNone);
     QTest::newRow("blank") << " \u00A0\n" << QStringList() << "" << int(vsNone);
     QTest::newRow("not a checksum") << "the checksum is %4" << QStringList() << "Not a checksum" << int(vsNotAChecksum);
