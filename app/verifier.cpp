@@ -7,48 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <memory>
 
 #include "application.h"
 #include "contrast.h"
 #include "expectationreader.h"
+#include "markicon.h"
 
 namespace {
-
-// The hues of a match and a mismatch; the colours shown are made from them
-// for the palette in use, so that a dark theme reads as well as a light one.
-const QColor MatchHue(0x2e, 0xa0, 0x4e);
-const QColor MismatchHue(0xe0, 0x1b, 0x24);
-
-// A green disc with a tick, or a red one with a cross, drawn so that no icon
-// theme is needed.
-QPixmap VerdictPixmap(bool Match, int Size, qreal Ratio) {
-  QPixmap Pixmap(QSize(Size, Size) * Ratio);
-  Pixmap.setDevicePixelRatio(Ratio);
-  Pixmap.fill(Qt::transparent);
-  QPainter Painter(&Pixmap);
-  Painter.setRenderHint(QPainter::Antialiasing);
-  Painter.setPen(Qt::NoPen);
-  Painter.setBrush(Match ? MatchHue : MismatchHue);
-  Painter.drawEllipse(QRectF(0.5, 0.5, Size - 1, Size - 1));
-  QPen Mark(Qt::white, Size / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  Painter.setPen(Mark);
-  const qreal S = Size;
-  if (Match) {
-    QPainterPath Tick;
-    Tick.moveTo(S * 0.27, S * 0.52);
-    Tick.lineTo(S * 0.44, S * 0.69);
-    Tick.lineTo(S * 0.74, S * 0.34);
-    Painter.drawPath(Tick);
-  } else {
-    Painter.drawLine(QPointF(S * 0.32, S * 0.32), QPointF(S * 0.68, S * 0.68));
-    Painter.drawLine(QPointF(S * 0.68, S * 0.32), QPointF(S * 0.32, S * 0.68));
-  }
-  return Pixmap;
-}
 
 // Qt tells assistive technology of every set, changed or not; a screen
 // reader flooded at each key drops what matters.
@@ -224,13 +191,13 @@ void TVerifier::Show(const TVerdict& Verdict) {
   QLabel* Label = FControls.Verdict;
   // A palette that sets no role inherits everything again.
   QPalette Colours;
-  const QColor Hue = Match ? MatchHue : MismatchHue;
+  const TMark Mark = Judged ? (Match ? mkGood : mkBad) : mkNone;
+  const QColor Hue = MarkHue(Mark);
   if (Judged) Colours.setColor(QPalette::WindowText, ReadableOn(Hue, Label->palette().color(QPalette::Window)));
   Label->setPalette(Colours);
   Label->setText(Verdict.Text);
   SetAccessibleName(Label, Verdict.Text);
-  FControls.Icon->setPixmap(Judged ? VerdictPixmap(Match, FControls.Icon->height(), FControls.Icon->devicePixelRatioF())
-                                   : QPixmap());
+  FControls.Icon->setPixmap(MarkPixmap(Mark, FControls.Icon->height(), FControls.Icon->devicePixelRatioF()));
   SetAccessibleName(FControls.Icon,
                     Judged ? (Match ? QStringLiteral("Match") : QStringLiteral("Mismatch")) : QString());
   SetAccessibleDescription(FControls.Expected, Verdict.Text);
