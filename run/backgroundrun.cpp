@@ -16,6 +16,9 @@ class TBackgroundRun::THost : public TCalculationHost {
     FRun.FValue.store(Value, std::memory_order_relaxed);
   }
   bool AbortRequested() const override { return FRun.FAbortRequested.load(std::memory_order_relaxed); }
+  void PieceRead(const unsigned char* Data, uint32_t Len) override {
+    if (FRun.FCompanion) FRun.FCompanion->Piece(Data, Len);
+  }
   int64_t Milliseconds() const override { return FRun.Milliseconds(); }
 
  private:
@@ -23,8 +26,10 @@ class TBackgroundRun::THost : public TCalculationHost {
 };
 
 TBackgroundRun::TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
-                               std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before)
+                               std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before,
+                               std::shared_ptr<TRunCompanion> Companion)
     : FOnEnded(std::move(OnEnded)),
+      FCompanion(std::move(Companion)),
       FClock(Options.Clock),
       FStartTime(Milliseconds()),
       FStatusText(CalculatingText),
@@ -34,6 +39,12 @@ TBackgroundRun::TBackgroundRun(const QString& FileName, const TAlgorithms& Algor
 TBackgroundRun::~TBackgroundRun() {
   RequestAbort();
   FThread.join();
+}
+
+void TBackgroundRun::RequestAbort() {
+  FAbortRequested = true;
+  // A companion waiting for its own work must not hold the run up.
+  if (FCompanion) FCompanion->Abandon();
 }
 
 TBackgroundRun::TProgress TBackgroundRun::Progress() const {
@@ -57,11 +68,19 @@ void TBackgroundRun::Execute(QString FileName, TAlgorithms Algorithms, TRunOptio
     if (Host.AbortRequested()) {
       Host.SetStatusText(AbortedText);
     } else {
+      if (FCompanion) FCompanion->Begin(FileName);
       FTexts = CalculateChecksums(FileName, Algorithms, Host, Options);
+      if (FCompanion && FTexts) {
+        const QString Statistics = StatusText();
+        Host.SetStatusText(FCompanion->EndingText());
+        FCompanion->End();
+        Host.SetStatusText(Statistics);
+      }
     }
   } catch (...) {
     FError = std::current_exception();
   }
+  if (FCompanion && !FTexts) FCompanion->Abandon();
   FEnded = true;
   FEndedPromise.set_value();
   if (FOnEnded) FOnEnded();

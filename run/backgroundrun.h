@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,6 +14,23 @@
 
 #include "calculation.h"
 #include "clock.h"
+
+// Work done in the same read as the checksums, on the run's thread: Begin
+// before the file is opened, every piece as it is read, End once the
+// checksums are done and shown. Abandon is called instead of End when the run
+// is aborted or fails, and also from the thread that asks the run to abort,
+// so it must be safe from any thread and make a Piece or End that waits
+// return at once.
+class TRunCompanion {
+ public:
+  virtual ~TRunCompanion() = default;
+  virtual void Begin(const QString& FileName) = 0;
+  virtual void Piece(const unsigned char* Data, uint32_t Len) = 0;
+  virtual void End() = 0;
+  virtual void Abandon() = 0;
+  // The status line while End works.
+  virtual QString EndingText() const = 0;
+};
 
 // One calculation run on a thread of its own, so that the thread that starts
 // it (the window's) only handles events: it reads the progress when it likes
@@ -31,15 +49,17 @@ class TBackgroundRun {
   // Starts the run. OnEnded is called on the run's thread once everything
   // below tells the end; it must not call back into this object but to post
   // a notice. The run waits for every run in Before to end before it opens
-  // the file, so that no two runs read at once.
+  // the file, so that no two runs read at once. Companion, when given, reads
+  // along; the run has ended only once it has too.
   TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
-                 std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before = {});
+                 std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before = {},
+                 std::shared_ptr<TRunCompanion> Companion = nullptr);
   ~TBackgroundRun();
   TBackgroundRun(const TBackgroundRun&) = delete;
   TBackgroundRun& operator=(const TBackgroundRun&) = delete;
 
   // Asks the run to stop after the piece it is on; it returns at once.
-  void RequestAbort() { FAbortRequested = true; }
+  void RequestAbort();
   TProgress Progress() const;
   // The clock the run's statistics use (the options' own, if they name one),
   // and when the run started on it.
@@ -61,6 +81,7 @@ class TBackgroundRun {
                std::vector<std::shared_future<void>> Before);
 
   const std::function<void()> FOnEnded;
+  const std::shared_ptr<TRunCompanion> FCompanion;
   const std::function<int64_t()> FClock;
   const int64_t FStartTime;
   std::atomic<bool> FAbortRequested = false;

@@ -214,6 +214,7 @@ std::optional<int64_t> FeedEngines(TFileStream& File, const TEngines& Engines, c
     }
     Ring.Publish(static_cast<uint32_t>(Len));
     for (TFeed& Feed : ReaderFeeds) Feed(Buffer, static_cast<uint32_t>(Len));
+    Host.PieceRead(Buffer, static_cast<uint32_t>(Len));
     Processed += Len;
     if (Reporter.Report(std::min(Processed, Ring.TakenBytes()))) return std::nullopt;
     Remaining -= Len;

@@ -126,6 +126,10 @@ class TCalculationHost {
   virtual void SetProgress(int32_t Value, int64_t Taken, int64_t Total) = 0;
   // Read right after every progress report.
   virtual bool AbortRequested() const = 0;
+  // Every piece, in order, as it was read: for work that reads the file in
+  // the same pass as the checksums (a download's signature check). The piece
+  // is valid only during the call.
+  virtual void PieceRead(const unsigned char* /*Data*/, uint32_t /*Len*/) {}
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
 };
 

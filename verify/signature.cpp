@@ -523,14 +523,15 @@ TChecksumFileSignature CheckChecksumFile(const QString& ChecksumFileName, const 
 
 TDownloadSignatureCheck::TDownloadSignatureCheck() = default;
 
-TDownloadSignatureCheck::~TDownloadSignatureCheck() {
-  if (FJob) AbandonJob(*FJob, QString());
-}
+TDownloadSignatureCheck::~TDownloadSignatureCheck() { Abandon(); }
 
 void TDownloadSignatureCheck::Begin(const QString& FileName, const QString& SignatureFile,
                                     std::chrono::milliseconds Limit) {
-  if (FJob) AbandonJob(*FJob, QString());
-  FJob.reset();
+  Abandon();
+  {
+    const std::lock_guard Lock(FJobLock);
+    FJob.reset();
+  }
   FLimit = Limit;
   FFailed = TSignature();
   FFailed.SignedName = QFileInfo(FileName).fileName();
@@ -544,7 +545,9 @@ void TDownloadSignatureCheck::Begin(const QString& FileName, const QString& Sign
   auto Job = std::make_shared<TJob>();
   Job->SignatureBytes = std::move(*Bytes.Bytes);
   Job->Streamed = true;
-  FJob = StartGpg(std::move(Job));
+  StartGpg(Job);
+  const std::lock_guard Lock(FJobLock);
+  FJob = std::move(Job);
 }
 
 void TDownloadSignatureCheck::Update(QByteArrayView Piece) {
@@ -583,5 +586,10 @@ TSignature TDownloadSignatureCheck::Finish() {
 }
 
 void TDownloadSignatureCheck::Abandon() {
-  if (FJob) AbandonJob(*FJob, QString());
+  std::shared_ptr<TGpgJob> Job;
+  {
+    const std::lock_guard Lock(FJobLock);
+    Job = FJob;
+  }
+  if (Job) AbandonJob(*Job, QString());
 }

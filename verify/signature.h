@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 // Who signed a checksum file or a download: OpenPGP signatures checked
 // through GPGME with the user's keyring (GNUPGHOME, else ~/.gnupg), offline.
@@ -137,6 +138,8 @@ class TDownloadSignatureCheck {
   void Abandon();
 
  private:
+  // Begin replaces it on the calling thread; Abandon reads it from any.
+  std::mutex FJobLock;
   std::shared_ptr<TGpgJob> FJob;
   TSignature FFailed;  // a check that ended in Begin
   std::chrono::milliseconds FLimit = SignatureTimeLimit;

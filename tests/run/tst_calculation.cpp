@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QTest>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -31,7 +33,11 @@ class TRecordingHost : public TCalculationHost {
   int64_t Clock = 0;
   int64_t ClockStep = 0;  // added on every reading
   std::function<void()> OnReport;
+  QByteArray Read;  // the pieces as they were handed on
 
+  void PieceRead(const unsigned char* Data, uint32_t Len) override {
+    Read.append(reinterpret_cast<const char*>(Data), Len);
+  }
   void SetStatusText(const QString& Text) override { StatusTexts << Text; }
   void SetProgress(int32_t Value, int64_t Taken, int64_t Total) override {
     QCOMPARE(Value, int32_t(Taken * 1000 / Total));
@@ -203,6 +209,7 @@ class TestCalculation : public QObject {
       QVERIFY(Expected && Texts);
       QCOMPARE(Joined(*Expected), Joined(ReferenceTexts(Data, Subset)));
       QCOMPARE(Joined(*Texts), Joined(*Expected));
+      QVERIFY(Placed.Read == Data);
       QVERIFY(std::is_sorted(Placed.Progress.begin(), Placed.Progress.end()));
       QCOMPARE(Placed.Progress.isEmpty() ? -1 : Placed.Progress.last(), size == 0 ? -1 : 1000);
       QVERIFY(Placed.Reports >= Pieces);
@@ -535,6 +542,80 @@ class TestCalculation : public QObject {
     QCOMPARE(Second.Texts()->SHA256, OpenSSLDigestHex("SHA256", RandomBytes(8 * 65536, 11)));
     QCOMPARE(Second.Progress().Value, 1000);
     QTRY_COMPARE(EndedNotices.load(), 2);
+  }
+
+  // A companion reads along on the run's thread: Begin, every piece in
+  // order, End with its own status line, and the run ends only after it. An
+  // abort wakes an End that waits; a run that fails abandons it instead.
+  void backgroundRunCompanion() {
+    class TCompanion : public TRunCompanion {
+     public:
+      std::mutex Lock;
+      std::condition_variable Woken;
+      QStringList Calls;
+      QByteArray Read;
+      bool WaitInEnd = false, Abandoned = false;
+      TBackgroundRun* Run = nullptr;
+      QString StatusDuringEnd;
+      void Begin(const QString& FileName) override {
+        Record(QStringLiteral("Begin ") + QFileInfo(FileName).fileName());
+      }
+      void Piece(const unsigned char* Data, uint32_t Len) override {
+        const std::lock_guard Locked(Lock);
+        Read.append(reinterpret_cast<const char*>(Data), Len);
+      }
+      void End() override {
+        Record(QStringLiteral("End"));
+        std::unique_lock Locked(Lock);
+        StatusDuringEnd = Run->StatusText();
+        Woken.wait(Locked, [&] { return !WaitInEnd || Abandoned; });
+      }
+      void Abandon() override {
+        Record(QStringLiteral("Abandon"));
+        const std::lock_guard Locked(Lock);
+        Abandoned = true;
+        Woken.notify_all();
+      }
+      QString EndingText() const override { return QStringLiteral(" Checking"); }
+      QStringList Snapshot() {
+        const std::lock_guard Locked(Lock);
+        return Calls;
+      }
+      void Record(const QString& Call) {
+        const std::lock_guard Locked(Lock);
+        if (Calls.isEmpty() || Calls.last() != Call) Calls << Call;
+      }
+    };
+    const QByteArray Data = RandomBytes(5 * 65536 + 3, 21);
+    const QString Path = FFiles.Write("companion", Data);
+    {
+      auto Companion = std::make_shared<TCompanion>();
+      TBackgroundRun Run(Path, TAlgorithms{}, Forced(MD5Worker), nullptr, {}, Companion);
+      Companion->Run = &Run;
+      Run.EndedFuture().wait();
+      QCOMPARE(Companion->Calls, QStringList({"Begin companion", "End"}));
+      QVERIFY(Companion->Read == Data);
+      QCOMPARE(Companion->StatusDuringEnd, QStringLiteral(" Checking"));
+      QVERIFY(Run.StatusText().startsWith(QStringLiteral(" Processed 327,683 bytes")));
+    }
+    {
+      auto Companion = std::make_shared<TCompanion>();
+      Companion->WaitInEnd = true;
+      TBackgroundRun Run(Path, TAlgorithms{}, TRunOptions{}, nullptr, {}, Companion);
+      Companion->Run = &Run;
+      QTRY_VERIFY(Companion->Snapshot().contains(QStringLiteral("End")));
+      QVERIFY(!Run.Ended());
+      Run.RequestAbort();
+      Run.EndedFuture().wait();
+      QCOMPARE(Companion->Calls, QStringList({"Begin companion", "End", "Abandon"}));
+    }
+    {
+      auto Companion = std::make_shared<TCompanion>();
+      TBackgroundRun Run(FFiles.Path("missing.bin"), TAlgorithms{}, TRunOptions{}, nullptr, {}, Companion);
+      Run.EndedFuture().wait();
+      QVERIFY(Run.Error());
+      QCOMPARE(Companion->Calls, QStringList({"Begin missing.bin", "Abandon"}));
+    }
   }
 
   // An error on the run's thread is kept for the starting thread, with the
