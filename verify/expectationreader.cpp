@@ -21,8 +21,8 @@ quint64 TExpectationReader::SearchBeside(const QString& FileName) {
 }
 
 quint64 TExpectationReader::ReadChosen(const QString& ChecksumFileName, const QString& FileBaseName) {
-  return Start([ChecksumFileName, FileBaseName](const std::atomic<bool>&) {
-    return ExpectationOfFile(ChecksumFileName, FileBaseName);
+  return Start([ChecksumFileName, FileBaseName](const std::atomic<bool>& Cancelled) {
+    return ExpectationOfFile(ChecksumFileName, FileBaseName, &Cancelled);
   });
 }
 

@@ -337,7 +337,15 @@ struct TFileText {
   std::optional<QString> Text;
   QString Error;  // why there is none
   qint64 Size = 0;
+  QByteArray Bytes = {};  // as read, for the signature check
 };
+
+std::optional<QString> DecodedText(const QByteArray& Data) {
+  QStringDecoder Decoder(QStringDecoder::Utf8);
+  QString Text = Decoder.decode(Data);
+  if (Data.contains('\0') || Decoder.hasError()) return std::nullopt;
+  return Text;
+}
 
 struct THandle {
   int Value;
@@ -368,10 +376,28 @@ TFileText ReadChecksumFile(const QString& FileName, qint64 MaxSize) {
     if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
   }
   Data.truncate(Got);
-  QStringDecoder Decoder(QStringDecoder::Utf8);
-  QString Text = Decoder.decode(Data);
-  if (Data.contains('\0') || Decoder.hasError()) return {std::nullopt, QStringLiteral("not a text file")};
-  return {std::move(Text), QString(), Got};
+  std::optional<QString> Text = DecodedText(Data);
+  if (!Text) return {std::nullopt, QStringLiteral("not a text file")};
+  return {std::move(Text), QString(), Got, std::move(Data)};
+}
+
+// Adds the lines of a checksum file as Collect does, and when they concern
+// the file, its signature: under a bad one its lines give no claims, and of a
+// clear-signed file only the text its signature covers is read.
+void CollectSigned(const QString& Path, const TFileText& File, const QString& Base, const QString& Source,
+                   bool BareConcerns, TNameRule Rule, TExpectation& Into, const std::atomic<bool>* Cancelled) {
+  const qsizetype Claims = Into.Claims.size();
+  const qsizetype Lines = Into.LineCount;
+  Collect(*File.Text, Base, Source, BareConcerns, Rule, Into);
+  if (Into.Claims.size() == Claims) return;
+  const TChecksumFileSignature Signed = CheckChecksumFile(Path, File.Bytes, Cancelled);
+  Into.Signatures.append(Signed.Signature);
+  if (Signed.Signature.State != ssBad && Signed.Text == File.Bytes) return;
+  Into.Claims.resize(Claims);
+  Into.LineCount = Lines;
+  if (Signed.Signature.State == ssBad) return;
+  if (const std::optional<QString> SignedText = DecodedText(Signed.Text))
+    Collect(*SignedText, Base, Source, BareConcerns, Rule, Into);
 }
 
 // The candidate files beside Base in Folder, in the order they are read.
@@ -458,7 +484,8 @@ TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName)
   return Expectation;
 }
 
-TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName) {
+TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName,
+                               const std::atomic<bool>* Cancelled) {
   TExpectation Expectation;
   Expectation.Origin = eoChosenFile;
   Expectation.Blank = false;
@@ -468,7 +495,7 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
     Expectation.Error = QStringLiteral("Cannot read %1: %2").arg(Expectation.Source, File.Error);
     return Expectation;
   }
-  Collect(*File.Text, FileBaseName, Expectation.Source, true, nrLenient, Expectation);
+  CollectSigned(ChecksumFileName, File, FileBaseName, Expectation.Source, true, nrLenient, Expectation, Cancelled);
   return Expectation;
 }
 
@@ -488,14 +515,14 @@ TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>*
     Budget -= Checksums.Size;
     Expectation.Read.append(Name);
     const bool Own = Name.startsWith(Base + u'.');
-    Collect(*Checksums.Text, Base, Name, Own, nrExact, Expectation);
+    CollectSigned(Folder + u'/' + Name, Checksums, Base, Name, Own, nrExact, Expectation, Cancelled);
   }
   Expectation.OtherName.clear();
   return Expectation;
 }
 
-TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
-               const std::optional<TResultTexts>& Results) {
+static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& FileBaseName,
+                     const std::optional<TResultTexts>& Results) {
   if (!Expectation.Error.isEmpty()) return {vsUnreadable, std::nullopt, Expectation.Error, QString()};
   if (Expectation.Claims.isEmpty()) {
     switch (Expectation.Origin) {
@@ -574,6 +601,26 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
   if ((*Results)[Decisive].compare(Given[Decisive].first(), Qt::CaseInsensitive) == 0)
     return {vsMatch, Kind(Decisive), QStringLiteral("Matches %1%2").arg(Name(Decisive), From), Lower(Decisive)};
   return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
+}
+
+TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
+               const std::optional<TResultTexts>& Results) {
+  QStringList BadlySigned;
+  for (const TSignature& Signature : Expectation.Signatures)
+    if (Signature.State == ssBad) BadlySigned.append(Signature.SignedName);
+  if (!BadlySigned.isEmpty())
+    return {vsBadSignature, std::nullopt,
+            QStringLiteral("Cannot be trusted: bad signature (from %1)").arg(JoinedNames(BadlySigned)), QString(),
+            BadlySigned};
+  TVerdict Verdict = JudgeClaims(Expectation, FileBaseName, Results);
+  // The files its algorithm's lines came from (all of them for one Ombrisk
+  // does not calculate).
+  for (const TClaim& Claim : Expectation.Claims)
+    if (!Claim.Source.isEmpty() && !Verdict.Sources.contains(Claim.Source) &&
+        (!Verdict.Kind || AlgorithmOf(Claim.Checksum) == *Verdict.Kind))
+      Verdict.Sources.append(Claim.Source);
+  if (Verdict.State == vsNone && Verdict.ExpectedHex.isEmpty()) Verdict.Sources.clear();
+  return Verdict;
 }
 
 TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,

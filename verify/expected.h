@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "checksum.h"
+#include "signature.h"
 
 // The checksum a publisher printed for a file, as a user pastes, types or
 // drops it, or as a checksum file lists it.
@@ -71,6 +72,9 @@ struct TExpectation {
   QString Source;           // a chosen file: its name
   QString Error;            // a chosen file that could not be read: what to tell the user
   QStringList Read;         // beside: the checksum files read, in the order read
+  // Checksum files: the signature of each one whose lines concern the file,
+  // in the order read. A file whose signature is bad gives no claims.
+  QList<TSignature> Signatures;
 };
 
 // Text the user gave for the file named FileBaseName; its lines concern the
@@ -80,8 +84,12 @@ TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName)
 
 // A checksum file the user chose for the file, read as ExpectationOfText
 // reads text; one that cannot be read (not a regular file, larger than
-// MaxChecksumFileSize, not UTF-8 text) gives an Error naming it.
-TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName);
+// MaxChecksumFileSize, not UTF-8 text) gives an Error naming it. When its
+// lines concern the file, its signature is checked (CheckChecksumFile): of a
+// clear-signed file only what the signature covers counts. Blocks for as long
+// as gpg takes, at most its time limit; Cancelled, when set, stops the wait.
+TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName,
+                               const std::atomic<bool>* Cancelled = nullptr);
 
 // The checksum files beside FileName: its own "<file>.sha256", ".sha256sum",
 // ".sha1", ".md5", ".sfv", ".sha512" (which may also hold the bare checksum)
@@ -90,8 +98,9 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // "sum.txt" or begins with "CHECKSUM.". Their lines for the file are those
 // that list its base name exactly. At most MaxChecksumCandidates files are
 // opened, and only regular UTF-8 text files of at most MaxChecksumFileSize
-// are read, MaxChecksumBytes in all; others are passed over. Safe on any
-// thread; Cancelled, when set, stops it between files.
+// are read, MaxChecksumBytes in all; others are passed over. The signature
+// of each file whose lines concern the file is checked, as for a chosen one.
+// Safe on any thread; Cancelled, when set, stops it between files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
 
 // The results of a finished run by TChecksum, upper-case hex; empty for
@@ -109,6 +118,7 @@ enum TVerdictState {
   vsListedForAnother,
   vsNoLine,
   vsUnreadable,
+  vsBadSignature,  // a checksum file that concerns the file has a bad signature; shown as a mismatch
 };
 
 struct TVerdict {
@@ -116,18 +126,22 @@ struct TVerdict {
   std::optional<TChecksum> Kind;  // the checksum it concerns, if one that Ombrisk calculates
   QString Text;                   // as shown: "Matches SHA-256", ...; empty for vsNone
   QString ExpectedHex;            // lower case: the checksum that decided (before a run: would decide), if one did
+  QStringList Sources = {};       // the checksum files it was drawn from, in the order read
 };
 
 // Whether a verdict is shown as a match or a mismatch (icon, colour, field).
 inline bool IsMatch(const TVerdict& Verdict) { return Verdict.State == vsMatch; }
-inline bool IsMismatch(const TVerdict& Verdict) { return Verdict.State == vsMismatch || Verdict.State == vsConflict; }
+inline bool IsMismatch(const TVerdict& Verdict) {
+  return Verdict.State == vsMismatch || Verdict.State == vsConflict || Verdict.State == vsBadSignature;
+}
 
 // What Expectation says of the file FileBaseName against the results of the
 // last run that finished for it (nothing when there is none to compare
 // with): the strongest calculated checksum its lines give decides, letter
 // case ignored; two lines that give different checksums of one algorithm are
 // a conflict, whatever the file's checksum is. A verdict drawn from checksum
-// files names them: "Matches SHA-256 (from SHA256SUMS)".
+// files names them: "Matches SHA-256 (from SHA256SUMS)". A checksum file
+// with a bad signature decides against the file, whatever the others say.
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
                const std::optional<TResultTexts>& Results);
 

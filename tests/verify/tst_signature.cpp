@@ -5,6 +5,7 @@
 #include <QTest>
 #include <random>
 
+#include "expected.h"
 #include "signature.h"
 #include "testfiles.h"
 #include "testkeyring.h"
@@ -206,6 +207,85 @@ class TestSignature : public QObject {
   }
 
   // What lies beside, or fails to be a signature.
+  // What a checksum file's signature does to the verdict: a good or missing
+  // one leaves it to the checksums, a bad one decides against the file even
+  // where its line would match, and of a clear-signed file only the signed
+  // text counts. Only files whose lines concern the file are checked.
+  void signaturesInTheVerdict_data() {
+    QTest::addColumn<QString>("Layout");  // how the folder is made
+    QTest::addColumn<QString>("Verdict");
+    QTest::addColumn<QStringList>("Signatures");  // SignatureText of each checked file
+    const QString Matches = QStringLiteral("Matches SHA-256 (from %1)");
+    const QString Bad = QStringLiteral("Cannot be trusted: bad signature (from %1)");
+    QTest::newRow("good, detached") << "sign" << Matches.arg("SHA256SUMS")
+                                    << QStringList{"SHA256SUMS is signed by " + TTestKeyring::Publisher};
+    QTest::newRow("another line changed")
+        << "changed" << Bad.arg("SHA256SUMS") << QStringList{"SHA256SUMS has a bad signature"};
+    QTest::newRow("over another file") << "other" << Bad.arg("SHA256SUMS")
+                                       << QStringList{"SHA256SUMS has a bad signature"};
+    QTest::newRow("clear-signed, a forged line around it")
+        << "clear" << Matches.arg("CHECKSUM") << QStringList{"CHECKSUM is signed by " + TTestKeyring::Publisher};
+    QTest::newRow("not signed") << "unsigned" << Matches.arg("SHA256SUMS") << QStringList{"SHA256SUMS is not signed"};
+    QTest::newRow("not listing the file") << "unlisted" << QString() << QStringList{};
+    QTest::newRow("strongest decides, its file's signature named")
+        << "two" << Matches.arg("SHA256SUMS")
+        << QStringList{"disk.iso.md5 is not signed", "SHA256SUMS is signed by " + TTestKeyring::Publisher};
+  }
+  void signaturesInTheVerdict() {
+    QFETCH(QString, Layout);
+    QFETCH(QString, Verdict);
+    QFETCH(QStringList, Signatures);
+    const QByteArray Download = "the download";
+    const QString Folder = NewFolder();
+    const QString File = FFiles.Write(Folder + "/disk.iso", Download);
+    const QByteArray Line = OpenSSLDigestHex("SHA256", Download).toLower().toLatin1() + "  disk.iso\n";
+    const QByteArray Other = "7d865e959b2466918c9863afca942d0fb89d7c9ac0c99bafc3749504ded97730  other.iso\n";
+    const QByteArray Listed = Line + Other;
+    const auto Signed = [&](const QByteArray& Data) {
+      return FKeyring.Sign(TTestKeyring::Publisher, Data, TTestKeyring::kfArmoured);
+    };
+    if (Layout == "sign" || Layout == "two") {
+      FFiles.Write(Folder + "/SHA256SUMS", Listed);
+      FFiles.Write(Folder + "/SHA256SUMS.sign", Signed(Listed));
+    } else if (Layout == "changed") {
+      QByteArray Changed = Listed;
+      Changed[Changed.indexOf("other.iso")] = 'O';
+      FFiles.Write(Folder + "/SHA256SUMS", Changed);
+      FFiles.Write(Folder + "/SHA256SUMS.sign", Signed(Listed));
+    } else if (Layout == "other") {
+      FFiles.Write(Folder + "/SHA256SUMS", Listed);
+      FFiles.Write(Folder + "/SHA256SUMS.sig", Signed(Other));
+    } else if (Layout == "clear") {
+      const QByteArray Forged = "1111111111111111111111111111111111111111111111111111111111111111  disk.iso\n";
+      FFiles.Write(Folder + "/CHECKSUM", FKeyring.Sign(TTestKeyring::Publisher, Line, TTestKeyring::kfClear) + Forged);
+    } else if (Layout == "unsigned") {
+      FFiles.Write(Folder + "/SHA256SUMS", Listed);
+    } else if (Layout == "unlisted") {
+      FFiles.Write(Folder + "/SHA256SUMS", Other);
+      FFiles.Write(Folder + "/SHA256SUMS.sign", Signed(Listed));
+    }
+    if (Layout == "two") FFiles.Write(Folder + "/disk.iso.md5", OpenSSLDigestHex("MD5", Download).toLatin1() + "\n");
+    TResultTexts Results;
+    Results[ckSHA256] = OpenSSLDigestHex("SHA256", Download);
+    Results[ckMD5] = OpenSSLDigestHex("MD5", Download);
+
+    // Found beside the file, and the same file chosen.
+    const TExpectation Beside = ExpectationBeside(File);
+    QStringList Texts;
+    for (const TSignature& Signature : Beside.Signatures) Texts << SignatureText(Signature);
+    QCOMPARE(Texts, Signatures);
+    const TVerdict Judged = Judge(Beside, "disk.iso", Results);
+    QCOMPARE(Judged.Text, Verdict);
+    QCOMPARE(IsMismatch(Judged), Verdict.startsWith("Cannot"));
+    if (!Verdict.isEmpty()) QCOMPARE(Judged.Sources, QStringList{Beside.Signatures.last().SignedName});
+    if (Layout != "two" && Layout != "unlisted") {
+      const QString Chosen = Folder + (Layout == "clear" ? "/CHECKSUM" : "/SHA256SUMS");
+      const TExpectation OfFile = ExpectationOfFile(FFiles.Path(Chosen), "disk.iso");
+      QCOMPARE(OfFile.Signatures, Beside.Signatures);
+      QCOMPARE(Judge(OfFile, "disk.iso", Results).Text, Verdict);
+    }
+  }
+
   void besideAndUnreadable() {
     const QString Folder = NewFolder();
     const QString Plain = FFiles.Write(Folder + "/SHA256SUMS", Sums);
