@@ -12,6 +12,7 @@
 #include "application.h"
 #include "backgroundrun.h"
 #include "commandline.h"
+#include "downloadsignature.h"
 #include "muldiv.h"
 #include "registry.h"
 #include "statusbar.h"
@@ -37,7 +38,8 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
   FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
+  for (QWidget* Control :
+       std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel, SignatureLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
   SetAnchors(FileButton, akTop | akRight);
   SetAnchors(ExpectedButton, akTop | akRight);
@@ -64,7 +66,9 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
   ExpectedButton->setAccessibleName(QStringLiteral("Choose a checksum file"));
   ExpectedButton->setToolTip(QStringLiteral("Choose a checksum file that lists this file"));
-  Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}}, this);
+  Verifier = new TVerifier(
+      {ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}, SignatureIcon, SignatureLabel},
+      this);
   connect(FileEdit, &QComboBox::currentTextChanged, this,
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
   ExpectedEdit->installEventFilter(this);
@@ -145,9 +149,9 @@ void TDuloMainForm::FitLayoutToFont() {
   FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());
   FileButton->move(FileButton->x() + Grow, FileButton->y());
   ExpectedButton->move(ExpectedButton->x() + Grow, ExpectedButton->y());
-  for (QWidget* Field : QList<QWidget*>{SHA256Edit, ExpectedEdit, VerdictLabel})
+  for (QWidget* Field : QList<QWidget*>{SHA256Edit, ExpectedEdit, VerdictLabel, SignatureLabel})
     Field->setGeometry(Field->x() + Shift, Field->y(), Field->width() - Shift + Grow, Field->height());
-  VerdictIcon->move(VerdictIcon->x() + Shift, VerdictIcon->y());
+  for (QWidget* Icon : QList<QWidget*>{VerdictIcon, SignatureIcon}) Icon->move(Icon->x() + Shift, Icon->y());
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
@@ -267,12 +271,13 @@ void TDuloMainForm::Calculate() {
   // The notice reaches the window's thread as an event; the run it names
   // may have been abandoned by then.
   const uint64_t Serial = ++FRunSerial;
+  FRunSignature = std::make_shared<TDownloadSignatureReader>();
   FRun = std::make_unique<TBackgroundRun>(
       FRunFileName, Algorithms, RunOptions,
       [this, Serial] {
         QMetaObject::invokeMethod(this, Guarded([this, Serial] { RunEnded(Serial); }), Qt::QueuedConnection);
       },
-      Before);
+      Before, FRunSignature);
   FRunTimer->start();
 }
 
@@ -281,7 +286,9 @@ void TDuloMainForm::FollowRun() {
   const TBackgroundRun::TProgress Progress = FRun->Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
   const int64_t Elapsed = FRun->Milliseconds() - FRun->StartTime();
-  if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
+  if (FRun->Ending())
+    StatusBar->SetPanelText(StatusPanel, FRun->StatusText());
+  else if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
     StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed));
 }
 
@@ -300,7 +307,7 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
       Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
       Row.Field->setText(Results[Row.Checksum]);
     }
-    Verifier->RunFinished(FRunFileName, Results);
+    Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());
   }
   KeepExpectedEditable(false);
   EndProcessing();
@@ -323,7 +330,8 @@ void TDuloMainForm::KeepExpectedEditable(bool Running) {
   // The panel is enabled again, its other controls disabled one by one, and
   // only those that were enabled are enabled again at the end.
   MainPanel->setEnabled(true);
-  const QList<QWidget*> Kept{ExpectedLabel, ExpectedEdit, ExpectedButton, VerdictIcon, VerdictLabel};
+  const QList<QWidget*> Kept{ExpectedLabel, ExpectedEdit,  ExpectedButton, VerdictIcon,
+                             VerdictLabel,  SignatureIcon, SignatureLabel};
   for (QWidget* Control : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!Kept.contains(Control) && !Control->testAttribute(Qt::WA_Disabled)) {
       Control->setEnabled(false);

@@ -12,6 +12,7 @@
 class QFileDialog;
 class QTimer;
 class TBackgroundRun;
+class TDownloadSignatureReader;
 class TVerifier;
 
 // The checksum window: a file name with its history and a browse button, the
@@ -94,7 +95,8 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   bool FAborted = false;
   QList<QPointer<QWidget>> FDisabledForRun;
   std::unique_ptr<TBackgroundRun> FRun;
-  uint64_t FRunSerial = 0;  // FRun's
+  std::shared_ptr<TDownloadSignatureReader> FRunSignature;  // FRun's
+  uint64_t FRunSerial = 0;                                  // FRun's
   QString FRunFileName;
   // Aborted, and left to end when their reads return; joined then.
   std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;

@@ -14,6 +14,7 @@
 #include "contrast.h"
 #include "expectationreader.h"
 #include "markicon.h"
+#include "signaturerow.h"
 
 namespace {
 
@@ -93,8 +94,9 @@ void TVerifier::RunStarted() {
   Update();
 }
 
-void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results) {
-  FFinished = TFinishedRun{FileName, Results};
+void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results,
+                            const std::optional<TSignature>& DownloadSignature) {
+  FFinished = TFinishedRun{FileName, Results, DownloadSignature};
   const QString Expected = FControls.Expected->text();
   const bool FromFiles = FFromFiles && FFromFiles->Text == Expected;
   if (FromFiles && !FFromFiles->ChosenFile.isEmpty()) {
@@ -176,7 +178,7 @@ void TVerifier::Update() {
   const QString Text = FControls.Expected->text();
   if (FFromFiles && FFromFiles->Text == Text) {
     if (FFromFiles->Expectation && FFromFiles->FileName == FFileName)
-      Show(Judge(*FFromFiles->Expectation, Base, Results));
+      Show(Judge(*FFromFiles->Expectation, Base, Results), &*FFromFiles->Expectation);
     else
       Show({});  // still being read, or read for another name
     return;
@@ -184,8 +186,9 @@ void TVerifier::Update() {
   Show(JudgeExpected(Text, Base, Results));
 }
 
-void TVerifier::Show(const TVerdict& Verdict) {
+void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
   FVerdict = Verdict;
+  ShowSignatures(FControls.SignatureIcon, FControls.Signatures, SignaturesOf(Verdict, From));
   const bool Match = IsMatch(Verdict);
   const bool Judged = Match || IsMismatch(Verdict);
   QLabel* Label = FControls.Verdict;
@@ -214,6 +217,22 @@ void TVerifier::Show(const TVerdict& Verdict) {
     }
     SetAccessibleDescription(Field, Marked ? Verdict.Text : QString());
   }
+}
+
+QList<TSignature> TVerifier::SignaturesOf(const TVerdict& Verdict, const TExpectation* From) const {
+  QList<TSignature> Signatures;
+  if (FRunning) return Signatures;
+  if (FFinished && FFinished->FileName == FFileName && FFinished->DownloadSignature)
+    Signatures << *FFinished->DownloadSignature;
+  // Of the checksum files the verdict comes from, the gravest signature.
+  const TSignature* Gravest = nullptr;
+  if (From)
+    for (const TSignature& Signature : From->Signatures)
+      if (Verdict.Sources.contains(Signature.SignedName) &&
+          (!Gravest || SignatureSeverity(Signature) > SignatureSeverity(*Gravest)))
+        Gravest = &Signature;
+  if (Gravest) Signatures << *Gravest;
+  return Signatures;
 }
 
 void TVerifier::ShowResultMenu(TChecksum Kind, const QPoint& At) {

@@ -34,6 +34,8 @@ class TVerifier : public QObject {
     QLabel* Icon;
     QLabel* Verdict;
     std::array<QLineEdit*, 4> Results;  // by TChecksum
+    QLabel* SignatureIcon;
+    QLabel* Signatures;
   };
   TVerifier(const TControls& Controls, QObject* Parent);
 
@@ -44,10 +46,14 @@ class TVerifier : public QObject {
   // aborted leaves nothing to compare with. The expected field stays
   // editable meanwhile.
   void RunStarted();
-  // The run gave Results for FileName. When the expected field is empty, or
-  // holds what earlier checksum files gave, the checksum files beside the
-  // file are looked at (a chosen one is judged again).
-  void RunFinished(const QString& FileName, const TResultTexts& Results);
+  // The run gave Results for FileName, and the download's own signature when
+  // one lies beside it. When the expected field is empty, or holds what
+  // earlier checksum files gave, the checksum files beside the file are
+  // looked at (a chosen one is judged again). The signature row shows the
+  // download's signature and that of the checksum file the verdict comes
+  // from, until the name changes or the next run starts.
+  void RunFinished(const QString& FileName, const TResultTexts& Results,
+                   const std::optional<TSignature>& DownloadSignature = std::nullopt);
   // However the run ended; the verdict follows again.
   void RunEnded();
   // The name in the file box now: another name than the results' empties the verdict.
@@ -72,7 +78,11 @@ class TVerifier : public QObject {
  private:
   void TextChanged();
   void Update();
-  void Show(const TVerdict& Verdict);
+  // From: the expectation the verdict was drawn from, when checksum files gave it.
+  void Show(const TVerdict& Verdict, const TExpectation* From = nullptr);
+  // What the signature row shows beside Verdict: the download's signature,
+  // then that of the checksum file it comes from.
+  QList<TSignature> SignaturesOf(const TVerdict& Verdict, const TExpectation* From) const;
   void ShowResultMenu(TChecksum Kind, const QPoint& At);
   // Reads the checksum files for FileName: those beside it, or ChosenFile.
   void ReadChecksumFiles(const QString& FileName, const QString& ChosenFile);
@@ -93,6 +103,7 @@ class TVerifier : public QObject {
   struct TFinishedRun {
     QString FileName;
     TResultTexts Results;
+    std::optional<TSignature> DownloadSignature;
   };
   std::optional<TFinishedRun> FFinished;
   // What checksum files expect of a file (found beside it, or chosen), and

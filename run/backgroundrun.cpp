@@ -73,7 +73,9 @@ void TBackgroundRun::Execute(QString FileName, TAlgorithms Algorithms, TRunOptio
       if (FCompanion && FTexts) {
         const QString Statistics = StatusText();
         Host.SetStatusText(FCompanion->EndingText());
+        FEnding = true;
         FCompanion->End();
+        FEnding = false;
         Host.SetStatusText(Statistics);
       }
     }

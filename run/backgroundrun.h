@@ -68,6 +68,8 @@ class TBackgroundRun {
   // Ready once the run's thread has done its work.
   std::shared_future<void> EndedFuture() const { return FEndedFuture; }
   bool Ended() const { return FEnded; }
+  // The checksums are done and the companion works on: StatusText says so.
+  bool Ending() const { return FEnding; }
 
   // Only once Ended: the result texts (none when aborted or failed), the
   // run's last status line, and its error.
@@ -93,6 +95,7 @@ class TBackgroundRun {
   // Written by the run's thread before FEnded, read after it.
   std::optional<TChecksumTexts> FTexts;
   std::exception_ptr FError;
+  std::atomic<bool> FEnding = false;
   std::atomic<bool> FEnded = false;
   std::promise<void> FEndedPromise;
   std::shared_future<void> FEndedFuture;

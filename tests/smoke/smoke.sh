@@ -52,13 +52,15 @@ title="Ombrisk v1.0.0 (build 3 )"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is '$(xdotool getwindowname "$window")'"
 
-# Window coordinates of the design layout (8 points, 96 dpi, 632 x 273),
+# Window coordinates of the design layout (8 points, 96 dpi, 632 wide),
 # scaled as the window scales its layout to the desktop's font: the name box
 # lies at 16,32 (inside the panel at 8,8), the result fields right of x 93 at
-# y 72/96/120, Close at 96,220 and the about link at 477,220.
+# y 72/96/120. The buttons and the about link sit on the window's bottom:
+# Close 41 and the about link 38 design pixels above it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 scaled() { echo $(($1 * WIDTH / 632)) $(($2 * WIDTH / 632)); }
 move_to() { xdotool mousemove --window "$1" $(scaled "$2" "$3"); }
+move_above_bottom() { xdotool mousemove --window "$window" $(($1 * WIDTH / 632)) $((HEIGHT - $2 * WIDTH / 632)); }
 click_at() { move_to "$window" "$1" "$2"; xdotool click 1; sleep 0.2; }
 
 # Type the name key by key into the name box, then Alt+S starts the run.
@@ -135,7 +137,7 @@ fi
 click_at 100 43
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/missing.bin"
-move_to "$window" 560 235
+move_above_bottom 560 38
 sleep 0.3
 xdotool key alt+s
 box=
@@ -156,7 +158,9 @@ if xdotool search --onlyvisible --name '^Ombrisk' | grep -qx "$box"; then
   fail "the error box did not take the click on OK while the pointer had rested on the about link"
 fi
 
-click_at 130 232
+move_above_bottom 130 41
+xdotool click 1
+sleep 0.2
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Close"
 wait "$app_pid" || fail "the program exited with $?"
