@@ -4,8 +4,10 @@
 # window is tabbed through key by key (every control spoken with its name and
 # role), a file name is typed and the run started with Enter (its end spoken
 # from the status bar), and Tab then reaches a result field (its checksum
-# spoken), and a pasted checksum's verdict is spoken. Skipped (exit status
-# 77) where Orca or its bus cannot start.
+# spoken), and a pasted checksum's verdict is spoken; then another file with
+# a signed SHA256SUMS beside it (a key made by gpg for the test): its
+# signature row is spoken and its accessible name read back. Skipped (exit
+# status 77) where Orca or its bus cannot start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -13,7 +15,7 @@ skip() {
   echo "orca: skipped: $*"
   exit 77
 }
-for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum; do
+for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha256sum gpg; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
 done
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -27,6 +29,8 @@ pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  # The agent gpg started for the test's keyring goes with it.
+  [ -n "${GNUPGHOME:-}" ] && gpgconf --kill gpg-agent 2>/dev/null || true
   [ -n "${ORCA_SMOKE_KEEP:-}" ] && cp -r "$work" "$ORCA_SMOKE_KEEP"
   rm -rf "$work"
 }
@@ -91,6 +95,18 @@ EOF
 pids+=($!)
 said "Screen reader on." 30 || skip "Orca did not start: $(tail -n 3 "$work/orca.out")"
 
+# The user's keyring, with the publisher's key, and a file beside a SHA256SUMS it signed.
+export GNUPGHOME="$work/gnupg"
+mkdir -m 700 "$GNUPGHOME"
+publisher="Test Publisher <pub@example.org>"
+gpg --batch --quiet --passphrase '' --quick-gen-key "$publisher" ed25519 sign never 2>/dev/null ||
+  fail "gpg could not make the test key"
+mkdir "$work/signed"
+signed="$work/signed/disk.iso"
+head -c 1M /dev/urandom >"$signed"
+(cd "$work/signed" && sha256sum disk.iso >SHA256SUMS &&
+  gpg --batch --quiet --armor --detach-sign --output SHA256SUMS.sign SHA256SUMS) ||
+  fail "gpg could not sign SHA256SUMS"
 data="$work/disk image.bin"
 head -c 3M /dev/urandom >"$data"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
@@ -152,6 +168,34 @@ printf '%s' "$md5" | xclip -i -selection clipboard
 mark
 xdotool key alt+e ctrl+v
 said_since "Matches MD5" || fail "the verdict was not spoken"
+
+# A signed SHA256SUMS beside another file: the signature row is spoken, and
+# its accessible name read back from the AT-SPI tree says the same.
+mark
+xdotool key --delay 300 alt+e ctrl+a BackSpace
+sleep 0.5
+xdotool key --delay 300 alt+f ctrl+a
+xdotool type --delay 150 "$signed"
+sleep 1
+xdotool key Return
+row="SHA256SUMS is signed by $publisher"
+said_since "Matches SHA-256 (from SHA256SUMS)" 20 || fail "the verdict from the signed SHA256SUMS was not spoken"
+said_since "$row" 20 || fail "the signature row was not spoken"
+named=$(/usr/bin/python3 - "SHA256SUMS is" <<'PYEOF'
+import sys
+import pyatspi
+def found(node):
+    return node.getRoleName() != "application" and (node.name or "").startswith(sys.argv[1])
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None:
+        continue
+    label = pyatspi.findDescendant(app, found)
+    if label is not None:
+        print(label.name)
+        break
+PYEOF
+)
+[ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
 
 echo "orca: passed"
 echo "--- what Orca said:"
