@@ -3,7 +3,8 @@
 //   a process (GPGME then finds its engine) and later ones;
 // - a download checked against its own signature in the same read as its
 //   checksum (64 KiB pieces, SHA-256 as the run's slowest stream), beside the
-//   same read without it and `gpg --verify` of the file alone.
+//   same read without it and `gpg --verify` of the file alone; and the
+//   program's own run of all four checksums without and with it.
 // Usage: bench_signature <file> [rounds]; prints "name seconds..." lines,
 // one value per round, for bench/run.sh to take medians of.
 // bench_signature --first <checksum file> prints one first check's seconds.
@@ -13,12 +14,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "backgroundrun.h"
 #include "digest.h"
+#include "downloadsignature.h"
 #include "signature.h"
 #include "testkeyring.h"
 
@@ -96,6 +100,12 @@ int main(int argc, char** argv) {
            "--detach-sign", "--output", SignatureFile, Download}) != 0)
     return 1;
 
+  // The run finds a download's signature beside it: a link to the file with its .sig.
+  const QString SignedCopy = Folder.filePath(QStringLiteral("download.iso"));
+  if (!QFile::link(QFileInfo(Download).absoluteFilePath(), SignedCopy) ||
+      !QFile::copy(SignatureFile, SignedCopy + QStringLiteral(".sig")))
+    return 1;
+
   std::map<std::string, std::vector<double>> Times;
   QElapsedTimer Timer;
   for (int Round = 0; Round < Rounds; ++Round) {
@@ -123,9 +133,23 @@ int main(int argc, char** argv) {
       return 1;
     }
 
+    // The program's own run, all four checksums placed on the CPUs, without
+    // and with the download's signature read along.
+    for (const bool Signed : {false, true}) {
+      Timer.start();
+      auto Reader = std::make_shared<TDownloadSignatureReader>();
+      TBackgroundRun Run(Signed ? SignedCopy : Download, TAlgorithms{}, TRunOptions{}, nullptr, {},
+                         Signed ? Reader : nullptr);
+      Run.EndedFuture().wait();
+      if (!Run.Texts() || (Signed && (!Reader->Signature() || Reader->Signature()->State != ssValid))) {
+        std::fprintf(stderr, "bench_signature: the run failed: %s\n", qPrintable(Run.StatusText()));
+        return 1;
+      }
+      Times[Signed ? "run-signature" : "run"].push_back(Seconds(Timer));
+    }
+
     Timer.start();
-    if (Gpg({"--batch", "--homedir", Keyring.Home(), "--verify", SignatureFile, Download}) != 0)
-      return 1;
+    if (Gpg({"--batch", "--homedir", Keyring.Home(), "--verify", SignatureFile, Download}) != 0) return 1;
     Times["gpg-verify"].push_back(Seconds(Timer));
   }
   for (const auto& [Name, Values] : Times) {

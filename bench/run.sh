@@ -266,7 +266,9 @@ for name, label in (("sums-first", "signed SHA256SUMS (40 lines, .sign): the pro
                     ("sums-later", "the same, a later check in the process"),
                     ("read-sha256", "1 GiB: 64 KiB reads and SHA-256, without the signature"),
                     ("read-sha256-signature", "1 GiB: the same read, each piece also fed to the file's own .sig"),
-                    ("gpg-verify", "1 GiB: `gpg --verify` of the file alone")):
+                    ("gpg-verify", "1 GiB: `gpg --verify` of the file alone"),
+                    ("run", "1 GiB: the run of all four checksums, without a signature beside the file"),
+                    ("run-signature", "1 GiB: the same run, the file's own .sig checked in the same read")):
     print(f"| {label} | {sig[name]:.3f} |")
 print()
 
@@ -286,6 +288,8 @@ goal("checking a signed checksum file at a run's end: under 100 ms (first check 
      f"{sig['sums-first'] * 1000:.0f} ms / {sig['sums-later'] * 1000:.0f} ms", sig['sums-first'] < 0.1)
 print(f"| the download's own signature in the same read, against `gpg --verify` alone | "
       f"{sig['read-sha256-signature'] / sig['gpg-verify']:.2f} x | |")
+print(f"| the run with the download's own signature, against the run without it / `gpg --verify` alone | "
+      f"{sig['run-signature'] / sig['run']:.2f} x / {sig['run-signature'] / sig['gpg-verify']:.2f} x | |")
 goal("all four: at most 1.15 x the time of MD5 alone", f"{wall['four'] / wall['md5']:.2f} x", wall['four'] <= 1.15 * wall['md5'])
 print(f"| all four against the two-core limit (the same split side by side) | {wall['four-side'] / wall['four']:.1%} | |")
 singles = {n: wall[n] for n in ("md5", "sha256", "sha512", "blake2b")}
