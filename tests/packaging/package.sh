@@ -46,7 +46,7 @@ unexpected=$(grep -v -e '/$' -e '^./usr/bin/dulo$' -e '^./usr/share/' <<<"$conte
 
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3 qt6-qpa-plugins gnupg; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3 libgpgme11 qt6-qpa-plugins gnupg; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 # A simulation needs no root: apt finds every dependency in its sources.
