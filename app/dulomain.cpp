@@ -38,9 +38,11 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
   FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  for (QWidget* Control :
-       std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel, SignatureLabel})
+  for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
+  // Three lines at least: a download's signature and its checksum file's,
+  // either of which may wrap; a taller window gives it more.
+  SetAnchors(SignatureLabel, akLeft | akTop | akRight | akBottom);
   SetAnchors(FileButton, akTop | akRight);
   SetAnchors(ExpectedButton, akTop | akRight);
   // Tab follows the screen: down the panel, each box before its field,
