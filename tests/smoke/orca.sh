@@ -6,8 +6,9 @@
 # from the status bar), and Tab then reaches a result field (its checksum
 # spoken), and a pasted checksum's verdict is spoken; then another file with
 # a signed SHA256SUMS beside it (a key made by gpg for the test): its
-# signature row is spoken and its accessible name read back. Skipped (exit
-# status 77) where Orca or its bus cannot start.
+# signature row is spoken and its accessible name read back, and a checksum
+# file chosen through the dialog of the button beside Expected gives its
+# verdict. Skipped (exit status 77) where Orca or its bus cannot start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -196,6 +197,20 @@ for app in pyatspi.Registry.getDesktop(0):
 PYEOF
 )
 [ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
+
+# A checksum file elsewhere, chosen with the button beside Expected through
+# the file dialog, by keys alone: its line for the file decides.
+mkdir "$work/elsewhere"
+(cd "$work/signed" && md5sum disk.iso) >"$work/elsewhere/release.md5"
+mark
+xdotool key --delay 300 alt+e ctrl+a BackSpace Tab
+said_since "Choose a checksum file push button" || fail "Tab from Expected did not reach its button"
+xdotool key space
+said_since "Choose a checksum file dialog" 20 || fail "the checksum file dialog was not spoken"
+sleep 1
+xdotool type --delay 100 "$work/elsewhere/release.md5"
+xdotool key Return
+said_since "Matches MD5 (from release.md5)" 20 || fail "the chosen checksum file's verdict was not spoken"
 
 echo "orca: passed"
 echo "--- what Orca said:"
