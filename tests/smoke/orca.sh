@@ -14,7 +14,7 @@ skip() {
   echo "orca: skipped: $*"
   exit 77
 }
-for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum; do
+for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha512sum; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
 done
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -144,23 +144,19 @@ sleep 1
 xdotool key Return
 said_since "Processed 3,145,728 bytes" || fail "the end of the run was not spoken"
 
-# The result is read where Tab reaches it.
+# A result is read where Tab reaches it: FIELD's CHECKSUM is spoken whole.
+heard_at_tab() {
+  mark
+  for _ in $(seq $((${#controls[@]} + 1))); do
+    xdotool key Tab
+    said_since "$1 checksum read only text" 1 && break
+  done
+  said_since "$2" || fail "the $1 field's checksum $2 was not spoken whole"
+}
 md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
-mark
-for _ in $(seq $((${#controls[@]} + 1))); do
-  xdotool key Tab
-  said_since "MD5 checksum read only text" 1 && break
-done
-said_since "$md5" || fail "the MD5 field's checksum $md5 was not spoken"
-
+heard_at_tab MD5 "$md5"
 # The two-line field's 128 digits are all read, the last one too.
-sha512=$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)
-mark
-for _ in $(seq $((${#controls[@]} + 1))); do
-  xdotool key Tab
-  said_since "SHA-512 checksum" 1 && break
-done
-said_since "$sha512" || fail "the SHA-512 field's checksum $sha512 was not spoken whole"
+heard_at_tab SHA-512 "$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)"
 
 # The publisher's checksum pasted into Expected: the verdict is spoken.
 command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
