@@ -85,6 +85,8 @@ void TVerifier::TextChanged() {
 void TVerifier::Fill(const QString& Text) {
   FFilling = true;
   FControls.Expected->setText(Text);
+  // 128 digits do not fit: show their start, as the result field does.
+  FControls.Expected->setCursorPosition(0);
   FFilling = false;
 }
 

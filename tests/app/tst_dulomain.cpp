@@ -1064,6 +1064,27 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->ExpectedEdit->text(), "0123");
   }
 
+  // Debian's layout: SHA512SUMS beside SHA256SUMS. With SHA-512 ticked the
+  // stronger decides; the expected field shows the start of its 128 digits.
+  void sha512SumsBesideTheFile() {
+    const QString FileName = FFiles.Write("debian/disk.iso", "123456789");
+    const QString SHA512 = OpenSSLDigestHex("SHA512", "123456789").toLower();
+    FFiles.Write("debian/SHA512SUMS", (SHA512 + "  disk.iso\n").toUtf8());
+    FFiles.Write("debian/SHA256SUMS", (OpenSSLDigestHex("SHA256", "123456789").toLower() + "  disk.iso\n").toUtf8());
+    TFormPtr Form = CreateActiveForm();
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-512 (from SHA512SUMS)");
+    QCOMPARE(Form->ExpectedEdit->text(), SHA512);
+    QCOMPARE(Form->ExpectedEdit->cursorPosition(), 0);
+    QCOMPARE(Form->SHA512Edit->accessibleDescription(), "Matches SHA-512 (from SHA512SUMS)");
+    QVERIFY(Form->SHA512Edit->palette().isBrushSet(QPalette::Active, QPalette::Base));
+    // Without it, SHA-256 decides as before.
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-256 (from SHA256SUMS)");
+  }
+
   // Every outcome in plain words, as the window shows it: text pasted,
   // checksum files beside the file, a checksum file dropped on the expected
   // field or chosen with its button.
