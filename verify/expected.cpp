@@ -671,5 +671,8 @@ QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBase
   if (Kind == ckSHA512 || Kind == ckBLAKE2b)
     return QStringLiteral("%1%2 (%3) = %4")
         .arg(Mark, QLatin1String(Kind == ckSHA512 ? "SHA512" : "BLAKE2b"), Name, Hex.toLower());
+  // A name of blanks alone would leave a line that reads as a bare checksum:
+  // the binary mark keeps it a name.
+  if (Trimmed(Name).isEmpty()) return QStringLiteral("%1%2 *%3").arg(Mark, Hex.toLower(), Name);
   return QStringLiteral("%1%2  %3").arg(Mark, Hex.toLower(), Name);
 }
