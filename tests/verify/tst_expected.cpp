@@ -263,6 +263,7 @@ class TestExpected : public QObject {
         {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}},
         {"tagged-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret", " two  blanks "}},
         {"names.sfv", ckCRC32, CRC, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
+        {"rhash-names.b2", ckBLAKE2b, BLAKE2b, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
     };
     for (const auto& File : Kept)
       for (const QString& Name : File.Names)
@@ -596,6 +597,26 @@ class TestExpected : public QObject {
     QTest::newRow("FreeBSD, SHA-512 calculated") << "freebsd"
                                                  << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso" << QStringList()
                                                  << "Matches SHA-512 (from CHECKSUM.SHA512-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("Debian, SHA512SUMS beside SHA256SUMS")
+        << "debian"
+        << "debian-12.8.0-amd64-netinst.iso" << QStringList() << "Matches SHA-512 (from SHA512SUMS)";
+    QTest::newRow("Debian, SHA-512 not calculated")
+        << "debian"
+        << "debian-12.8.0-amd64-netinst.iso" << Without512 << "Matches SHA-256 (from SHA256SUMS)";
+    // Unlabelled 128 digits, but the name says BLAKE2b: not judged against SHA-512.
+    QTest::newRow("Arch, b2sums.txt, only SHA-512 calculated")
+        << "arch"
+        << "archlinux-2024.12.01-x86_64.iso" << QStringList{"BLAKE2b"} << "Matches SHA-256 (from sha256sums.txt)";
+    QTest::newRow("Arch, b2sums.txt") << "arch"
+                                      << "archlinux-2024.12.01-x86_64.iso" << QStringList{"SHA-512"}
+                                      << "Matches BLAKE2b (from b2sums.txt)";
+    QTest::newRow("Arch, another file") << "arch"
+                                        << "archlinux-bootstrap-2024.12.01-x86_64.tar.zst" << QStringList()
+                                        << "Does not match BLAKE2b (from b2sums.txt)";
+    QTest::newRow("Alpine, <file>.sha512 beside <file>.sha256")
+        << "alpine"
+        << "alpine-standard-3.21.0-x86_64.iso" << QStringList()
+        << "Matches SHA-512 (from alpine-standard-3.21.0-x86_64.iso.sha512)";
     QTest::newRow("FreeBSD, SHA-512 calculated, another image")
         << "freebsd"
         << "FreeBSD-14.1-RELEASE-amd64-disc1.iso" << QStringList()
