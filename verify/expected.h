@@ -89,13 +89,16 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 
 // The checksum files beside FileName: its own "<file>.sha256", ".sha256sum",
 // ".sha1", ".md5", ".sfv", ".sha512", ".sha512sum", ".b2" (which may also
-// hold the bare checksum) in that order, then by name every other file of the folder whose name,
-// letter case ignored, ends in "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or
-// "sum.txt" or begins with "CHECKSUM.". Their lines for the file are those
-// that list its base name exactly. At most MaxChecksumCandidates files are
-// opened, and only regular UTF-8 text files of at most MaxChecksumFileSize
-// are read, MaxChecksumBytes in all; others are passed over. Safe on any
-// thread; Cancelled, when set, stops it between files.
+// hold the bare checksum) in that order, then by name every other file of
+// the folder whose name, letter case ignored, ends in "CHECKSUM",
+// "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with "CHECKSUM.";
+// a name with "sha512", "blake2" or "b2sum" in it (or the extension ".b2")
+// tells which of the two algorithms its unlabelled 128 digits are. Their
+// lines for the file are those that list its base name exactly. At most
+// MaxChecksumCandidates files are opened, and only regular UTF-8 text files
+// of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others
+// are passed over. Safe on any thread; Cancelled, when set, stops it between
+// files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
 
 // The results of a finished run by TChecksum, upper-case hex; empty for
@@ -144,9 +147,9 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
 
 // The line that gives Hex of FileBaseName away in the form checksum tools
 // check: "<lower-case hex>  <name>" (GNU; with its escapes for a name that
-// holds "\", a new line or a carriage return); for SHA-512 and BLAKE2b,
-// whose 128 digits alone do not tell which they are, the BSD line
-// "SHA512 (<name>) = <hex>" or "BLAKE2b (<name>) = <hex>" that sha512sum -c
-// and b2sum -c read (with the same escapes); for CRC-32 the SFV line
-// "<name> <HEX>".
+// holds "\", a new line or a carriage return, and "<hex> *<name>" for a
+// name of blanks alone); for SHA-512 and BLAKE2b, whose 128 digits alone do
+// not tell which they are, the BSD line "SHA512 (<name>) = <hex>" or
+// "BLAKE2b (<name>) = <hex>" that sha512sum -c and b2sum -c read (with the
+// same escapes); for CRC-32 the SFV line "<name> <HEX>".
 QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName);
