@@ -1,12 +1,104 @@
 #include "digitsfield.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The field as assistive technology sees it: one line of text, as it is
+// copied. Qt's own for a text edit reports each screen line as a line, and
+// Orca then reads only the first 64 digits of a checksum.
+class TDigitsFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TDigitsFieldAccessible(TDigitsField* Field) : QAccessibleWidget(Field, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Value) return Field()->text();
+    return QAccessibleWidget::text(Kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State State = QAccessibleWidget::state();
+    State.readOnly = true;
+    State.selectableText = true;
+    return State;
+  }
+
+  void selection(int Index, int* Start, int* End) const override {
+    *Start = *End = 0;
+    const QTextCursor Cursor = Field()->textCursor();
+    if (Index != 0 || !Cursor.hasSelection()) return;
+    *Start = Cursor.selectionStart();
+    *End = Cursor.selectionEnd();
+  }
+  int selectionCount() const override { return Field()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int Start, int End) override { setSelection(0, Start, End); }
+  void removeSelection(int Index) override {
+    if (Index != 0) return;
+    QTextCursor Cursor = Field()->textCursor();
+    Cursor.clearSelection();
+    Field()->setTextCursor(Cursor);
+  }
+  void setSelection(int Index, int Start, int End) override {
+    if (Index != 0) return;
+    QTextCursor Cursor = Field()->textCursor();
+    Cursor.setPosition(Clamped(Start));
+    Cursor.setPosition(Clamped(End), QTextCursor::KeepAnchor);
+    Field()->setTextCursor(Cursor);
+  }
+  int cursorPosition() const override { return Field()->textCursor().position(); }
+  void setCursorPosition(int Position) override {
+    QTextCursor Cursor = Field()->textCursor();
+    Cursor.setPosition(Clamped(Position));
+    Field()->setTextCursor(Cursor);
+  }
+  QString text(int Start, int End) const override { return Field()->text().mid(Start, End - Start); }
+  int characterCount() const override { return int(Field()->text().size()); }
+  QRect characterRect(int Offset) const override {
+    QTextCursor Cursor = Field()->textCursor();
+    Cursor.setPosition(Clamped(Offset));
+    const QRect At = Field()->cursorRect(Cursor);
+    const int Width = Field()->fontMetrics().horizontalAdvance(Field()->text().mid(Offset, 1));
+    return QRect(Field()->viewport()->mapToGlobal(At.topLeft()), QSize(Width, At.height()));
+  }
+  int offsetAtPoint(const QPoint& Point) const override {
+    return Field()->cursorForPosition(Field()->viewport()->mapFromGlobal(Point)).position();
+  }
+  void scrollToSubstring(int Start, int /*End*/) override {
+    setCursorPosition(Start);
+    Field()->ensureCursorVisible();
+  }
+  // One run over the whole text, as for the window's line edits: Orca
+  // splits what it reads by these runs.
+  QString attributes(int, int* Start, int* End) const override {
+    *Start = 0;
+    *End = characterCount();
+    return QString();
+  }
+
+ private:
+  TDigitsField* Field() const { return static_cast<TDigitsField*>(widget()); }
+  int Clamped(int Offset) const { return std::clamp(Offset, 0, characterCount()); }
+};
+
+QAccessibleInterface* DigitsFieldAccessibleFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("TDigitsField")) return new TDigitsFieldAccessible(static_cast<TDigitsField*>(Object));
+  return nullptr;
+}
+
+}  // namespace
+
 TDigitsField::TDigitsField(QWidget* Parent, int Columns) : QTextEdit(Parent), FColumns(Columns) {
+  static const bool FactoryInstalled = (QAccessible::installFactory(DigitsFieldAccessibleFactory), true);
+  Q_UNUSED(FactoryInstalled);
   setReadOnly(true);
   setAcceptRichText(false);
   setUndoRedoEnabled(false);

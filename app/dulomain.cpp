@@ -8,10 +8,12 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 
 #include "application.h"
 #include "backgroundrun.h"
 #include "commandline.h"
+#include "digitsfield.h"
 #include "downloadsignature.h"
 #include "muldiv.h"
 #include "registry.h"
@@ -22,6 +24,13 @@ namespace {
 
 // How often the window follows a run: the display's rate, about.
 constexpr int FollowInterval = 16;
+
+void SetResultText(QWidget* Field, const QString& Text) {
+  if (auto* Digits = qobject_cast<TDigitsField*>(Field))
+    Digits->setText(Text);
+  else
+    static_cast<QLineEdit*>(Field)->setText(Text);
+}
 
 // The one local file a drop carries, if it carries exactly one.
 QString DroppedFileName(const QMimeData* Data) {
@@ -38,7 +47,8 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
   FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  for (QWidget* Control : std::initializer_list<QWidget*>{FileEdit, SHA256Edit, ExpectedEdit, VerdictLabel})
+  for (QWidget* Control :
+       std::initializer_list<QWidget*>{FileEdit, SHA256Edit, SHA512Edit, BLAKE2bEdit, ExpectedEdit, VerdictLabel})
     SetAnchors(Control, akLeft | akTop | akRight);
   // Three lines at least: a download's signature and its checksum file's,
   // either of which may wrap; a taller window gives it more.
@@ -47,9 +57,10 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   SetAnchors(ExpectedButton, akTop | akRight);
   // Tab follows the screen: down the panel, each box before its field,
   // Expected with its button, then the buttons and the link below it.
-  const QList<QWidget*> TabOrder{FileEdit,     FileButton,     CRCBox,      CRCEdit,     MD5Box,
-                                 MD5Edit,      SHABox,         SHAEdit,     SHA256Box,   SHA256Edit,
-                                 ExpectedEdit, ExpectedButton, StartButton, CloseButton, AboutLabel};
+  const QList<QWidget*> TabOrder{FileEdit,       FileButton,  CRCBox,      CRCEdit,     MD5Box,
+                                 MD5Edit,        SHABox,      SHAEdit,     SHA256Box,   SHA256Edit,
+                                 SHA512Box,      SHA512Edit,  BLAKE2bBox,  BLAKE2bEdit, ExpectedEdit,
+                                 ExpectedButton, StartButton, CloseButton, AboutLabel};
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   setAcceptDrops(true);
@@ -68,9 +79,13 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
   ExpectedButton->setAccessibleName(QStringLiteral("Choose a checksum file"));
   ExpectedButton->setToolTip(QStringLiteral("Choose a checksum file that lists this file"));
-  Verifier = new TVerifier(
-      {ExpectedEdit, VerdictIcon, VerdictLabel, {CRCEdit, MD5Edit, SHAEdit, SHA256Edit}, SignatureIcon, SignatureLabel},
-      this);
+  Verifier = new TVerifier({ExpectedEdit,
+                            VerdictIcon,
+                            VerdictLabel,
+                            {CRCEdit, MD5Edit, SHAEdit, SHA256Edit, SHA512Edit, BLAKE2bEdit},
+                            SignatureIcon,
+                            SignatureLabel},
+                           this);
   connect(FileEdit, &QComboBox::currentTextChanged, this,
           Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
   ExpectedEdit->installEventFilter(this);
@@ -118,7 +133,7 @@ void TDuloMainForm::FormCreate(QObject* Sender) {
 
 void TDuloMainForm::FitLayoutToFont() {
   const auto Design = [this](int Pixels) { return DesignPixels(Pixels); };
-  const QList<QWidget*> Captions{CRCBox, MD5Box, SHABox, SHA256Box, ExpectedLabel};
+  const QList<QWidget*> Captions{CRCBox, MD5Box, SHABox, SHA256Box, SHA512Box, BLAKE2bBox, ExpectedLabel};
   constexpr int DesignColumn = 60;
   int Column = DesignColumn;
   for (QWidget* Caption : Captions) Column = std::max(Column, Design(Caption->sizeHint().width()));
@@ -143,17 +158,38 @@ void TDuloMainForm::FitLayoutToFont() {
   for (const auto& [Field, Checksum] : Fields)
     Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(ChecksumDigits(Checksum))),
                        Field->height());
+  // A two-line field holds 64 digits a line: as wide as SHA-256's field
+  // needs, with its own frame and margins.
+  const int DigitsWidth =
+      Design(fontMetrics().horizontalAdvance(QString(SHA512Edit->Columns(), Widest)) + 2 * SHA512Edit->frameWidth() +
+             2 * int(std::ceil(SHA512Edit->document()->documentMargin())) + 1) +
+      1;
   // These run to the right edge: they give up what the column takes, and
   // the window grows when SHA-256 would not show whole.
-  const int Grow = std::max(0, ResultWidth(ChecksumDigits(ckSHA256)) - (SHA256Edit->width() - Shift));
+  const int Needed = std::max(ResultWidth(ChecksumDigits(ckSHA256)), DigitsWidth);
+  const int Grow = std::max(0, Needed - (SHA256Edit->width() - Shift));
   resize(width() + Grow, height());
   MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
   FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());
   FileButton->move(FileButton->x() + Grow, FileButton->y());
   ExpectedButton->move(ExpectedButton->x() + Grow, ExpectedButton->y());
-  for (QWidget* Field : QList<QWidget*>{SHA256Edit, ExpectedEdit, VerdictLabel, SignatureLabel})
+  for (QWidget* Field :
+       QList<QWidget*>{SHA256Edit, SHA512Edit, BLAKE2bEdit, ExpectedEdit, VerdictLabel, SignatureLabel})
     Field->setGeometry(Field->x() + Shift, Field->y(), Field->width() - Shift + Grow, Field->height());
   for (QWidget* Icon : QList<QWidget*>{VerdictIcon, SignatureIcon}) Icon->move(Icon->x() + Shift, Icon->y());
+  // One more: the scaled edges round each on its own.
+  for (TDigitsField* Field : {SHA512Edit, BLAKE2bEdit}) GrowDown(Field, Design(Field->TwoLineHeight()) + 1);
+}
+
+void TDuloMainForm::GrowDown(QWidget* Field, int Height) {
+  const int Grow = Height - Field->height();
+  if (Grow <= 0) return;
+  const int Bottom = Field->y() + Field->height();
+  for (QWidget* Control : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (Control->y() >= Bottom) Control->move(Control->x(), Control->y() + Grow);
+  Field->resize(Field->width(), Height);
+  MainPanel->resize(MainPanel->width(), MainPanel->height() + Grow);
+  resize(width(), height() + Grow);
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
@@ -182,7 +218,8 @@ QFileDialog* TDuloMainForm::ChecksumFileDialog() {
   ChecksumDialog->setAcceptMode(QFileDialog::AcceptOpen);
   ChecksumDialog->setWindowTitle(QStringLiteral("Choose a checksum file"));
   ChecksumDialog->setNameFilters({QStringLiteral("Checksum files (*.sha256 *.sha256sum *.sha1 *.md5 *.sfv *.sha512 "
-                                                 "*SUMS *sums *sum.txt *CHECKSUM* *checksum* *.txt *.asc)"),
+                                                 "*.sha512sum *.b2 *SUMS *sums *sum.txt *CHECKSUM* *checksum* "
+                                                 "*.txt *.asc)"),
                                   QStringLiteral("All files (*)")});
   return ChecksumDialog;
 }
@@ -210,7 +247,9 @@ QList<TDuloMainForm::TChecksumRow> TDuloMainForm::ChecksumRows() const {
   return {{ckCRC32, CRCBox, CRCEdit, QStringLiteral("CRC32")},
           {ckMD5, MD5Box, MD5Edit, QStringLiteral("MD5")},
           {ckSHA1, SHABox, SHAEdit, QStringLiteral("SHA")},
-          {ckSHA256, SHA256Box, SHA256Edit, QStringLiteral("SHA256")}};
+          {ckSHA256, SHA256Box, SHA256Edit, QStringLiteral("SHA256")},
+          {ckSHA512, SHA512Box, SHA512Edit, QStringLiteral("SHA512")},
+          {ckBLAKE2b, BLAKE2bBox, BLAKE2bEdit, QStringLiteral("BLAKE2b")}};
 }
 
 void TDuloMainForm::SaveSettings(TRegistry& Store) {
@@ -260,10 +299,11 @@ void TDuloMainForm::AbortProcessing() {
 }
 
 void TDuloMainForm::Calculate() {
-  const TAlgorithms Algorithms{CRCBox->isChecked(), MD5Box->isChecked(), SHABox->isChecked(), SHA256Box->isChecked()};
+  const TAlgorithms Algorithms{CRCBox->isChecked(),    MD5Box->isChecked(),    SHABox->isChecked(),
+                               SHA256Box->isChecked(), SHA512Box->isChecked(), BLAKE2bBox->isChecked()};
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
-  for (const TChecksumRow& Row : ChecksumRows()) Row.Field->clear();
+  for (const TChecksumRow& Row : ChecksumRows()) SetResultText(Row.Field, QString());
   Verifier->RunStarted();
   StatusBar->SetPanelText(StatusPanel, CalculatingText);
   FRunFileName = FileEdit->currentText();
@@ -307,7 +347,7 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
     TResultTexts Results;
     for (const TChecksumRow& Row : ChecksumRows()) {
       Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
-      Row.Field->setText(Results[Row.Checksum]);
+      SetResultText(Row.Field, Results[Row.Checksum]);
     }
     Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());
   }

@@ -16,8 +16,9 @@ class TDownloadSignatureReader;
 class TVerifier;
 
 // The checksum window: a file name with its history and a browse button, the
-// four algorithms with their result fields, the run bound to Start and Abort,
-// and the expected checksum with its verdict.
+// six algorithms with their result fields (the 512-bit ones on two lines),
+// the run bound to Start and Abort, and the expected checksum with its
+// verdict.
 class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   Q_OBJECT
 
@@ -69,15 +70,20 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // Fits the design to what the window's font needs, in the design's pixels
   // before FormCreate scales the layout: the caption column of the algorithm
   // boxes and the expected field widens for the widest caption, moving the
-  // fields to its right, and a result field widens for its longest result.
+  // fields to its right; a result field widens for its longest result, and
+  // a two-line field grows to two lines of the font, moving what lies
+  // below it down.
   void FitLayoutToFont();
+  // Makes Field Height high (design pixels, never lower than designed): the
+  // controls of the panel below it, the panel and the window grow down.
+  void GrowDown(QWidget* Field, int Height);
 
   // Each checksum's box, result field and option value in the settings
   // store, in the order the run feeds them and the settings are saved.
   struct TChecksumRow {
     TChecksum Checksum;
     QCheckBox* Box;
-    QLineEdit* Field;
+    QWidget* Field;  // a QLineEdit, or a TDigitsField for 128 digits
     QString OptionName;
   };
   QList<TChecksumRow> ChecksumRows() const;

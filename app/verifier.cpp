@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -42,8 +43,8 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
   connect(FReader, &TExpectationReader::Ready, this, Guarded([this](quint64 Request, const TExpectation& Expectation) {
             ChecksumFilesRead(Request, Expectation);
           }));
-  for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
-    QLineEdit* Field = FControls.Results[Kind];
+  for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
+    QWidget* Field = FControls.Results[size_t(Kind)];
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Field, &QWidget::customContextMenuRequested, this,
             Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksum(Kind), At); }));
@@ -85,6 +86,8 @@ void TVerifier::TextChanged() {
 void TVerifier::Fill(const QString& Text) {
   FFilling = true;
   FControls.Expected->setText(Text);
+  // 128 digits do not fit: show their start, as the result field does.
+  FControls.Expected->setCursorPosition(0);
   FFilling = false;
 }
 
@@ -204,8 +207,8 @@ void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
   SetAccessibleName(FControls.Icon,
                     Judged ? (Match ? QStringLiteral("Match") : QStringLiteral("Mismatch")) : QString());
   SetAccessibleDescription(FControls.Expected, Verdict.Text);
-  for (int Kind = ckCRC32; Kind <= ckSHA256; ++Kind) {
-    QLineEdit* Field = FControls.Results[Kind];
+  for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
+    QWidget* Field = FControls.Results[size_t(Kind)];
     const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
     // The tint is made from the palette the field inherits, not an earlier tint.
     Field->setPalette(QPalette());
@@ -236,12 +239,21 @@ QList<TSignature> TVerifier::SignaturesOf(const TVerdict& Verdict, const TExpect
 }
 
 void TVerifier::ShowResultMenu(TChecksum Kind, const QPoint& At) {
-  QLineEdit* Field = FControls.Results[Kind];
-  std::unique_ptr<QMenu> Menu(Field->createStandardContextMenu());
+  QWidget* Field = FControls.Results[Kind];
+  std::unique_ptr<QMenu> Menu;
+  QPoint Global;
+  if (auto* Text = qobject_cast<QTextEdit*>(Field)) {
+    // A text edit reports the point in its viewport.
+    Menu.reset(Text->createStandardContextMenu(At));
+    Global = Text->viewport()->mapToGlobal(At);
+  } else {
+    Menu.reset(static_cast<QLineEdit*>(Field)->createStandardContextMenu());
+    Global = Field->mapToGlobal(At);
+  }
   Menu->addSeparator();
   QAction* Copy = Menu->addAction(QStringLiteral("Copy as checksum line"));
   const QString Line = ChecksumLineOf(Kind);
   Copy->setEnabled(!Line.isEmpty());
   connect(Copy, &QAction::triggered, this, [Line] { QGuiApplication::clipboard()->setText(Line); });
-  Menu->exec(Field->mapToGlobal(At));
+  Menu->exec(Global);
 }

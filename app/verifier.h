@@ -9,14 +9,9 @@
 
 class QLabel;
 class QLineEdit;
-
-// The window's verification: compares the results of the last run that
-// finished for the name in the file box with the checksum the user expects
-// (pasted, typed, dropped, or found beside the file), shows the verdict with
-// an icon and colour, marks the result field it concerns, and lets each
-// result field give its checksum away as a checksum line.
-class TExpectationReader;
 class QTimer;
+class QWidget;
+class TExpectationReader;
 
 // The window's verification: compares the results of the last run that
 // finished for the name in the file box with the checksum the user expects
@@ -33,7 +28,7 @@ class TVerifier : public QObject {
     QLineEdit* Expected;
     QLabel* Icon;
     QLabel* Verdict;
-    std::array<QLineEdit*, 4> Results;  // by TChecksum
+    std::array<QWidget*, ChecksumCount> Results;  // by TChecksum: QLineEdit, or QTextEdit for two lines
     QLabel* SignatureIcon;
     QLabel* Signatures;
   };

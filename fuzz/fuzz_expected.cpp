@@ -20,13 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       continue;
     const QList<TExpectedChecksum> Again =
         ParseChecksumLines(ChecksumLine(Checksum.Kind, Checksum.Hex, Checksum.ListedName));
-    if (Again.size() != 1 || !(Again.first() == Checksum)) {
+    // The line written names its algorithm: 128 digits read unlabelled come back labelled.
+    TExpectedChecksum Written = Checksum;
+    Written.Unlabelled = false;
+    if (Again.size() != 1 || !(Again.first() == Written)) {
       fprintf(stderr, "the line written for \"%s\" reads back otherwise\n", qPrintable(Checksum.ListedName));
       abort();
     }
   }
-  const TResultTexts Results{QStringLiteral("CBF43926"), QString(), QString(),
-                             QStringLiteral("15E2B0D3C33891EBB0F1EF609EC419420C20E320CE94C65FBC8C3312448EB225")};
+  const TResultTexts Results{
+      QStringLiteral("CBF43926"),
+      QString(),
+      QString(),
+      QStringLiteral("15E2B0D3C33891EBB0F1EF609EC419420C20E320CE94C65FBC8C3312448EB225"),
+      QString(),
+      QStringLiteral("F5AB8BAFA6F2F72B431188AC38AE2DE7BB618FB3D38B6CBF639DEFCDD5E10A86B22FCCFF571DA37E42B23B80B657EE4D"
+                     "936478F582280A87D6DBB1DA73F5C47D")};
   const TVerdict Verdict = JudgeExpected(Text, QStringLiteral("file.iso"), Results);
   if (Verdict.State != vsNone && Verdict.Text.isEmpty()) abort();
   return 0;

@@ -27,7 +27,7 @@ for target in "${targets[@]}"; do
       ;;
     expected)
       find tests/data/checksums -type f -exec cp -n {} "$corpus/" \; 2>/dev/null || true
-      dict=('"SHA256 ("' '") = "' '"MD5 ("' '"SHA1  ("' '"sha256:"' '"SHA512:"' '"  "' '" *"' '"\\\\"' '"\\\\n"'
+      dict=('"SHA256 ("' '") = "' '"MD5 ("' '"SHA1  ("' '"sha256:"' '"SHA512:"' '"BLAKE2b ("' '"blake2b:"' '"  "' '" *"' '"\\\\"' '"\\\\n"'
             '"\\\\r"' '"\\x0d\\x0a"' '"./"' '"; "' '"# "' '"\\xe2\\x80\\x8b"' '"\\xc2\\xa0"' '"\\xef\\xbb\\xbf"'
             '"-----BEGIN PGP SIGNED MESSAGE-----\\x0a"' '"-----BEGIN PGP SIGNATURE-----"' '"- "'
             '"0123456789abcdef"' '"15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225"')

@@ -12,10 +12,11 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
-// The algorithms a checksum line may give, the four calculated first in
+// The algorithms a checksum line may give, those Ombrisk calculates first in
 // TChecksum's order. Kind < 0: known, but not offered.
 struct TAlgorithm {
   const char* Name;  // as shown
@@ -24,22 +25,43 @@ struct TAlgorithm {
   const char* Tags;  // as BSD lines and "<tag>:" prefixes name it, upper case, "|" between
 };
 constexpr TAlgorithm Algorithms[] = {
-    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},  {"MD5", 32, ckMD5, "MD5"},
-    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},    {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
-    {"SHA-224", 56, -1, "SHA224|SHA-224"},  {"SHA-384", 96, -1, "SHA384|SHA-384"},
-    {"SHA-512", 128, -1, "SHA512|SHA-512"}, {"BLAKE2b", 128, -1, "BLAKE2B|BLAKE2B-512"},
+    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},        {"MD5", 32, ckMD5, "MD5"},
+    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},          {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
+    {"SHA-512", 128, ckSHA512, "SHA512|SHA-512"}, {"BLAKE2b", 128, ckBLAKE2b, "BLAKE2B|BLAKE2B-512"},
+    {"SHA-224", 56, -1, "SHA224|SHA-224"},        {"SHA-384", 96, -1, "SHA384|SHA-384"},
 };
 constexpr int AlgorithmCount = int(std::size(Algorithms));
-// The ones the window calculates, first in the table; the engines may know
-// more than the window offers yet.
-constexpr int CalculatedCount = 4;
-static_assert(Algorithms[CalculatedCount - 1].Kind == ckSHA256 && Algorithms[CalculatedCount].Kind < 0);
+constexpr int CalculatedCount = ChecksumCount;
+constexpr bool TableFollowsTheChecksums() {
+  for (int I = 0; I < CalculatedCount; ++I)
+    if (Algorithms[I].Kind != I || Algorithms[I].Digits != ChecksumDigits(TChecksum(I)) ||
+        std::string_view(Algorithms[I].Name) != ChecksumName(TChecksum(I)))
+      return false;
+  return Algorithms[CalculatedCount].Kind < 0;
+}
+static_assert(TableFollowsTheChecksums());
+// The one length two calculated algorithms share: a line that does not
+// label its 128 digits may give either.
+static_assert(ChecksumDigits(ckSHA512) == ChecksumDigits(ckBLAKE2b));
 
-// A length names the first algorithm of that length: 128 digits are SHA-512.
+// A length names the first algorithm of that length: 128 digits are SHA-512
+// until a label or the file's name says otherwise.
 int AlgorithmOfLength(qsizetype Digits) {
   for (int I = 0; I < AlgorithmCount; ++I)
     if (Algorithms[I].Digits == Digits) return I;
   return -1;
+}
+
+// Which of the two 128-digit algorithms a checksum file's name tells, letter
+// case ignored: SHA512SUMS, CHECKSUM.SHA512-..., <file>.sha512; b2sums.txt,
+// BLAKE2SUMS, <file>.b2. -1 when it tells neither or both.
+int AlgorithmNamedBy(const QString& FileName) {
+  const QString Name = FileName.toLower();
+  const bool SHA512 = Name.contains(QLatin1String("sha512"));
+  const bool BLAKE2b = Name.contains(QLatin1String("blake2")) || Name.contains(QLatin1String("b2sum")) ||
+                       Name.endsWith(QLatin1String(".b2"));
+  if (SHA512 == BLAKE2b) return -1;
+  return SHA512 ? ckSHA512 : ckBLAKE2b;
 }
 
 int AlgorithmOfTag(QStringView Tag) {
@@ -94,9 +116,10 @@ bool IsGroupBlank(QChar C) { return C == u' ' || C == QChar(0x00A0); }
 // One line read, before anything is copied.
 struct TParsedLine {
   int Algorithm;
-  QStringView Hex;   // may hold the single blanks of a grouped form
-  QStringView Name;  // empty for a bare checksum
-  bool Escaped;      // coreutils' "\" before the line: the name holds escapes
+  QStringView Hex;        // may hold the single blanks of a grouped form
+  QStringView Name;       // empty for a bare checksum
+  bool Escaped;           // coreutils' "\" before the line: the name holds escapes
+  bool Labelled = false;  // the form names the algorithm; otherwise its length tells
 };
 
 // Digits in groups separated by single blanks, or one run of digits: the
@@ -136,7 +159,7 @@ bool ParsePrefixed(QStringView Line, std::optional<TParsedLine>& Parsed) {
   qsizetype Digits = 0;
   if (!IsGroupedHex(Hex, Digits)) return false;
   Parsed.reset();
-  if (Digits == Algorithms[Algorithm].Digits) Parsed = TParsedLine{Algorithm, Hex, {}, false};
+  if (Digits == Algorithms[Algorithm].Digits) Parsed = TParsedLine{Algorithm, Hex, {}, false, true};
   return true;
 }
 
@@ -160,7 +183,7 @@ bool ParseBSD(QStringView Line, std::optional<TParsedLine>& Parsed) {
   if (At == 0 || Body[At - 1] != u')' || At - 1 <= Open + 1) return false;
   Parsed.reset();
   if (Body.size() - Hex == Algorithms[Algorithm].Digits)
-    Parsed = TParsedLine{Algorithm, Body.mid(Hex), Body.mid(Open + 1, At - 1 - (Open + 1)), Escaped};
+    Parsed = TParsedLine{Algorithm, Body.mid(Hex), Body.mid(Open + 1, At - 1 - (Open + 1)), Escaped, true};
   return true;
 }
 
@@ -294,8 +317,16 @@ bool ListsLeniently(const QString& Name, const QString& Base) {
          (Listed.endsWith(File) && Listed.size() > File.size() && Listed[Listed.size() - File.size() - 1] == u'/');
 }
 
-TExpectedChecksum ChecksumOf(const TParsedLine& Line) {
-  const TAlgorithm& Algorithm = Algorithms[Line.Algorithm];
+// The checksum a line gives; NamedByFile: the algorithm its checksum file's
+// name tells (AlgorithmNamedBy), for 128 digits the line does not label.
+TExpectedChecksum ChecksumOf(const TParsedLine& Line, int NamedByFile) {
+  int Index = Line.Algorithm;
+  bool Unlabelled = false;
+  if (!Line.Labelled && Algorithms[Index].Digits == ChecksumDigits(ckSHA512)) {
+    Unlabelled = NamedByFile < 0;
+    if (!Unlabelled) Index = NamedByFile;
+  }
+  const TAlgorithm& Algorithm = Algorithms[Index];
   TExpectedChecksum Checksum;
   Checksum.Kind = Algorithm.Kind >= 0 ? TChecksum(Algorithm.Kind) : ckSHA256;
   Checksum.Hex.reserve(Algorithm.Digits);
@@ -303,6 +334,7 @@ TExpectedChecksum ChecksumOf(const TParsedLine& Line) {
     if (IsHexDigit(C)) Checksum.Hex += C.toUpper();
   if (!Line.Name.isEmpty()) Checksum.ListedName = ListedName(Line);
   if (Algorithm.Kind < 0) Checksum.NotOffered = QLatin1String(Algorithm.Name);
+  Checksum.Unlabelled = Unlabelled;
   return Checksum;
 }
 
@@ -312,6 +344,7 @@ enum TNameRule { nrExact, nrLenient };
 // claims from Source. Bare lines stand for the file where BareConcerns.
 void Collect(QStringView Text, const QString& Base, const QString& Source, bool BareConcerns, TNameRule Rule,
              TExpectation& Into) {
+  const int NamedBySource = AlgorithmNamedBy(Source);
   ForEachSignedLine(Text, [&](QStringView Line) {
     const auto Parsed = ParseLine(Line);
     if (!Parsed) return;
@@ -326,7 +359,7 @@ void Collect(QStringView Text, const QString& Base, const QString& Source, bool 
       Concerns = ListsLeniently(Name, Base);
       if (Into.LineCount == 1) Into.OtherName = Name;
     }
-    if (Concerns) Into.Claims.append(TClaim{ChecksumOf(*Parsed), Source});
+    if (Concerns) Into.Claims.append(TClaim{ChecksumOf(*Parsed, NamedBySource), Source});
   });
   if (Into.LineCount != 1 || !Into.Claims.isEmpty()) Into.OtherName.clear();
 }
@@ -402,9 +435,9 @@ void CollectSigned(const QString& Path, const TFileText& File, const QString& Ba
 
 // The candidate files beside Base in Folder, in the order they are read.
 QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
-  static const QString OwnExtensions[] = {QStringLiteral("sha256"), QStringLiteral("sha256sum"),
-                                          QStringLiteral("sha1"),   QStringLiteral("md5"),
-                                          QStringLiteral("sfv"),    QStringLiteral("sha512")};
+  static const QString OwnExtensions[] = {
+      QStringLiteral("sha256"), QStringLiteral("sha256sum"), QStringLiteral("sha1"),      QStringLiteral("md5"),
+      QStringLiteral("sfv"),    QStringLiteral("sha512"),    QStringLiteral("sha512sum"), QStringLiteral("b2")};
   static const QString Endings[] = {QStringLiteral("checksum"), QStringLiteral("checksums"), QStringLiteral("sums"),
                                     QStringLiteral("sums.txt"), QStringLiteral("sum.txt")};
   const std::unique_ptr<DIR, int (*)(DIR*)> Directory(
@@ -472,7 +505,7 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text) {
   QList<TExpectedChecksum> Found;
   ForEachSignedLine(Text, [&](QStringView Line) {
-    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed));
+    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed, -1));
   });
   return Found;
 }
@@ -544,24 +577,62 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     }
   }
 
-  // The claims by algorithm, and the checksums each algorithm is given.
-  std::array<QList<const TClaim*>, AlgorithmCount> ByAlgorithm;
-  std::array<QStringList, AlgorithmCount> Given;
-  for (const TClaim& Claim : Expectation.Claims) {
-    const int Algorithm = AlgorithmOf(Claim.Checksum);
+  // The claims by algorithm, and the checksums each algorithm is given; the
+  // slot after the table's holds unlabelled claims that equal neither
+  // calculated result of their length, or whose algorithms were both left
+  // out: SHA-512 or BLAKE2b.
+  constexpr int Either = AlgorithmCount;
+  constexpr int SlotCount = AlgorithmCount + 1;
+  std::array<QList<const TClaim*>, SlotCount> ByAlgorithm;
+  std::array<QStringList, SlotCount> Given;
+  const auto Add = [&](int Algorithm, const TClaim& Claim) {
     ByAlgorithm[Algorithm].append(&Claim);
     if (!Given[Algorithm].contains(Claim.Checksum.Hex)) Given[Algorithm].append(Claim.Checksum.Hex);
+  };
+  const auto Calculated = [&](int Algorithm) {
+    return Results && Algorithm < CalculatedCount && !(*Results)[Algorithm].isEmpty();
+  };
+  const auto Equals = [&](int Algorithm, const QString& Hex) {
+    return Calculated(Algorithm) && (*Results)[Algorithm].compare(Hex, Qt::CaseInsensitive) == 0;
+  };
+  QList<const TClaim*> Unlabelled;
+  for (const TClaim& Claim : Expectation.Claims) {
+    if (!Claim.Checksum.Unlabelled)
+      Add(AlgorithmOf(Claim.Checksum), Claim);
+    else if (Equals(ckSHA512, Claim.Checksum.Hex) || Equals(ckBLAKE2b, Claim.Checksum.Hex))
+      Add(Equals(ckSHA512, Claim.Checksum.Hex) ? ckSHA512 : ckBLAKE2b, Claim);
+    else
+      Unlabelled.append(&Claim);
+  }
+  for (const TClaim* Claim : Unlabelled) {
+    if (!Results) {
+      Add(ckSHA512, *Claim);  // before a run only the checksum to show matters
+    } else if (Calculated(ckSHA512) != Calculated(ckBLAKE2b)) {
+      // Judged against the one calculated, unless another line already
+      // matched that one: then this line is likely the other's.
+      const int Only = Calculated(ckSHA512) ? ckSHA512 : ckBLAKE2b;
+      const int Other = Only == ckSHA512 ? ckBLAKE2b : ckSHA512;
+      const bool OnlyMatched =
+          std::any_of(Given[Only].cbegin(), Given[Only].cend(), [&](const QString& Hex) { return Equals(Only, Hex); });
+      Add(OnlyMatched ? Other : Only, *Claim);
+    } else {
+      Add(Either, *Claim);
+    }
   }
   const auto Kind = [](int Algorithm) {
     return Algorithm < CalculatedCount ? std::optional<TChecksum>(TChecksum(Algorithm)) : std::nullopt;
   };
-  const auto Name = [](int Algorithm) { return QLatin1String(Algorithms[Algorithm].Name); };
+  const auto Name = [](int Algorithm) {
+    return Algorithm == Either ? QStringLiteral("SHA-512 or BLAKE2b") : QString::fromLatin1(Algorithms[Algorithm].Name);
+  };
   const auto Lower = [&](int Algorithm) { return Given[Algorithm].first().toLower(); };
 
-  // The strongest of what Ombrisk calculates first, then the others.
-  std::array<int, AlgorithmCount> Order;
-  for (int I = 0; I < CalculatedCount; ++I) Order[size_t(I)] = CalculatedCount - 1 - I;
-  for (int I = CalculatedCount; I < AlgorithmCount; ++I) Order[size_t(I)] = I;
+  // The strongest of what Ombrisk calculates first, then the others; a
+  // checksum that matches neither 128-digit result is never passed over.
+  std::array<int, SlotCount> Order;
+  Order[0] = Either;
+  for (int I = 0; I < CalculatedCount; ++I) Order[size_t(I) + 1] = CalculatedCount - 1 - I;
+  for (int I = CalculatedCount; I < AlgorithmCount; ++I) Order[size_t(I) + 1] = I;
   const auto Strongest = [&](auto&& Accept) {
     for (int Algorithm : Order)
       if (!ByAlgorithm[Algorithm].isEmpty() && Accept(Algorithm)) return Algorithm;
@@ -580,7 +651,8 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
   }
 
   // Lines that disagree make the file's own checksum beside the point.
-  const int Conflict = Strongest([&](int Algorithm) { return Given[Algorithm].size() > 1; });
+  // Unlabelled ones that match nothing may be of either algorithm: no conflict.
+  const int Conflict = Strongest([&](int Algorithm) { return Algorithm != Either && Given[Algorithm].size() > 1; });
   if (Conflict >= 0) {
     QList<const TClaim*> Sources;
     for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
@@ -588,17 +660,22 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     return {vsConflict, Kind(Conflict), QStringLiteral("Conflicting checksums%1").arg(FromSources(Sources)), {}};
   }
 
-  const int Decisive = Strongest([&](int Algorithm) { return Kind(Algorithm) && !(*Results)[Algorithm].isEmpty(); });
+  const int Decisive = Strongest([&](int Algorithm) {
+    return Algorithm == Either ? Calculated(ckSHA512) || Calculated(ckBLAKE2b) : Calculated(Algorithm);
+  });
   if (Decisive < 0) {
     const int Listed = Strongest([](int) { return true; });
     const QString From = FromSources(ByAlgorithm[Listed]);
+    if (Listed == Either)
+      return {vsNotCalculated, std::nullopt, QStringLiteral("SHA-512 and BLAKE2b were not calculated%1").arg(From),
+              Lower(Listed)};
     if (Kind(Listed))
       return {vsNotCalculated, Kind(Listed), QStringLiteral("%1 was not calculated%2").arg(Name(Listed), From),
               Lower(Listed)};
     return {vsNotOffered, std::nullopt, QStringLiteral("%1 is not offered%2").arg(Name(Listed), From), Lower(Listed)};
   }
   const QString From = FromSources(ByAlgorithm[Decisive]);
-  if ((*Results)[Decisive].compare(Given[Decisive].first(), Qt::CaseInsensitive) == 0)
+  if (Decisive != Either && Equals(Decisive, Given[Decisive].first()))
     return {vsMatch, Kind(Decisive), QStringLiteral("Matches %1%2").arg(Name(Decisive), From), Lower(Decisive)};
   return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
 }
@@ -630,11 +707,19 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
 
 QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
   if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
-  if (!FileBaseName.contains(u'\\') && !FileBaseName.contains(u'\n') && !FileBaseName.contains(u'\r'))
-    return QStringLiteral("%1  %2").arg(Hex.toLower(), FileBaseName);
-  QString Escaped = FileBaseName;
-  Escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"))
-      .replace(QLatin1String("\n"), QLatin1String("\\n"))
-      .replace(QLatin1String("\r"), QLatin1String("\\r"));
-  return QStringLiteral("\\%1  %2").arg(Hex.toLower(), Escaped);
+  QString Name = FileBaseName;
+  const bool Escaped = Name.contains(u'\\') || Name.contains(u'\n') || Name.contains(u'\r');
+  if (Escaped)
+    Name.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+        .replace(QLatin1String("\n"), QLatin1String("\\n"))
+        .replace(QLatin1String("\r"), QLatin1String("\\r"));
+  const QLatin1String Mark(Escaped ? "\\" : "");
+  // 128 digits alone do not tell SHA-512 from BLAKE2b: the line names its algorithm, as --tag writes it.
+  if (Kind == ckSHA512 || Kind == ckBLAKE2b)
+    return QStringLiteral("%1%2 (%3) = %4")
+        .arg(Mark, QLatin1String(Kind == ckSHA512 ? "SHA512" : "BLAKE2b"), Name, Hex.toLower());
+  // A name of blanks alone would leave a line that reads as a bare checksum:
+  // the binary mark keeps it a name.
+  if (Trimmed(Name).isEmpty()) return QStringLiteral("%1%2 *%3").arg(Mark, Hex.toLower(), Name);
+  return QStringLiteral("%1%2  %3").arg(Mark, Hex.toLower(), Name);
 }

@@ -18,21 +18,25 @@ struct TExpectedChecksum {
   QString Hex;         // upper case, without the blanks of a grouped form
   QString ListedName;  // the name its line lists, escapes undone, without "./"; empty for a bare checksum
   // A checksum of a known algorithm that Ombrisk does not calculate, by its
-  // name ("SHA-512"); Kind then means nothing.
+  // name ("SHA-384"); Kind then means nothing.
   QString NotOffered;
+  // 128 digits that neither the line's form nor its checksum file's name
+  // labels: SHA-512 or BLAKE2b. Kind is then ckSHA512.
+  bool Unlabelled = false;
 
   bool operator==(const TExpectedChecksum&) const = default;
 };
 
 // Every checksum line of a text, in order:
 // - a bare checksum, its length telling the algorithm (8 CRC-32, 32 MD5,
-//   40 SHA-1, 64 SHA-256; 56, 96 and 128 as not offered), also in groups
-//   of at most 16 digits separated by single blanks ("37031291 6a08cb07 ..."),
-//   or after the algorithm's name and a colon ("sha256:<hex>", "SHA256: <hex>");
+//   40 SHA-1, 64 SHA-256, 128 SHA-512 or BLAKE2b; 56 and 96 as not
+//   offered), also in groups of at most 16 digits separated by single
+//   blanks ("37031291 6a08cb07 ..."), or after the algorithm's name and a
+//   colon ("sha256:<hex>", "SHA256: <hex>", "blake2b:<hex>");
 // - GNU: "<hex>  <name>", "<hex> *<name>", "<hex> <name>", with coreutils'
 //   escapes ("\" before the line, "\\", "\n" and "\r" in the name);
-// - BSD: "SHA256 (<name>) = <hex>" (likewise MD5, SHA1, CRC32, SHA224,
-//   SHA384, SHA512, BLAKE2b), with the same escapes;
+// - BSD: "SHA256 (<name>) = <hex>" (likewise MD5, SHA1, CRC32, SHA512,
+//   BLAKE2b, SHA224, SHA384), with the same escapes;
 // - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum.
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
@@ -92,15 +96,18 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
                                const std::atomic<bool>* Cancelled = nullptr);
 
 // The checksum files beside FileName: its own "<file>.sha256", ".sha256sum",
-// ".sha1", ".md5", ".sfv", ".sha512" (which may also hold the bare checksum)
-// in that order, then by name every other file of the folder whose name,
-// letter case ignored, ends in "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or
-// "sum.txt" or begins with "CHECKSUM.". Their lines for the file are those
-// that list its base name exactly. At most MaxChecksumCandidates files are
-// opened, and only regular UTF-8 text files of at most MaxChecksumFileSize
-// are read, MaxChecksumBytes in all; others are passed over. The signature
-// of each file whose lines concern the file is checked, as for a chosen one.
-// Safe on any thread; Cancelled, when set, stops it between files.
+// ".sha1", ".md5", ".sfv", ".sha512", ".sha512sum", ".b2" (which may also
+// hold the bare checksum) in that order, then by name every other file of
+// the folder whose name, letter case ignored, ends in "CHECKSUM",
+// "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with "CHECKSUM.";
+// a name with "sha512", "blake2" or "b2sum" in it (or the extension ".b2")
+// tells which of the two algorithms its unlabelled 128 digits are. Their
+// lines for the file are those that list its base name exactly. At most
+// MaxChecksumCandidates files are opened, and only regular UTF-8 text files
+// of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others
+// are passed over. The signature of each file whose lines concern the file
+// is checked, as for a chosen one. Safe on any thread; Cancelled, when set,
+// stops it between files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
 
 // The results of a finished run by TChecksum, upper-case hex; empty for
@@ -123,7 +130,7 @@ enum TVerdictState {
 
 struct TVerdict {
   TVerdictState State = vsNone;
-  std::optional<TChecksum> Kind;  // the checksum it concerns, if one that Ombrisk calculates
+  std::optional<TChecksum> Kind;  // the checksum it concerns, if one that Ombrisk calculates (not both of 128 digits)
   QString Text;                   // as shown: "Matches SHA-256", ...; empty for vsNone
   QString ExpectedHex;            // lower case: the checksum that decided (before a run: would decide), if one did
   QStringList Sources = {};       // the checksum files it was drawn from, in the order read
@@ -139,9 +146,12 @@ inline bool IsMismatch(const TVerdict& Verdict) {
 // last run that finished for it (nothing when there is none to compare
 // with): the strongest calculated checksum its lines give decides, letter
 // case ignored; two lines that give different checksums of one algorithm are
-// a conflict, whatever the file's checksum is. A verdict drawn from checksum
-// files names them: "Matches SHA-256 (from SHA256SUMS)". A checksum file
-// with a bad signature decides against the file, whatever the others say.
+// a conflict, whatever the file's checksum is. An unlabelled checksum is the
+// SHA-512 or the BLAKE2b it equals; equal to neither, it is judged against
+// the one calculated, or, with both calculated, matches neither ("Does not
+// match SHA-512 or BLAKE2b"). A verdict drawn from checksum files names
+// them: "Matches SHA-256 (from SHA256SUMS)". A checksum file with a bad
+// signature decides against the file, whatever the others say.
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
                const std::optional<TResultTexts>& Results);
 
@@ -151,6 +161,9 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
 
 // The line that gives Hex of FileBaseName away in the form checksum tools
 // check: "<lower-case hex>  <name>" (GNU; with its escapes for a name that
-// holds "\", a new line or a carriage return), for CRC-32 the SFV line
-// "<name> <HEX>".
+// holds "\", a new line or a carriage return, and "<hex> *<name>" for a
+// name of blanks alone); for SHA-512 and BLAKE2b, whose 128 digits alone do
+// not tell which they are, the BSD line "SHA512 (<name>) = <hex>" or
+// "BLAKE2b (<name>) = <hex>" that sha512sum -c and b2sum -c read (with the
+// same escapes); for CRC-32 the SFV line "<name> <HEX>".
 QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName);

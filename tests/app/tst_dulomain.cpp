@@ -2,6 +2,8 @@
 #include <zlib.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
@@ -24,7 +26,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QUrl>
 #include <atomic>
@@ -38,7 +43,9 @@
 #include "calculation.h"
 #include "commandline.h"
 #include "contrast.h"
+#include "digitsfield.h"
 #include "dulomain.h"
+#include "muldiv.h"
 #include "newslabel.h"
 #include "numbertext.h"
 #include "registry.h"
@@ -130,6 +137,30 @@ bool DigitsFit(QLineEdit* Field, int Digits, QString* Why) {
   return End - Start >= Advance;
 }
 
+// Whether 128 hex digits of the widest kind show whole in Field: on two
+// lines of 64, nothing to scroll either way.
+bool TwoLinesFit(TDigitsField* Field, QString* Why) {
+  QChar Widest = u'0';
+  for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
+    if (Field->fontMetrics().horizontalAdvance(Digit) > Field->fontMetrics().horizontalAdvance(Widest)) Widest = Digit;
+  const QString Saved = Field->text();
+  Field->setText(QString(128, Widest));
+  QTextLayout* Layout = Field->document()->firstBlock().layout();
+  const int Lines = Layout->lineCount();
+  const int First = Lines > 0 ? Layout->lineAt(0).textLength() : 0;
+  const qreal Wide = Field->document()->documentLayout()->documentSize().width();
+  const int Scrolls = Field->verticalScrollBar()->maximum() + Field->horizontalScrollBar()->maximum();
+  Field->setText(Saved);
+  *Why = QStringLiteral("%1: %2 lines, the first of %3 digits, %4 px wide in %5, scrolls %6")
+             .arg(Field->objectName())
+             .arg(Lines)
+             .arg(First)
+             .arg(Wide)
+             .arg(Field->viewport()->width())
+             .arg(Scrolls);
+  return Lines == 2 && First == 64 && Wide <= Field->viewport()->width() && Scrolls == 0;
+}
+
 }  // namespace
 
 class TestDuloMain : public QObject {
@@ -185,12 +216,16 @@ class TestDuloMain : public QObject {
     QFETCH(QByteArray, data);
     QFETCH(QString, status);
     TFormPtr Form = CreateForm();
+    Form->SHA512Box->setChecked(true);
+    Form->BLAKE2bBox->setChecked(true);
     Run(*Form, FFiles.Write(QTest::currentDataTag(), data));
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(data));
     QCOMPARE(Form->MD5Edit->text(), OpenSSLDigestHex("MD5", data));
     QCOMPARE(Form->SHAEdit->text(), OpenSSLDigestHex("SHA1", data));
     QCOMPARE(Form->SHA256Edit->text(), OpenSSLDigestHex("SHA256", data));
+    QCOMPARE(Form->SHA512Edit->text(), OpenSSLDigestHex("SHA512", data));
+    QCOMPARE(Form->BLAKE2bEdit->text(), OpenSSLDigestHex("BLAKE2B512", data));
     QVERIFY2(Form->StatusBar->PanelText(1).startsWith(status), qPrintable(Form->StatusBar->PanelText(1)));
     QVERIFY(!Form->Processing());
     QCOMPARE(Form->StartButton->text(), "&Start");
@@ -213,6 +248,9 @@ class TestDuloMain : public QObject {
   void firstStartDefaults() {
     TFormPtr Form = CreateForm();
     for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox, Form->SHA256Box}) QVERIFY(Box->isChecked());
+    // The 512-bit digests are asked for: a first start calculates what it always did.
+    for (QCheckBox* Box : {Form->SHA512Box, Form->BLAKE2bBox}) QVERIFY(!Box->isChecked());
+    QVERIFY(!Form->SHA512Edit->isEnabled() && !Form->BLAKE2bEdit->isEnabled());
     QCOMPARE(Form->FileEdit->count(), 0);
     QCOMPARE(Form->FileEdit->currentText(), QString());
     QVERIFY(Form->StartButton->isEnabled());
@@ -229,6 +267,12 @@ class TestDuloMain : public QObject {
       QVERIFY(Form->StartButton->isEnabled());
       Form->SHA256Box->setChecked(false);
       QVERIFY(!Form->StartButton->isEnabled());
+      for (QCheckBox* Box : {Form->SHA512Box, Form->BLAKE2bBox}) {
+        Box->setChecked(true);
+        QVERIFY(Form->StartButton->isEnabled());
+        Box->setChecked(false);
+        QVERIFY(!Form->StartButton->isEnabled());
+      }
       Form->FormDestroy(Form.get());
     }
     TFormPtr Again = CreateForm();
@@ -238,7 +282,7 @@ class TestDuloMain : public QObject {
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
     QStringList Names;
     Store.GetValueNames(Names);
-    QCOMPARE(Names.mid(Names.indexOf("CRC32")), (QStringList{"CRC32", "MD5", "SHA", "SHA256"}));
+    QCOMPARE(Names.mid(Names.indexOf("CRC32")), (QStringList{"CRC32", "MD5", "SHA", "SHA256", "SHA512", "BLAKE2b"}));
     for (const QString& Name : Names.mid(Names.indexOf("CRC32"))) QCOMPARE(Store.ReadInteger(Name), 0);
   }
 
@@ -248,6 +292,7 @@ class TestDuloMain : public QObject {
     {
       TFormPtr Form = CreateForm();
       Form->MD5Box->setChecked(false);
+      Form->SHA512Box->setChecked(true);
       Run(*Form, First);
       Run(*Form, Second);
       Run(*Form, First);  // already in the list: not again, not moved
@@ -256,7 +301,13 @@ class TestDuloMain : public QObject {
     TFormPtr Again = CreateForm();
     QVERIFY(!Again->MD5Box->isChecked());
     QVERIFY(Again->CRCBox->isChecked());
+    QVERIFY(Again->SHA512Box->isChecked() && Again->SHA512Edit->isEnabled());
+    QVERIFY(!Again->BLAKE2bBox->isChecked());
     QCOMPARE(ComboItems(Again->FileEdit), (QStringList{Second, First}));
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
+    QCOMPARE(Store.ReadInteger("SHA512"), 1);
+    QCOMPARE(Store.ReadInteger("BLAKE2b"), 0);
   }
 
   void loadFailuresKeepTheStoreAside_data() {
@@ -535,7 +586,8 @@ class TestDuloMain : public QObject {
       });
     } else if (how == "cut" || how == "grow") {
       Form->RunOptions.BeforeRead = [&](int64_t Offset) {
-        if (Offset == 65536) QVERIFY(::truncate(QFile::encodeName(FileName), how == "cut" ? 65536 + 100 : 1 << 30) == 0);
+        if (Offset == 65536)
+          QVERIFY(::truncate(QFile::encodeName(FileName), how == "cut" ? 65536 + 100 : 1 << 30) == 0);
       };
     }
     Run(*Form, FileName);
@@ -574,6 +626,10 @@ class TestDuloMain : public QObject {
                                                   << "";
     QTest::newRow("idle: Alt+E goes to the expected checksum") << "idle" << int(Qt::Key_E) << 0 << "ExpectedEdit"
                                                                << "";
+    QTest::newRow("idle: Alt+5 ticks SHA-512") << "idle" << int(Qt::Key_5) << 0 << "SHA512Box"
+                                               << "";
+    QTest::newRow("idle: Alt+B ticks BLAKE2b") << "idle" << int(Qt::Key_B) << 0 << "BLAKE2bBox"
+                                               << "";
   }
   void accessKeys() {
     QFETCH(QString, state);
@@ -599,6 +655,7 @@ class TestDuloMain : public QObject {
     for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox})
       QCOMPARE(Box->isChecked(), !unchecked.split(' ').contains(Box->objectName()));
     QCOMPARE(Form->SHA256Box->isChecked(), state != "none");
+    for (QCheckBox* Box : {Form->SHA512Box, Form->BLAKE2bBox}) QCOMPARE(Box->isChecked(), Box->objectName() == focus);
     if (starts) QCOMPARE(Form->SHAEdit->text().isEmpty(), false);
   }
 
@@ -681,7 +738,7 @@ class TestDuloMain : public QObject {
     QList<QWidget*> Controls = Form->findChildren<QWidget*>();
     Controls.removeIf([](QWidget* W) {
       return W->isWindow() || !W->isVisible() || W->parentWidget()->inherits("QComboBox") ||
-             W->parentWidget()->inherits("QLineEdit");
+             W->parentWidget()->inherits("QLineEdit") || W->parentWidget()->inherits("QAbstractScrollArea");
     });
     for (QWidget* Control : Controls) {
       const QString Name = Control->objectName();
@@ -707,6 +764,17 @@ class TestDuloMain : public QObject {
     const std::pair<QLineEdit*, int> Results[] = {
         {Form->CRCEdit, 8}, {Form->MD5Edit, 32}, {Form->SHAEdit, 40}, {Form->SHA256Edit, 64}};
     for (const auto& [Field, Digits] : Results) QVERIFY2(DigitsFit(Field, Digits, &Why), qPrintable(Why));
+    for (TDigitsField* Field : {Form->SHA512Edit, Form->BLAKE2bEdit}) {
+      QVERIFY2(TwoLinesFit(Field, &Why), qPrintable(Why));
+      QCOMPARE(Field->x(), Form->SHA256Edit->x());
+      QCOMPARE(Field->width(), Form->SHA256Edit->width());
+    }
+    // The two-line fields do not widen the window: at the design font it
+    // keeps its designed width.
+    if (points == 8) {
+      const TUtilMainForm::TLayoutScale Scale = Form->LayoutScale();
+      QCOMPARE(Form->width(), MulDiv(632, Scale.Multiplier, Scale.Divisor));
+    }
     QVERIFY(Form->StatusBar->height() >= TextHeight + 4);
   }
 
@@ -820,10 +888,14 @@ class TestDuloMain : public QObject {
   // link below.
   void tabOrderFollowsTheScreen() {
     TFormPtr Form = CreateActiveForm();
-    const QList<QWidget*> Order{Form->FileEdit,    Form->FileButton, Form->CRCBox,       Form->CRCEdit,
-                                Form->MD5Box,      Form->MD5Edit,    Form->SHABox,       Form->SHAEdit,
-                                Form->SHA256Box,   Form->SHA256Edit, Form->ExpectedEdit, Form->ExpectedButton,
-                                Form->StartButton, Form->CloseButton, Form->AboutLabel, Form->FileEdit};
+    // Ticked, so that their fields are enabled: Tab passes a disabled field over.
+    Form->SHA512Box->setChecked(true);
+    Form->BLAKE2bBox->setChecked(true);
+    const QList<QWidget*> Order{Form->FileEdit,    Form->FileButton,  Form->CRCBox,       Form->CRCEdit,
+                                Form->MD5Box,      Form->MD5Edit,     Form->SHABox,       Form->SHAEdit,
+                                Form->SHA256Box,   Form->SHA256Edit,  Form->SHA512Box,    Form->SHA512Edit,
+                                Form->BLAKE2bBox,  Form->BLAKE2bEdit, Form->ExpectedEdit, Form->ExpectedButton,
+                                Form->StartButton, Form->CloseButton, Form->AboutLabel,   Form->FileEdit};
     Form->FileEdit->setFocus();
     QTRY_VERIFY(Form->FileEdit->hasFocus());
     for (qsizetype I = 1; I < Order.size(); ++I) {
@@ -836,7 +908,8 @@ class TestDuloMain : public QObject {
 
   // The verdict against the last run that finished for the name in the box.
   void verdicts_data() {
-    QTest::addColumn<QString>("expected");  // %1..%4: the file's CRC-32, MD5, SHA-1, SHA-256 in lower case
+    // %1..%6: the file's CRC-32, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b in lower case
+    QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("marked");  // the result field marked, if any
@@ -880,6 +953,25 @@ class TestDuloMain : public QObject {
                                  << "abort"
                                  << ""
                                  << "";
+    QTest::newRow("SHA-512, both ticked") << "%5"
+                                          << "with SHA-512 and BLAKE2b"
+                                          << "Matches SHA-512"
+                                          << "SHA512Edit";
+    QTest::newRow("BLAKE2b, both ticked") << "%6"
+                                          << "with SHA-512 and BLAKE2b"
+                                          << "Matches BLAKE2b"
+                                          << "BLAKE2bEdit";
+    QTest::newRow("b2sum's line pasted") << "%6  data.bin"
+                                         << "paste with SHA-512 and BLAKE2b"
+                                         << "Matches BLAKE2b"
+                                         << "BLAKE2bEdit";
+    QTest::newRow("128 digits of neither") << QString(128, '0') << "with SHA-512 and BLAKE2b"
+                                           << "Does not match SHA-512 or BLAKE2b"
+                                           << "";
+    QTest::newRow("BLAKE2b's digits, only SHA-512 ticked") << "%6"
+                                                           << "with SHA-512"
+                                                           << "Does not match SHA-512"
+                                                           << "SHA512Edit";
   }
   void verdicts() {
     QFETCH(QString, expected);
@@ -892,11 +984,15 @@ class TestDuloMain : public QObject {
     expected.replace("%1", ZlibCRC32(Data).toLower())
         .replace("%2", Lower("MD5"))
         .replace("%3", Lower("SHA1"))
-        .replace("%4", Lower("SHA256"));
+        .replace("%4", Lower("SHA256"))
+        .replace("%5", Lower("SHA512"))
+        .replace("%6", Lower("BLAKE2B512"));
     TFormPtr Form = CreateActiveForm();
     if (then == "without SHA-256") Form->SHA256Box->setChecked(false);
+    Form->SHA512Box->setChecked(then.contains("SHA-512"));
+    Form->BLAKE2bBox->setChecked(then.contains("BLAKE2b"));
     Run(*Form, FileName);
-    if (then == "paste") {
+    if (then.startsWith("paste")) {
       QGuiApplication::clipboard()->setText(expected);
       Form->ExpectedEdit->setFocus();
       QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
@@ -930,8 +1026,12 @@ class TestDuloMain : public QObject {
                                                   : verdict.startsWith("Matches") ? QString("Match")
                                                                                   : QString("Mismatch"));
     QCOMPARE(Form->ExpectedEdit->accessibleDescription(), verdict);
-    for (QLineEdit* Field : {Form->CRCEdit, Form->MD5Edit, Form->SHAEdit, Form->SHA256Edit})
+    for (QWidget* Field : std::initializer_list<QWidget*>{Form->CRCEdit, Form->MD5Edit, Form->SHAEdit, Form->SHA256Edit,
+                                                          Form->SHA512Edit, Form->BLAKE2bEdit}) {
       QCOMPARE(Field->accessibleDescription(), Field->objectName() == marked ? verdict : QString());
+      // The field the verdict concerns is tinted, the others not.
+      QCOMPARE(Field->palette().isBrushSet(QPalette::Active, QPalette::Base), Field->objectName() == marked);
+    }
     if (Judged) {
       const QColor Colour = Form->VerdictLabel->palette().color(QPalette::WindowText);
       QVERIFY(verdict.startsWith("Matches") ? Colour.green() > Colour.red() : Colour.red() > Colour.green());
@@ -964,6 +1064,27 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->ExpectedEdit->text(), "0123");
   }
 
+  // Debian's layout: SHA512SUMS beside SHA256SUMS. With SHA-512 ticked the
+  // stronger decides; the expected field shows the start of its 128 digits.
+  void sha512SumsBesideTheFile() {
+    const QString FileName = FFiles.Write("debian/disk.iso", "123456789");
+    const QString SHA512 = OpenSSLDigestHex("SHA512", "123456789").toLower();
+    FFiles.Write("debian/SHA512SUMS", (SHA512 + "  disk.iso\n").toUtf8());
+    FFiles.Write("debian/SHA256SUMS", (OpenSSLDigestHex("SHA256", "123456789").toLower() + "  disk.iso\n").toUtf8());
+    TFormPtr Form = CreateActiveForm();
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-512 (from SHA512SUMS)");
+    QCOMPARE(Form->ExpectedEdit->text(), SHA512);
+    QCOMPARE(Form->ExpectedEdit->cursorPosition(), 0);
+    QCOMPARE(Form->SHA512Edit->accessibleDescription(), "Matches SHA-512 (from SHA512SUMS)");
+    QVERIFY(Form->SHA512Edit->palette().isBrushSet(QPalette::Active, QPalette::Base));
+    // Without it, SHA-256 decides as before.
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    Run(*Form, FileName);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA-256 (from SHA256SUMS)");
+  }
+
   // Every outcome in plain words, as the window shows it: text pasted,
   // checksum files beside the file, a checksum file dropped on the expected
   // field or chosen with its button.
@@ -980,8 +1101,9 @@ class TestDuloMain : public QObject {
     QTest::newRow("a list without the file")
         << "paste:%4  a.iso\n%5  b.iso" << QStringList() << true << "No line for disk.iso"
         << "";
-    QTest::newRow("SHA-512") << "paste:%6" << QStringList() << true << "SHA-512 is not offered"
-                             << "";
+    QTest::newRow("SHA-512, not ticked") << "paste:%6" << QStringList() << true
+                                         << "SHA-512 and BLAKE2b were not calculated"
+                                         << "";
     QTest::newRow("pasted lines that disagree")
         << "paste:%4  disk.iso\n%5  disk.iso" << QStringList() << true << "Conflicting checksums"
         << "Mismatch";
@@ -1126,18 +1248,36 @@ class TestDuloMain : public QObject {
   void copyAsChecksumLine_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("line");
-    QTest::newRow("SHA-256") << "SHA256Edit" << OpenSSLDigestHex("SHA256", "123456789").toLower() + "  the file.bin";
+    QTest::addColumn<QString>("tool");  // checks the line; none for SFV
+    QTest::newRow("SHA-256") << "SHA256Edit" << OpenSSLDigestHex("SHA256", "123456789").toLower() + "  the file.bin"
+                             << "sha256sum";
     QTest::newRow("MD5") << "MD5Edit"
-                         << "25f9e794323b453885f5181f1b624d0b  the file.bin";
+                         << "25f9e794323b453885f5181f1b624d0b  the file.bin"
+                         << "md5sum";
     QTest::newRow("CRC-32 as SFV") << "CRCEdit"
-                                   << "the file.bin CBF43926";
+                                   << "the file.bin CBF43926"
+                                   << "";
+    QTest::newRow("SHA-512, tagged") << "SHA512Edit"
+                                     << "SHA512 (the file.bin) = " + OpenSSLDigestHex("SHA512", "123456789").toLower()
+                                     << "sha512sum";
+    QTest::newRow("BLAKE2b, tagged") << "BLAKE2bEdit"
+                                     << "BLAKE2b (the file.bin) = " +
+                                            OpenSSLDigestHex("BLAKE2B512", "123456789").toLower()
+                                     << "b2sum";
   }
   void copyAsChecksumLine() {
     QFETCH(QString, field);
     QFETCH(QString, line);
+    QFETCH(QString, tool);
     TFormPtr Form = CreateActiveForm();
-    Run(*Form, FFiles.Write("copy/the file.bin", "123456789"));
-    auto* Field = Form->findChild<QLineEdit*>(field);
+    Form->SHA512Box->setChecked(true);
+    Form->BLAKE2bBox->setChecked(true);
+    const QString FileName = FFiles.Write("copy/the file.bin", "123456789");
+    Run(*Form, FileName);
+    auto* Field = Form->findChild<QWidget*>(field);
+    // A right click reaches a text edit through its viewport.
+    auto* Scrolled = qobject_cast<QAbstractScrollArea*>(Field);
+    QWidget* Clicked = Scrolled ? Scrolled->viewport() : Field;
     QGuiApplication::clipboard()->clear();
     QString Offered;
     // Checked after the menu has gone: a failure here must not leave it open.
@@ -1152,10 +1292,75 @@ class TestDuloMain : public QObject {
         }
       Menu->close();
     });
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(10, 10), Field->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(Field, &Event);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(10, 10), Clicked->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(Clicked, &Event);
     QCOMPARE(Offered, "Copy as checksum line");
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    if (tool.isEmpty()) return;
+    QProcess Check;
+    Check.setWorkingDirectory(QFileInfo(FileName).path());
+    Check.start(tool, {"-c", "-"});
+    Check.write((line + "\n").toUtf8());
+    Check.closeWriteChannel();
+    QVERIFY(Check.waitForFinished(10000));
+    QCOMPARE(Check.readAllStandardOutput(), "the file.bin: OK\n");
+    QCOMPARE(Check.exitCode(), 0);
+  }
+
+  // SHA-512 and BLAKE2b ticked with their access keys: the results are
+  // what sha512sum and b2sum say, shown whole on two lines of 64, copied as
+  // one line, and a screen reader reads all 128 digits.
+  void longDigestsShowWhole() {
+    TFormPtr Form = CreateActiveForm();
+    Form->CloseButton->setFocus();
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
+    QVERIFY(Form->SHA512Box->isChecked() && Form->BLAKE2bBox->isChecked());
+    const QByteArray Data = RandomBytes(3 * 65536 + 129, 21);
+    const QString FileName = FFiles.Write("long/data.bin", Data);
+    Run(*Form, FileName);
+    const auto ToolSays = [&](const QString& Tool) {
+      QProcess Process;
+      Process.start(Tool, {"--", FileName});
+      if (!Process.waitForFinished(10000)) return QString();
+      return QString::fromLatin1(Process.readAllStandardOutput()).section(u' ', 0, 0).toUpper();
+    };
+    const std::pair<TDigitsField*, const char*> Rows[] = {{Form->SHA512Edit, "sha512sum"},
+                                                          {Form->BLAKE2bEdit, "b2sum"}};
+    for (const auto& [Field, Tool] : Rows) {
+      QCOMPARE(Field->text(), ToolSays(Tool));
+      QTextLayout* Layout = Field->document()->firstBlock().layout();
+      QCOMPARE(Layout->lineCount(), 2);
+      QCOMPARE(Layout->lineAt(1).textLength(), 64);
+      QCOMPARE(Field->verticalScrollBar()->maximum(), 0);
+
+      QTest::mouseClick(Field->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+      QVERIFY(Field->hasFocus());
+      QGuiApplication::clipboard()->clear();
+      QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(Field, Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), Field->text());
+
+      QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Field);
+      QCOMPARE(Accessible->text(QAccessible::Name),
+               QString(Tool == QLatin1String("b2sum") ? "BLAKE2b checksum" : "SHA-512 checksum"));
+      QAccessibleTextInterface* Text = Accessible->textInterface();
+      QVERIFY(Text);
+      QCOMPARE(Text->characterCount(), 128);
+      QCOMPARE(Text->text(0, 128), Field->text());
+      // The break is only on screen: a screen reader's line is all 128 digits.
+      int LineStart = -1, LineEnd = -1;
+      QCOMPARE(Text->textAtOffset(100, QAccessible::LineBoundary, &LineStart, &LineEnd), Field->text());
+      QCOMPARE(LineStart, 0);
+      QCOMPARE(LineEnd, 128);
+      // Orca speaks a line run by run: the run at each digit must reach the last.
+      for (int Offset : {0, 63, 64, 127}) {
+        int Start = -1, End = -1;
+        Text->attributes(Offset, &Start, &End);
+        QVERIFY2(Start <= Offset && Offset < End && End == 128,
+                 qPrintable(QStringLiteral("at %1: %2 to %3").arg(Offset).arg(Start).arg(End)));
+      }
+    }
   }
 
   // What a screen reader finds: named fields, the status panels, the progress as a value, the link.

@@ -2,13 +2,15 @@
 # What the Orca screen reader says of the real program, read from its debug
 # log: in a private D-Bus session with the AT-SPI bus, Xvfb and openbox, the
 # window is tabbed through key by key (every control spoken with its name and
-# role), a file name is typed and the run started with Enter (its end spoken
-# from the status bar), and Tab then reaches a result field (its checksum
-# spoken), and a pasted checksum's verdict is spoken; then another file with
-# a signed SHA256SUMS beside it (a key made by gpg for the test): its
-# signature row is spoken and its accessible name read back, and a checksum
-# file chosen through the dialog of the button beside Expected gives its
-# verdict. Skipped (exit status 77) where Orca or its bus cannot start.
+# role), SHA-512 is ticked with Alt+5, a file name is typed and the run
+# started with Enter (its end spoken from the status bar), and Tab then
+# reaches the result fields (the MD5 spoken, and all 128 digits of the
+# two-line SHA-512), and a pasted checksum's verdict is spoken; then another
+# file with a signed SHA256SUMS beside it (a key made by gpg for the test):
+# its signature row is spoken and its accessible name read back, and a
+# checksum file chosen through the dialog of the button beside Expected
+# gives its verdict. Skipped (exit status 77) where Orca or its bus cannot
+# start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -16,7 +18,7 @@ skip() {
   echo "orca: skipped: $*"
   exit 77
 }
-for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha256sum gpg; do
+for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha256sum sha512sum gpg; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
 done
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -127,6 +129,8 @@ controls=(
   "MD5 check box checked"
   "SHA-1 check box checked"
   "SHA-256 check box checked"
+  "SHA-512 check box not checked"
+  "BLAKE2b check box not checked"
   "CRC32 checksum read only text"
   "MD5 checksum read only text"
   "SHA-1 checksum read only text"
@@ -144,7 +148,11 @@ for control in "${controls[@]}"; do
   said_since "$control" || fail "Tab did not reach '$control' as Orca tells it"
 done
 
-# A run: the name typed key by key, Enter starts, the end is heard.
+# A run with SHA-512 ticked (Alt+5): the name typed key by key, Enter
+# starts, the end is heard.
+mark
+xdotool key alt+5
+said_since "SHA-512 check box checked" || fail "Alt+5 did not tick SHA-512"
 mark
 xdotool key alt+f
 said_since "File name editable combo box" || fail "Alt+F did not reach the file name"
@@ -154,14 +162,19 @@ sleep 1
 xdotool key Return
 said_since "Processed 3,145,728 bytes" || fail "the end of the run was not spoken"
 
-# The result is read where Tab reaches it.
+# A result is read where Tab reaches it: FIELD's CHECKSUM is spoken whole.
+heard_at_tab() {
+  mark
+  for _ in $(seq $((${#controls[@]} + 1))); do
+    xdotool key Tab
+    said_since "$1 checksum read only text" 1 && break
+  done
+  said_since "$2" || fail "the $1 field's checksum $2 was not spoken whole"
+}
 md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
-mark
-for _ in $(seq $((${#controls[@]} + 1))); do
-  xdotool key Tab
-  said_since "MD5 checksum read only text" 1 && break
-done
-said_since "$md5" || fail "the MD5 field's checksum $md5 was not spoken"
+heard_at_tab MD5 "$md5"
+# The two-line field's 128 digits are all read, the last one too.
+heard_at_tab SHA-512 "$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)"
 
 # The publisher's checksum pasted into Expected: the verdict is spoken.
 command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs the real program in a real X server, driven as a person would: type a
-# file name key by key, start with Alt+S, wait for the run, copy the results
-# through the clipboard and compare them with md5sum and sha1sum; take a
+# Runs the real program in a real X server, driven as a person would: tick
+# SHA-512 with Alt+5, type a file name key by key, start with Alt+S, wait for
+# the run, copy the results through the clipboard and compare them with
+# md5sum, sha1sum and sha512sum (its 128 digits, shown on two lines, copied
+# as one); take a
 # screenshot; with the pointer resting on the about link, let an error box
 # open and answer it with a mouse click; close with a click and check that
-# the settings file holds the file in its history. Between: the results'
-# checksum lines copied from their context menus pass sha256sum -c and md5sum -c.
+# the settings file holds the file in its history and SHA-512 ticked. Between:
+# the results' checksum lines copied from their context menus pass
+# sha256sum -c, md5sum -c and sha512sum -c.
 # Usage: smoke.sh DULO_EXECUTABLE [SCREENSHOT.png]
 set -euo pipefail
 
@@ -26,7 +29,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwd convert xclip md5sum sha1sum; do
+for tool in Xvfb xdotool xwd convert xclip md5sum sha1sum sha512sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -52,18 +55,23 @@ title="Ombrisk v1.0.0 (build 3 )"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is '$(xdotool getwindowname "$window")'"
 
-# Window coordinates of the design layout (8 points, 96 dpi, 632 wide),
+# Window coordinates of the design layout (8 points, 96 dpi, 632 x 395),
 # scaled as the window scales its layout to the desktop's font: the name box
 # lies at 16,32 (inside the panel at 8,8), the result fields right of x 93 at
-# y 72/96/120. The buttons and the about link sit on the window's bottom:
-# Close 41 and the about link 38 design pixels above it.
+# y 72/96/120/144, the two-line SHA-512 field at 168 to 202. The buttons and
+# the about link sit on the window's bottom: Close 41 and the about link 38
+# design pixels above it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-scaled() { echo $(($1 * WIDTH / 632)) $(($2 * WIDTH / 632)); }
+# Each axis by itself: the window widens for SHA-256's digits, not taller.
+scaled() { echo $(($1 * WIDTH / 632)) $(($2 * HEIGHT / 395)); }
 move_to() { xdotool mousemove --window "$1" $(scaled "$2" "$3"); }
 move_above_bottom() { xdotool mousemove --window "$window" $(($1 * WIDTH / 632)) $((HEIGHT - $2 * WIDTH / 632)); }
 click_at() { move_to "$window" "$1" "$2"; xdotool click 1; sleep 0.2; }
 
-# Type the name key by key into the name box, then Alt+S starts the run.
+# Alt+5 ticks SHA-512 (and takes the focus to its box); type the name key by
+# key into the name box, then Alt+S starts the run.
+click_at 100 43
+xdotool key alt+5
 click_at 100 43
 xdotool type --delay 15 "$data"
 xdotool key alt+s
@@ -105,6 +113,9 @@ want_md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 want_sha1=$(sha1sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 [ "$md5" = "$want_md5" ] || fail "MD5 copied from the window is '$md5', md5sum says $want_md5"
 [ "$sha1" = "$want_sha1" ] || fail "SHA-1 copied from the window is '$sha1', sha1sum says $want_sha1"
+sha512=$(copy_field 300 185)
+want_sha512=$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+[ "$sha512" = "$want_sha512" ] || fail "SHA-512 copied from the window is '$sha512', sha512sum says $want_sha512"
 
 # "Copy as checksum line" from a result field's context menu (its last
 # entry), checked by the tools that publishers' lines are made for.
@@ -123,10 +134,13 @@ copy_line() {
 }
 sha256_line=$(copy_line 300 155)
 md5_line=$(copy_line 150 107)
+sha512_line=$(copy_line 300 185)
 (cd "$work" && printf '%s\n' "$sha256_line" | sha256sum --quiet -c -) ||
   fail "the copied SHA-256 line '$sha256_line' does not pass sha256sum -c"
 (cd "$work" && printf '%s\n' "$md5_line" | md5sum --quiet -c -) ||
   fail "the copied MD5 line '$md5_line' does not pass md5sum -c"
+(cd "$work" && printf '%s\n' "$sha512_line" | sha512sum --quiet -c -) ||
+  fail "the copied SHA-512 line '$sha512_line' does not pass sha512sum -c"
 
 if [ -n "$shot" ]; then
   xwd -silent -id "$window" | convert xwd:- "$shot"
@@ -169,4 +183,5 @@ app_pid=
 store="$XDG_CONFIG_HOME/Quenlar/settings.reg"
 [ -f "$store" ] || fail "no settings file at $store"
 grep -qF "\"1\"=\"$data\"" "$store" || { cat "$store" >&2; fail "the file is not in the history"; }
+grep -qx '"SHA512"=dword:00000001' "$store" || { cat "$store" >&2; fail "Alt+5 did not tick SHA-512 for good"; }
 echo "smoke: passed"

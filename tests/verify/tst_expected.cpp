@@ -19,9 +19,14 @@ const QString MD5 = QStringLiteral("25f9e794323b453885f5181f1b624d0b");
 const QString SHA1 = QStringLiteral("f7c3bc1d808e04732adf679965ccc34ca7ae3441");
 const QString SHA256 = QStringLiteral("15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225");
 const QString SHA512 = OpenSSLDigestHex("SHA512", "123456789").toLower();
+const QString BLAKE2b = OpenSSLDigestHex("BLAKE2B512", "123456789").toLower();
 const QString OtherSHA256 = OpenSSLDigestHex("SHA256", "other").toLower();
+const QString OtherSHA512 = OpenSSLDigestHex("SHA512", "other").toLower();
 
-const TResultTexts AllResults{CRC.toUpper(), MD5.toUpper(), SHA1.toUpper(), SHA256.toUpper()};
+// Every checksum calculated; those a first start calculates.
+const TResultTexts AllResults{CRC.toUpper(),    MD5.toUpper(),    SHA1.toUpper(),
+                              SHA256.toUpper(), SHA512.toUpper(), BLAKE2b.toUpper()};
+const QStringList Without512{"SHA-512", "BLAKE2b"};
 
 // The results with the kinds named in Missing ("CRC32", "SHA-256", ...) not calculated.
 TResultTexts ResultsWithout(const QStringList& Missing) {
@@ -31,16 +36,24 @@ TResultTexts ResultsWithout(const QStringList& Missing) {
   return Results;
 }
 
+// The results of a run without those in Missing; "no run" for none at all.
+std::optional<TResultTexts> ResultsOf(const QStringList& Missing) {
+  if (Missing.contains("no run")) return std::nullopt;
+  return ResultsWithout(Missing);
+}
+
 // The text with its "%1" ... "%4" replaced by the check string's CRC32,
-// MD5, SHA-1 and SHA-256, "%5" by another file's SHA-256 and "%6" by the
-// check string's SHA-512.
+// MD5, SHA-1 and SHA-256, "%5" by another file's SHA-256, "%6" and "%7" by
+// the check string's SHA-512 and BLAKE2b, "%8" by another file's SHA-512.
 QString Filled(QString Text) {
   return Text.replace("%1", CRC)
       .replace("%2", MD5)
       .replace("%3", SHA1)
       .replace("%4", SHA256)
       .replace("%5", OtherSHA256)
-      .replace("%6", SHA512);
+      .replace("%6", SHA512)
+      .replace("%7", BLAKE2b)
+      .replace("%8", OtherSHA512);
 }
 
 QString Grouped(const QString& Hex, int Size) {
@@ -73,68 +86,83 @@ class TestExpected : public QObject {
     QTest::addColumn<TChecksum>("kind");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("listed");
+    QTest::addColumn<bool>("unlabelled");  // 128 digits in a form that does not say which algorithm
     const struct {
       const char* Tag;
       TChecksum Kind;
       QString Hex;
       const char* Prefix;
-    } Algorithms[] = {{"CRC32", ckCRC32, CRC, "crc32"},
-                      {"MD5", ckMD5, MD5, "MD5"},
-                      {"SHA-1", ckSHA1, SHA1, "SHA1"},
-                      {"SHA-256", ckSHA256, SHA256, "SHA256"}};
+    } Algorithms[] = {{"CRC32", ckCRC32, CRC, "crc32"},        {"MD5", ckMD5, MD5, "MD5"},
+                      {"SHA-1", ckSHA1, SHA1, "SHA1"},         {"SHA-256", ckSHA256, SHA256, "SHA256"},
+                      {"SHA-512", ckSHA512, SHA512, "SHA512"}, {"BLAKE2b", ckBLAKE2b, BLAKE2b, "BLAKE2b"}};
     for (const auto& A : Algorithms) {
       const QString Upper = A.Hex.toUpper();
       const QString Prefix = QLatin1String(A.Prefix);
-      QTest::addRow("%s bare", A.Tag) << A.Hex << A.Kind << Upper << "";
-      QTest::addRow("%s bare, upper case, blanks around", A.Tag) << " \t" + Upper + " " << A.Kind << Upper << "";
-      QTest::addRow("%s in groups of 4", A.Tag) << Grouped(A.Hex, 4) << A.Kind << Upper << "";
-      QTest::addRow("%s prefixed, lower case", A.Tag) << Prefix.toLower() + ":" + A.Hex << A.Kind << Upper << "";
+      // Its length alone tells no more than "SHA-512 or BLAKE2b", which stands as SHA-512.
+      const bool Shared = ChecksumDigits(A.Kind) == 128;
+      const TChecksum ByLength = Shared ? ckSHA512 : A.Kind;
+      QTest::addRow("%s bare", A.Tag) << A.Hex << ByLength << Upper << "" << Shared;
+      QTest::addRow("%s bare, upper case, blanks around", A.Tag)
+          << " \t" + Upper + " " << ByLength << Upper << "" << Shared;
+      QTest::addRow("%s in groups of 4", A.Tag) << Grouped(A.Hex, 4) << ByLength << Upper << "" << Shared;
+      QTest::addRow("%s prefixed, lower case", A.Tag)
+          << Prefix.toLower() + ":" + A.Hex << A.Kind << Upper << "" << false;
       QTest::addRow("%s prefixed, upper case, a blank", A.Tag)
-          << Prefix.toUpper() + ": " + Upper << A.Kind << Upper << "";
-      QTest::addRow("%s GNU", A.Tag) << A.Hex + "  file.iso" << A.Kind << Upper << "file.iso";
-      QTest::addRow("%s GNU binary", A.Tag) << A.Hex + " *file.iso" << A.Kind << Upper << "file.iso";
-      QTest::addRow("%s GNU, ./ and CR LF", A.Tag) << A.Hex + "  ./file.iso\r\n" << A.Kind << Upper << "file.iso";
+          << Prefix.toUpper() + ": " + Upper << A.Kind << Upper << "" << false;
+      QTest::addRow("%s GNU", A.Tag) << A.Hex + "  file.iso" << ByLength << Upper << "file.iso" << Shared;
+      QTest::addRow("%s GNU binary", A.Tag) << A.Hex + " *file.iso" << ByLength << Upper << "file.iso" << Shared;
+      QTest::addRow("%s GNU, ./ and CR LF", A.Tag) << A.Hex + "  ./file.iso\r\n"
+                                                   << ByLength << Upper << "file.iso" << Shared;
       QTest::addRow("%s BSD", A.Tag) << QStringLiteral("%1 (disk (1).iso) = %2").arg(Prefix.toUpper(), Upper) << A.Kind
-                                     << Upper << "disk (1).iso";
+                                     << Upper << "disk (1).iso" << false;
     }
+    QTest::newRow("BLAKE2b BSD, as b2sum --tag writes it")
+        << "BLAKE2b (file.iso) = " + BLAKE2b << ckBLAKE2b << BLAKE2b.toUpper() << "file.iso" << false;
+    QTest::newRow("BLAKE2b-512 prefixed") << "BLAKE2b-512: " + BLAKE2b << ckBLAKE2b << BLAKE2b.toUpper() << "" << false;
+    QTest::newRow("SHA-512 in groups of 16") << Grouped(SHA512, 16) << ckSHA512 << SHA512.toUpper() << "" << true;
     QTest::newRow("SHA-256 in groups of 8, as release pages print it")
-        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "";
-    QTest::newRow("SHA-1 in groups of 16, the last shorter") << Grouped(SHA1, 16) << ckSHA1 << SHA1.toUpper() << "";
-    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso";
+        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "" << false;
+    QTest::newRow("SHA-1 in groups of 16, the last shorter")
+        << Grouped(SHA1, 16) << ckSHA1 << SHA1.toUpper() << "" << false;
+    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso" << false;
     QTest::newRow("GNU name with blanks kept")
-        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks ";
-    QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd";
-    QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r";
-    QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y";
+        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks " << false;
+    QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd"
+                                      << false;
+    QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r"
+                                      << false;
+    QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y" << false;
     QTest::newRow("a name holding the armor's first line, no signed text")
         << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
-        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----";
-    QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso";
+        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----" << false;
+    QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso" << false;
     QTest::newRow("SFV of a name in hex digits, no grouped checksum")
-        << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef";
+        << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef" << false;
     QTest::newRow("zero-width space, no-break space and BOM around")
         << QStringLiteral("\uFEFF\u200B\u00A0") + SHA256 + QStringLiteral("\u00A0\u200B") << ckSHA256
-        << SHA256.toUpper() << "";
+        << SHA256.toUpper() << "" << false;
     QTest::newRow("clear-signed: only the signed part")
         << "junk " + MD5 + "\n-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n- SHA256 (Fedora.iso) = " + SHA256 +
                "\n-----BEGIN PGP SIGNATURE-----\n\niQIz" + SHA1 + "\n-----END PGP SIGNATURE-----\n"
-        << ckSHA256 << SHA256.toUpper() << "Fedora.iso";
+        << ckSHA256 << SHA256.toUpper() << "Fedora.iso" << false;
   }
   void readsEveryForm() {
     QFETCH(QString, text);
     QFETCH(TChecksum, kind);
     QFETCH(QString, hex);
     QFETCH(QString, listed);
+    QFETCH(bool, unlabelled);
     const QList<TExpectedChecksum> Lines = ParseChecksumLines(text);
     QCOMPARE(Lines.size(), 1);
     QCOMPARE(Lines[0].Kind, kind);
     QCOMPARE(Lines[0].Hex, hex);
     QCOMPARE(Lines[0].ListedName, listed);
     QCOMPARE(Lines[0].NotOffered, QString());
+    QCOMPARE(Lines[0].Unlabelled, unlabelled);
   }
 
   // Inputs the fuzzer found: every named line they hold reads back from
-  // the line Ombrisk writes for it.
+  // the line Ombrisk writes for it (which labels 128 digits).
   void fuzzFindingsStayFixed() {
     const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
     QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
@@ -142,8 +170,10 @@ class TestExpected : public QObject {
       for (const TExpectedChecksum& Line :
            ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
         if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
+        TExpectedChecksum Written = Line;
+        Written.Unlabelled = false;
         QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)),
-                 QList<TExpectedChecksum>{Line});
+                 QList<TExpectedChecksum>{Written});
       }
   }
 
@@ -168,11 +198,20 @@ class TestExpected : public QObject {
   }
 
   void knownButNotOffered() {
-    for (const QString& Text : {SHA512, "SHA512 (file.iso) = " + SHA512, "sha512:" + SHA512, SHA512 + "  file.iso"}) {
-      const QList<TExpectedChecksum> Lines = ParseChecksumLines(Text);
-      QCOMPARE(Lines.size(), 1);
-      QCOMPARE(Lines[0].NotOffered, "SHA-512");
-      QCOMPARE(Lines[0].Hex, SHA512.toUpper());
+    const QString SHA384(96, u'a'), SHA224(56, u'b');
+    const struct {
+      QString Text, Name, Hex;
+    } Lines[] = {{SHA384, "SHA-384", SHA384},
+                 {"SHA384 (file.iso) = " + SHA384, "SHA-384", SHA384},
+                 {"sha384:" + SHA384, "SHA-384", SHA384},
+                 {SHA384 + "  file.iso", "SHA-384", SHA384},
+                 {"SHA224 (file.iso) = " + SHA224, "SHA-224", SHA224},
+                 {SHA224, "SHA-224", SHA224}};
+    for (const auto& Line : Lines) {
+      const QList<TExpectedChecksum> Read = ParseChecksumLines(Line.Text);
+      QCOMPARE(Read.size(), 1);
+      QCOMPARE(Read[0].NotOffered, Line.Name);
+      QCOMPARE(Read[0].Hex, Line.Hex.toUpper());
     }
   }
 
@@ -184,12 +223,14 @@ class TestExpected : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<TChecksum>("kind");
     QTest::addColumn<QString>("hex");
+    QTest::addColumn<bool>("unlabelled");
     const struct {
       const char* Tag;
       QStringList Command;
       TChecksum Kind;
       QString Hex;
-      bool Escapes;  // the tool escapes "\", new lines and carriage returns
+      bool Escapes;             // the tool escapes "\", new lines and carriage returns
+      bool Unlabelled = false;  // 128 digits in a GNU line: SHA-512 or BLAKE2b
     } Tools[] = {
         {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true},
         {"sha256sum --tag", {"sha256sum", "--tag", "--"}, ckSHA256, SHA256, true},
@@ -197,12 +238,21 @@ class TestExpected : public QObject {
         {"cksum -a sha256", {"cksum", "-a", "sha256", "--"}, ckSHA256, SHA256, true},
         {"rhash --sfv", {"rhash", "--sfv", "--"}, ckCRC32, CRC, false},
         {"rhash --bsd", {"rhash", "--bsd", "--sha1", "--"}, ckSHA1, SHA1, false},
+        {"sha512sum", {"sha512sum", "--"}, ckSHA512, SHA512, true, true},
+        {"sha512sum --tag", {"sha512sum", "--tag", "--"}, ckSHA512, SHA512, true},
+        {"b2sum", {"b2sum", "--"}, ckBLAKE2b, BLAKE2b, true, true},
+        {"b2sum --tag", {"b2sum", "--tag", "--"}, ckBLAKE2b, BLAKE2b, true},
+        {"cksum -a blake2b", {"cksum", "-a", "blake2b", "--"}, ckBLAKE2b, BLAKE2b, true},
+        {"rhash --bsd --sha512", {"rhash", "--bsd", "--sha512", "--"}, ckSHA512, SHA512, false},
+        {"rhash --bsd --blake2b", {"rhash", "--bsd", "--blake2b", "--"}, ckBLAKE2b, BLAKE2b, false},
+        {"rhash --blake2b", {"rhash", "--blake2b", "--"}, ckBLAKE2b, BLAKE2b, false, true},
     };
     for (const auto& Tool : Tools)
       for (const TAwkwardName& Name : AwkwardNames) {
         // rhash writes "\" as "/" and a new line as it is: no line could name such a file.
         if (!Tool.Escapes && (Name.Name.contains(u'\\') || Name.Name.contains(u'\n'))) continue;
-        QTest::addRow("%s, %s", Tool.Tag, Name.Tag) << Tool.Command << Name.Name << Tool.Kind << Tool.Hex;
+        QTest::addRow("%s, %s", Tool.Tag, Name.Tag)
+            << Tool.Command << Name.Name << Tool.Kind << Tool.Hex << Tool.Unlabelled;
       }
     const struct {
       const char* File;
@@ -213,17 +263,19 @@ class TestExpected : public QObject {
         {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}},
         {"tagged-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret", " two  blanks "}},
         {"names.sfv", ckCRC32, CRC, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
+        {"rhash-names.b2", ckBLAKE2b, BLAKE2b, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
     };
     for (const auto& File : Kept)
       for (const QString& Name : File.Names)
         QTest::addRow("kept %s, %s", File.File, qPrintable(QString(Name).replace('\n', "\\n").replace('\r', "\\r")))
-            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex;
+            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex << false;
   }
   void linesMadeByTheTools() {
     QFETCH(QStringList, command);
     QFETCH(QString, name);
     QFETCH(TChecksum, kind);
     QFETCH(QString, hex);
+    QFETCH(bool, unlabelled);
     QByteArray Output;
     if (command.first().startsWith("data:")) {
       Output = ReadTestData("checksums/" + command.first().mid(5));
@@ -241,12 +293,14 @@ class TestExpected : public QObject {
       QCOMPARE(Tool.exitCode(), 0);
       Output = Tool.readAllStandardOutput();
       // What Ombrisk copies as a checksum line is what the tool writes.
-      if (command == QStringList{"sha256sum", "--"} || command == QStringList{"md5sum", "--"})
-        QCOMPARE(ChecksumLine(kind, hex, name) + "\n", QString::fromUtf8(Output));
+      const QList<QStringList> Copied{
+          {"sha256sum", "--"}, {"md5sum", "--"}, {"sha512sum", "--tag", "--"}, {"b2sum", "--tag", "--"}};
+      if (Copied.contains(command)) QCOMPARE(ChecksumLine(kind, hex, name) + "\n", QString::fromUtf8(Output));
     }
     const TExpectation Expectation = ExpectationOfText(QString::fromUtf8(Output), name);
     QCOMPARE(Expectation.Claims.size(), 1);
-    QCOMPARE(Expectation.Claims[0].Checksum, (TExpectedChecksum{kind, hex.toUpper(), name, {}}));
+    QCOMPARE(Expectation.Claims[0].Checksum,
+             (TExpectedChecksum{unlabelled ? ckSHA512 : kind, hex.toUpper(), name, {}, unlabelled}));
     QCOMPARE(Judge(Expectation, name, AllResults).State, vsMatch);
   }
 
@@ -262,9 +316,10 @@ class TestExpected : public QObject {
         << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256" << int(vsMatch);
     QTest::newRow("not calculated") << "%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
                                     << int(vsNotCalculated);
-    QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "SHA-512 is not offered" << int(vsNotOffered);
-    QTest::newRow("SHA-512, before any run")
-        << "%6" << QStringList{"no run"} << "SHA-512 is not offered" << int(vsNotOffered);
+    QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "Matches SHA-512" << int(vsMatch);
+    QTest::newRow("SHA-512, before any run") << "%6" << QStringList{"no run"} << "" << int(vsNone);
+    QTest::newRow("BLAKE2b labelled, not calculated")
+        << "BLAKE2b (file.iso) = %7" << QStringList{"BLAKE2b"} << "BLAKE2b was not calculated" << int(vsNotCalculated);
     // Known algorithms the window does not calculate, whatever the engines know.
     QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList() << "SHA-384 is not offered"
                              << int(vsNotOffered);
@@ -293,13 +348,116 @@ class TestExpected : public QObject {
     QFETCH(QStringList, missing);
     QFETCH(QString, verdict);
     QFETCH(int, state);
-    const auto Results =
-        missing.contains("no run") ? std::nullopt : std::optional<TResultTexts>(ResultsWithout(missing));
-    const TVerdict Verdict = JudgeExpected(Filled(text), "file.iso", Results);
+    const TVerdict Verdict = JudgeExpected(Filled(text), "file.iso", ResultsOf(missing));
     QCOMPARE(Verdict.Text, verdict);
     QCOMPARE(int(Verdict.State), state);
     if (Verdict.State == vsMatch || Verdict.State == vsMismatch)
       QVERIFY(Verdict.Kind && Verdict.Text.endsWith(QLatin1String(ChecksumName(*Verdict.Kind))));
+  }
+
+  // 128 digits in a form that does not name the algorithm (bare, GNU): the
+  // SHA-512 or the BLAKE2b they equal, whichever was calculated.
+  void verdictsOf128Digits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("missing");  // as verdictsOfText's
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("kind");         // the result field it concerns; -1 none
+    QTest::addColumn<QString>("decided");  // the checksum that decided, or before a run the one to show
+    const QStringList Both, OnlySHA512{"BLAKE2b"}, OnlyBLAKE2b{"SHA-512"};
+    QTest::newRow("both: SHA-512") << "%6" << Both << "Matches SHA-512" << int(vsMatch) << int(ckSHA512) << "%6";
+    QTest::newRow("both: BLAKE2b") << "%7" << Both << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
+    QTest::newRow("both: BLAKE2b upper case in groups")
+        << Grouped(BLAKE2b.toUpper(), 8) << Both << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
+    QTest::newRow("both: b2sum's line") << "%7  file.iso" << Both << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b)
+                                        << "%7";
+    QTest::newRow("both: neither") << "%8" << Both << "Does not match SHA-512 or BLAKE2b" << int(vsMismatch) << -1
+                                   << "%8";
+    QTest::newRow("only SHA-512: SHA-512")
+        << "%6" << OnlySHA512 << "Matches SHA-512" << int(vsMatch) << int(ckSHA512) << "%6";
+    QTest::newRow("only SHA-512: judged against it")
+        << "%7" << OnlySHA512 << "Does not match SHA-512" << int(vsMismatch) << int(ckSHA512) << "%7";
+    QTest::newRow("only BLAKE2b: BLAKE2b")
+        << "%7" << OnlyBLAKE2b << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
+    QTest::newRow("only BLAKE2b: judged against it")
+        << "%6" << OnlyBLAKE2b << "Does not match BLAKE2b" << int(vsMismatch) << int(ckBLAKE2b) << "%6";
+    QTest::newRow("neither calculated") << "%6" << Without512 << "SHA-512 and BLAKE2b were not calculated"
+                                        << int(vsNotCalculated) << -1 << "%6";
+    QTest::newRow("neither calculated, SHA-256 given too")
+        << "%6\n%4" << Without512 << "Matches SHA-256" << int(vsMatch) << int(ckSHA256) << "%4";
+    // sha512sum's and b2sum's lines pasted together: not a conflict.
+    QTest::newRow("both lines, both calculated")
+        << "%6  file.iso\n%7  file.iso" << Both << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
+    QTest::newRow("both lines, only SHA-512: the other is BLAKE2b's")
+        << "%7  file.iso\n%6  file.iso" << OnlySHA512 << "Matches SHA-512" << int(vsMatch) << int(ckSHA512) << "%6";
+    QTest::newRow("two lines, only SHA-512, neither matches")
+        << "%8  file.iso\n%7  file.iso" << OnlySHA512 << "Conflicting checksums" << int(vsConflict) << int(ckSHA512)
+        << "";
+    QTest::newRow("two lines, both wrong") << "%8  file.iso\n%5%5  file.iso" << Both
+                                           << "Does not match SHA-512 or BLAKE2b" << int(vsMismatch) << -1 << "%8";
+    // One that matches neither is never passed over for a match elsewhere.
+    QTest::newRow("a labelled match and one that matches neither")
+        << "SHA512 (file.iso) = %6\n%8  file.iso" << Both << "Does not match SHA-512 or BLAKE2b" << int(vsMismatch)
+        << -1 << "%8";
+    QTest::newRow("labelled BLAKE2b, SHA-512's digits")
+        << "blake2b:%6" << Both << "Does not match BLAKE2b" << int(vsMismatch) << int(ckBLAKE2b) << "%6";
+    QTest::newRow("before a run") << "%7" << QStringList{"no run"} << "" << int(vsNone) << -1 << "%7";
+  }
+  void verdictsOf128Digits() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, verdict);
+    QFETCH(int, state);
+    QFETCH(int, kind);
+    QFETCH(QString, decided);
+    const TVerdict Verdict = JudgeExpected(Filled(text), "file.iso", ResultsOf(missing));
+    QCOMPARE(Verdict.Text, verdict);
+    QCOMPARE(int(Verdict.State), state);
+    QCOMPARE(Verdict.Kind ? int(*Verdict.Kind) : -1, kind);
+    QCOMPARE(Verdict.ExpectedHex, Filled(decided));
+  }
+
+  // What Ombrisk copies as a checksum line, the tools check: also for the
+  // names that break naive files. A 128-digit line names its algorithm, so
+  // that the other tool refuses it.
+  void checksumLinesPassTheTools_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<TChecksum>("kind");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("name");
+    const struct {
+      const char* Tool;
+      TChecksum Kind;
+      QString Hex;
+    } Tools[] = {{"md5sum", ckMD5, MD5},
+                 {"sha1sum", ckSHA1, SHA1},
+                 {"sha256sum", ckSHA256, SHA256},
+                 {"sha512sum", ckSHA512, SHA512},
+                 {"b2sum", ckBLAKE2b, BLAKE2b}};
+    for (const auto& Tool : Tools)
+      for (const TAwkwardName& Name : AwkwardNames)
+        QTest::addRow("%s, %s", Tool.Tool, Name.Tag) << Tool.Tool << Tool.Kind << Tool.Hex.toUpper() << Name.Name;
+  }
+  void checksumLinesPassTheTools() {
+    QFETCH(QString, tool);
+    QFETCH(TChecksum, kind);
+    QFETCH(QString, hex);
+    QFETCH(QString, name);
+    if (QStandardPaths::findExecutable(tool).isEmpty()) QSKIP(qPrintable(tool + " is not installed"));
+    const QString Folder = FFiles.Path(QStringLiteral("check/%1").arg(QTest::currentDataTag()));
+    FFiles.Write(QStringLiteral("check/%1/").arg(QTest::currentDataTag()) + name, "123456789");
+    const auto Check = [&](const QString& Tool) {
+      QProcess Process;
+      Process.setWorkingDirectory(Folder);
+      Process.start(Tool, {"-c", "-"});
+      Process.write((ChecksumLine(kind, hex, name) + "\n").toUtf8());
+      Process.closeWriteChannel();
+      if (!Process.waitForFinished(10000)) return -1;
+      return Process.exitCode();
+    };
+    QCOMPARE(Check(tool), 0);
+    if (kind == ckSHA512) QVERIFY(Check("b2sum") != 0);
+    if (kind == ckBLAKE2b) QVERIFY(Check("sha512sum") != 0);
   }
 
   // Checksum files beside file.iso, and what they say of it with the check
@@ -333,8 +491,34 @@ class TestExpected : public QObject {
     QTest::newRow("listed only with an algorithm not selected")
         << QStringList{"SHA256SUMS=%4  file.iso\n"} << QStringList{"SHA-256"}
         << "SHA-256 was not calculated (from SHA256SUMS)";
-    QTest::newRow("listed only with SHA-512")
-        << QStringList{"SHA512SUMS=%6  file.iso\n"} << All << "SHA-512 is not offered (from SHA512SUMS)";
+    QTest::newRow("SHA512SUMS") << QStringList{"SHA512SUMS=%6  file.iso\n"} << All
+                                << "Matches SHA-512 (from SHA512SUMS)";
+    // The name labels 128 digits of a GNU or bare line: without it each
+    // would be judged against the one that was calculated.
+    QTest::newRow("SHA512SUMS, only BLAKE2b calculated")
+        << QStringList{"SHA512SUMS=%6  file.iso\n"} << QStringList{"SHA-512"}
+        << "SHA-512 was not calculated (from SHA512SUMS)";
+    QTest::newRow("b2sums.txt, only SHA-512 calculated")
+        << QStringList{"b2sums.txt=%7  file.iso\n"} << QStringList{"BLAKE2b"}
+        << "BLAKE2b was not calculated (from b2sums.txt)";
+    QTest::newRow("BLAKE2SUMS") << QStringList{"BLAKE2SUMS=%7  file.iso\n"} << All
+                                << "Matches BLAKE2b (from BLAKE2SUMS)";
+    QTest::newRow("<file>.sha512, bare") << QStringList{"file.iso.sha512=%6\n"} << QStringList{"BLAKE2b"}
+                                         << "Matches SHA-512 (from file.iso.sha512)";
+    QTest::newRow("<file>.sha512sum") << QStringList{"file.iso.sha512sum=%6  file.iso\n"} << All
+                                      << "Matches SHA-512 (from file.iso.sha512sum)";
+    QTest::newRow("<file>.b2, bare, only SHA-512 calculated")
+        << QStringList{"file.iso.b2=%7\n"} << QStringList{"BLAKE2b"} << "BLAKE2b was not calculated (from file.iso.b2)";
+    QTest::newRow("CHECKSUM.SHA512-..., another file's") << QStringList{"CHECKSUM.SHA512-x=SHA512 (file.iso) = %8\n"}
+                                                         << All << "Does not match SHA-512 (from CHECKSUM.SHA512-x)";
+    QTest::newRow("a name that tells neither: both tried")
+        << QStringList{"release-sums.txt=%7  file.iso\n"} << All << "Matches BLAKE2b (from release-sums.txt)";
+    QTest::newRow("SHA512SUMS and b2sums.txt, the strongest decides")
+        << QStringList{"SHA512SUMS=%6  file.iso\n", "b2sums.txt=%7  file.iso\n"} << All
+        << "Matches BLAKE2b (from b2sums.txt)";
+    QTest::newRow("SHA512SUMS and a wrong b2sums.txt")
+        << QStringList{"SHA512SUMS=%6  file.iso\n", "b2sums.txt=%8  file.iso\n"} << All
+        << "Does not match BLAKE2b (from b2sums.txt)";
     QTest::newRow("two sources that disagree")
         << QStringList{"SHA256SUMS=%4  file.iso\n", "file.iso.sha256=%5  file.iso\n"} << All
         << "Conflicting checksums (from SHA256SUMS and file.iso.sha256)";
@@ -394,25 +578,54 @@ class TestExpected : public QObject {
   void distributionsLayouts_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("missing");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("Fedora, clear-signed") << "fedora"
-                                          << "Fedora-Workstation-Live-x86_64-41-1.4.iso"
+                                          << "Fedora-Workstation-Live-x86_64-41-1.4.iso" << QStringList()
                                           << "Matches SHA-256 (from Fedora-Workstation-Live-x86_64-41-1.4-CHECKSUM)";
     QTest::newRow("Linux Mint") << "mint"
-                                << "linuxmint-22-mate-64bit.iso"
+                                << "linuxmint-22-mate-64bit.iso" << QStringList()
                                 << "Matches SHA-256 (from sha256sum.txt)";
     QTest::newRow("FreeBSD, SHA-256 beside SHA-512")
         << "freebsd"
-        << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso"
+        << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso" << Without512
         << "Matches SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
     QTest::newRow("FreeBSD, another image")
         << "freebsd"
-        << "FreeBSD-14.1-RELEASE-amd64-disc1.iso"
+        << "FreeBSD-14.1-RELEASE-amd64-disc1.iso" << Without512
         << "Does not match SHA-256 (from CHECKSUM.SHA256-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("FreeBSD, SHA-512 calculated") << "freebsd"
+                                                 << "FreeBSD-14.1-RELEASE-amd64-bootonly.iso" << QStringList()
+                                                 << "Matches SHA-512 (from CHECKSUM.SHA512-FreeBSD-14.1-RELEASE-amd64)";
+    QTest::newRow("Debian, SHA512SUMS beside SHA256SUMS")
+        << "debian"
+        << "debian-12.8.0-amd64-netinst.iso" << QStringList() << "Matches SHA-512 (from SHA512SUMS)";
+    QTest::newRow("Debian, SHA-512 not calculated")
+        << "debian"
+        << "debian-12.8.0-amd64-netinst.iso" << Without512 << "Matches SHA-256 (from SHA256SUMS)";
+    // Unlabelled 128 digits, but the name says BLAKE2b: not judged against SHA-512.
+    QTest::newRow("Arch, b2sums.txt, only SHA-512 calculated")
+        << "arch"
+        << "archlinux-2024.12.01-x86_64.iso" << QStringList{"BLAKE2b"} << "Matches SHA-256 (from sha256sums.txt)";
+    QTest::newRow("Arch, b2sums.txt") << "arch"
+                                      << "archlinux-2024.12.01-x86_64.iso" << QStringList{"SHA-512"}
+                                      << "Matches BLAKE2b (from b2sums.txt)";
+    QTest::newRow("Arch, another file") << "arch"
+                                        << "archlinux-bootstrap-2024.12.01-x86_64.tar.zst" << QStringList()
+                                        << "Does not match BLAKE2b (from b2sums.txt)";
+    QTest::newRow("Alpine, <file>.sha512 beside <file>.sha256")
+        << "alpine"
+        << "alpine-standard-3.21.0-x86_64.iso" << QStringList()
+        << "Matches SHA-512 (from alpine-standard-3.21.0-x86_64.iso.sha512)";
+    QTest::newRow("FreeBSD, SHA-512 calculated, another image")
+        << "freebsd"
+        << "FreeBSD-14.1-RELEASE-amd64-disc1.iso" << QStringList()
+        << "Does not match SHA-512 (from CHECKSUM.SHA512-FreeBSD-14.1-RELEASE-amd64)";
   }
   void distributionsLayouts() {
     QFETCH(QString, folder);
     QFETCH(QString, image);
+    QFETCH(QStringList, missing);
     QFETCH(QString, verdict);
     const QString Target = QStringLiteral("%1/%2/").arg(QTest::currentDataTag(), folder);
     const QDir Source(TestDataPath("checksums/" + folder));
@@ -421,7 +634,7 @@ class TestExpected : public QObject {
     const QString File = FFiles.Write(Target + image, "123456789");
     const TExpectation Expectation = ExpectationBeside(File);
     QCOMPARE(Expectation.Read, Source.entryList(QDir::Files, QDir::Name));
-    QCOMPARE(Judge(Expectation, image, AllResults).Text, verdict);
+    QCOMPARE(Judge(Expectation, image, ResultsWithout(missing)).Text, verdict);
   }
 
   // A folder of thousands of files costs no more than MaxChecksumCandidates
