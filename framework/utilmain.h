@@ -71,6 +71,13 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   bool Processing() const { return FProcessing; }
   int32_t Progress() const { return FProgress; }
 
+  // The application's main window shows the application's title (the task
+  // bar shows it); a program's other windows show titles of their own, the
+  // progress of their own jobs among them.
+  bool IsMainWindow() const;
+  QString Title() const;
+  void SetTitle(const QString& Title);
+
   // The settings key of this program, from the per-user root.
   QString SettingsKey();
 
