@@ -262,6 +262,9 @@ void TUtilMainForm::EndProcessing() {
   StartButton->setText(FSavedStartCaption);
   SetTitle(FSavedTitle);
   EnableControls(true);
+  for (const QPointer<QWidget>& Control : FDisabledForJob)
+    if (Control) Control->setEnabled(true);
+  FDisabledForJob.clear();
   FProcessing = false;
   if (FFocusBeforeJob && FFocusBeforeJob->isEnabled() && FFocusBeforeJob->window() == this)
     FFocusBeforeJob->setFocus(Qt::OtherFocusReason);
@@ -273,6 +276,15 @@ void TUtilMainForm::EnableControls(bool Enable) {
     auto* Control = qobject_cast<QWidget*>(Child);
     if (Control && !Control->isWindow() && Control != StartButton) Control->setEnabled(Enable);
   }
+}
+
+void TUtilMainForm::KeepUsableWhileBusy(QWidget* Panel, const QList<QWidget*>& Kept) {
+  Panel->setEnabled(true);
+  for (QWidget* Control : Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!Kept.contains(Control) && !Control->testAttribute(Qt::WA_Disabled)) {
+      Control->setEnabled(false);
+      FDisabledForJob.append(Control);
+    }
 }
 
 void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {

@@ -62,6 +62,11 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   void BeginProcessing();
   void EndProcessing();
   void EnableControls(bool Enable);
+  // Called while busy: Panel, which EnableControls disabled, is enabled
+  // again and its own controls but Kept are disabled one by one, so that
+  // Kept stay usable during the job. EndProcessing enables again only those
+  // that this disabled.
+  void KeepUsableWhileBusy(QWidget* Panel, const QList<QWidget*>& Kept);
 
   // The history lists of combo boxes (see history.h).
   void LoadHistory(TRegistry& Store, QComboBox* Box);
@@ -123,6 +128,7 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   bool FProcessing = false;
   int FJobs = 0;  // busy periods so far: which job a question is about
   QPointer<QWidget> FFocusBeforeJob;
+  QList<QPointer<QWidget>> FDisabledForJob;  // by KeepUsableWhileBusy
   QPointer<QMessageBox> FAbortQuestion;
   QString FSavedTitle;
   QString FSavedStartCaption;

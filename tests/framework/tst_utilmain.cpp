@@ -517,6 +517,24 @@ class TestUtilMain : public QObject {
     Form->EndProcessing();
   }
 
+  // A panel's control kept usable during a job; the others are disabled
+  // for the job and only those enabled before come back.
+  void controlsKeptUsableWhileBusy() {
+    TFormPtr Form = CreateForm();
+    auto* Panel = new QWidget(Form.get());
+    auto* Kept = new QPushButton(Panel);
+    auto* Other = new QPushButton(Panel);
+    auto* Off = new QPushButton(Panel);
+    Off->setEnabled(false);
+    Form->KeepRunning = true;
+    Form->StartButton->click();
+    Form->KeepUsableWhileBusy(Panel, {Kept});
+    QVERIFY(Panel->isEnabled() && Kept->isEnabled() && !Other->isEnabled() && !Off->isEnabled());
+    QVERIFY(!Form->CloseButton->isEnabled());
+    Form->Finish();
+    QVERIFY(Kept->isEnabled() && Other->isEnabled() && !Off->isEnabled());
+  }
+
   // A second window of the program keeps the application's title as the main
   // window shows it, and shows its own job's progress in its own title; its
   // about link names the program, whose key its own begins with.
