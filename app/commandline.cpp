@@ -1,6 +1,9 @@
 #include "commandline.h"
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
+#include <optional>
 
 #include "exceptions.h"
 #include "versioninfo.h"
@@ -31,7 +34,80 @@ QString ShownBytes(const QByteArray& Name) {
   return Shown;
 }
 
+QString NameText(const QByteArray& Name) {
+  if (!Name.isValidUtf8())
+    throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
+                                   "to open it with Ombrisk")
+                        .arg(ShownBytes(Name)));
+  return QString::fromUtf8(Name);
+}
+
+bool IsCheckOption(const QByteArray& Argument) { return Argument == "--check" || Argument == "-c"; }
+
+// The names and the checksum file of the arguments, as bytes.
+struct TArgumentNames {
+  bool Check = false;
+  std::optional<QByteArray> ChecksumFile;
+  QByteArrayList Names;
+};
+
+TArgumentNames SplitArguments(const QByteArrayList& Arguments) {
+  TArgumentNames Split;
+  bool OptionsEnded = false;
+  bool FileFollows = false;  // after --check
+  for (qsizetype I = 1; I < Arguments.size(); ++I) {
+    const QByteArray& Argument = Arguments[I];
+    if (Argument.isEmpty()) continue;
+    if (!OptionsEnded && Argument == OptionsEnd) {
+      OptionsEnded = true;
+      continue;
+    }
+    if (!OptionsEnded && IsCheckOption(Argument)) {
+      Split.Check = FileFollows = true;
+      continue;
+    }
+    if (!OptionsEnded && Argument.startsWith("--check=")) {
+      Split.Check = true;
+      Split.ChecksumFile = Argument.mid(8);
+      continue;
+    }
+    if (!OptionsEnded && IsOption(Argument)) continue;
+    if (FileFollows && !Split.ChecksumFile) {
+      Split.ChecksumFile = Argument;
+      FileFollows = false;
+      continue;
+    }
+    Split.Names << Argument;
+  }
+  return Split;
+}
+
 }  // namespace
+
+TWindowKind RequestedWindow(const QByteArrayList& Arguments) {
+  const TArgumentNames Split = SplitArguments(Arguments);
+  if (Split.Check || Split.Names.size() >= 2) return wkList;
+  struct stat Status;
+  if (Split.Names.size() == 1 && ::stat(Split.Names.first().constData(), &Status) == 0 && S_ISDIR(Status.st_mode))
+    return wkList;
+  return wkChecksum;
+}
+
+TListRequest ListRequest(const QByteArrayList& Arguments) {
+  const TArgumentNames Split = SplitArguments(Arguments);
+  TListRequest Request;
+  if (Split.Check) {
+    if (!Split.ChecksumFile || Split.ChecksumFile->isEmpty())
+      throw Exception(QStringLiteral("--check needs the checksum file to check: dulo --check SHA256SUMS"));
+    if (!Split.Names.isEmpty())
+      throw Exception(QStringLiteral("--check takes one checksum file; \"%1\" is one more name")
+                          .arg(ShownBytes(Split.Names.first())));
+    Request.ChecksumFile = NameText(*Split.ChecksumFile);
+    return Request;
+  }
+  for (const QByteArray& Name : Split.Names) Request.Names << NameText(Name);
+  return Request;
+}
 
 TProgramAction RequestedAction(const QByteArrayList& Arguments) {
   for (qsizetype I = 1; I < Arguments.size(); ++I) {
@@ -44,22 +120,8 @@ TProgramAction RequestedAction(const QByteArrayList& Arguments) {
 }
 
 QString FileNameArgument(const QByteArrayList& Arguments) {
-  bool OptionsEnded = false;
-  for (qsizetype I = 1; I < Arguments.size(); ++I) {
-    const QByteArray& Argument = Arguments[I];
-    if (Argument.isEmpty()) continue;
-    if (!OptionsEnded && Argument == OptionsEnd) {
-      OptionsEnded = true;
-      continue;
-    }
-    if (!OptionsEnded && IsOption(Argument)) continue;
-    if (!Argument.isValidUtf8())
-      throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
-                                     "to open it with Ombrisk")
-                          .arg(ShownBytes(Argument)));
-    return QString::fromUtf8(Argument);
-  }
-  return QString();
+  const TArgumentNames Split = SplitArguments(Arguments);
+  return Split.Names.isEmpty() ? QString() : NameText(Split.Names.first());
 }
 
 QString HelpText() {

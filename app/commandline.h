@@ -2,6 +2,7 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 // The program's command line. The first argument that does not begin with "-"
 // is the file; "--" ends the options, so the argument after it is the file
@@ -13,6 +14,22 @@ enum TProgramAction { paRun, paHelp, paVersion };
 // What the arguments ask for: the first of -h/--help and -v/--version before
 // "--" wins; without either, the window runs.
 TProgramAction RequestedAction(const QByteArrayList& Arguments);
+
+// Which window the arguments open: the list window for "--check FILE" (or
+// "-c FILE"), for two or more names, and for one name that is a folder;
+// otherwise the checksum window with the first name. Never raises: the
+// window says what is wrong with its arguments.
+enum TWindowKind { wkChecksum, wkList };
+TWindowKind RequestedWindow(const QByteArrayList& Arguments);
+
+// What the list window opens with: the checksum file to check, or else the
+// names to hash, files and folders as given. Raises an error for a name that
+// is not valid UTF-8, for "--check" without a file or with other names.
+struct TListRequest {
+  QString ChecksumFile;
+  QStringList Names;
+};
+TListRequest ListRequest(const QByteArrayList& Arguments);
 
 // The file named on the command line; empty for none. Raises an error when
 // its name is not valid UTF-8: such a name cannot be shown, edited or stored
