@@ -126,21 +126,29 @@ QString FileNameArgument(const QByteArrayList& Arguments) {
 
 QString HelpText() {
   return QStringLiteral(
-      "Usage: dulo [OPTION]... [FILE]\n"
+      "Usage: dulo [OPTION]... [FILE]...\n"
+      "  or:  dulo --check CHECKSUM-FILE\n"
       "Computes the CRC-32, MD5, SHA-1 and SHA-256 checksums of FILE in a window,\n"
-      "and compares them with the checksum its publisher printed.\n"
+      "and compares them with the checksum its publisher printed. For several files\n"
+      "or a folder, the list window calculates the checksums of every file (folders\n"
+      "read through, symbolic links not followed); with --check it checks every file\n"
+      "a checksum file lists, as sha256sum -c does.\n"
       "\n"
+      "  -c, --check CHECKSUM-FILE\n"
+      "                 check the files CHECKSUM-FILE lists (GNU, BSD or SFV lines,\n"
+      "                 signed or not), read from its folder\n"
       "  -h, --help     show this help and exit\n"
       "  -v, --version  show the version and exit\n"
-      "  --             end of the options: the next argument is FILE, even if it\n"
-      "                 begins with \"-\"\n"
+      "  --             end of the options: the arguments after it are files, even\n"
+      "                 if they begin with \"-\"\n"
       "\n"
-      "FILE is the first argument that does not begin with \"-\"; it goes into the\n"
-      "window's file name box, and Start reads it. Other arguments that begin with\n"
-      "\"-\" are ignored, except Qt's own options (such as -platform NAME or\n"
-      "-style NAME) before \"--\".\n"
+      "One FILE that is not a folder goes into the checksum window's file name box,\n"
+      "and Start reads it. Two or more, or a folder, open the list window, which\n"
+      "starts at once, as a check does. Other arguments that begin with \"-\" are\n"
+      "ignored, except Qt's own options (such as -platform NAME or -style NAME)\n"
+      "before \"--\".\n"
       "\n"
-      "The window's place, the chosen checksums and the file name history are kept\n"
+      "The windows' places, the chosen checksums and the file name history are kept\n"
       "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n");
 }
 

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line. The first argument that does not begin with "-"
-// is the file; "--" ends the options, so the argument after it is the file
-// whatever it begins with. Other arguments that begin with "-" are skipped,
+// The program's command line. Arguments that do not begin with "-" are the
+// names; "--" ends the options, so the arguments after it are names whatever
+// they begin with. "--check FILE" (or "-c FILE", "--check=FILE") names a
+// checksum file to check. Other arguments that begin with "-" are skipped,
 // except the two below. Arguments[0] is the program and is not looked at.
 
 enum TProgramAction { paRun, paHelp, paVersion };
@@ -31,7 +32,7 @@ struct TListRequest {
 };
 TListRequest ListRequest(const QByteArrayList& Arguments);
 
-// The file named on the command line; empty for none. Raises an error when
+// The checksum window's file: the first name on the command line; empty for none. Raises an error when
 // its name is not valid UTF-8: such a name cannot be shown, edited or stored
 // as it is, and the name that runs must be the text the user sees.
 QString FileNameArgument(const QByteArrayList& Arguments);
