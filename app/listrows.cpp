@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include "folderwalk.h"
@@ -65,7 +65,12 @@ TListPlan PlanCheck(const TChecklist& List) {
   TFileIndex Files(Plan.Files);
   // The first row of each file and checksum: a later line that disagrees
   // makes both fail.
-  QHash<QString, size_t> FirstLine;
+  QHash<int64_t, size_t> FirstLine;
+  Rows.Names.reserve(List.Entries.size());
+  Rows.Files.reserve(List.Entries.size());
+  Rows.Kinds.reserve(List.Entries.size());
+  Rows.ExpectedAt.reserve(List.Entries.size());
+  Rows.Failed.reserve(List.Entries.size());
   for (const TChecklistEntry& Entry : List.Entries) {
     const size_t Row = Rows.Count();
     Rows.Names.push_back(Entry.ListedName);
@@ -83,7 +88,7 @@ TListPlan PlanCheck(const TChecklist& List) {
       File = Files.Add(Path, Path, ChecksumBit(TChecksum(Entry.Kind)));
       Rows.Expected += Entry.Digest;
       Rows.Columns |= ChecksumBit(TChecksum(Entry.Kind));
-      const QString Key = QString::number(Entry.Kind) + u'/' + Path;
+      const int64_t Key = int64_t(File) * ChecksumCount + Entry.Kind;
       const auto First = FirstLine.constFind(Key);
       if (First == FirstLine.constEnd()) {
         FirstLine.insert(Key, Row);
@@ -107,11 +112,13 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::
   Rows.Mode = lmHash;
   Rows.Columns = Checksums;
   TFileIndex Files(Plan.Files);
+  // A file named twice, also once relative and once absolute, is read once.
+  const QString Here = QDir::currentPath() + u'/';
   const auto AddRow = [&](const QString& Name, const QString& Skipped) {
     const size_t Row = Rows.Count();
     Rows.Names.push_back(Name);
     if (Skipped.isEmpty()) {
-      Rows.Files.push_back(Files.Add(Name, QFileInfo(Name).absoluteFilePath(), Checksums));
+      Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, Checksums));
     } else {
       Rows.Files.push_back(-1);
       Rows.Notes[Row] = QStringLiteral("Passed over: ") + Skipped;

@@ -127,6 +127,9 @@ class TCalculationHost {
   // Read right after every progress report.
   virtual bool AbortRequested() const = 0;
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
+  // False for a host that shows no status line (one file of many): the run
+  // then spares itself the statistics' text, a cost beside a small file.
+  virtual bool ShowsStatusText() const { return true; }
 };
 
 // One pass over FileName feeding the selected engines, some of them on worker

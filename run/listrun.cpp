@@ -163,9 +163,28 @@ class TListRun::TGate {
     FChanged.notify_all();
   }
 
+  // The readers size the files first, together; each counts itself out,
+  // true for the last, and then waits for the others.
+  void SetSizers(int Sizers) {
+    const std::lock_guard Lock(FLock);
+    FSizersLeft = Sizers;
+  }
+  bool SizerDone() {
+    const std::lock_guard Lock(FLock);
+    FChanged.notify_all();
+    return --FSizersLeft == 0;
+  }
+  // False when the run was asked to stop meanwhile.
+  bool WaitSized(const std::atomic<bool>& Stop) {
+    std::unique_lock Lock(FLock);
+    FChanged.wait(Lock, [&] { return Stop.load(std::memory_order_relaxed) || FSizersLeft == 0; });
+    return FSizersLeft == 0;
+  }
+
  private:
   std::mutex FLock;
   std::condition_variable FChanged;
+  int FSizersLeft = 0;
   int FShared = 0;
   int FAloneWaiting = 0;
   bool FAlone = false;
@@ -177,6 +196,7 @@ class TListRun::TFileHost : public TCalculationHost {
  public:
   explicit TFileHost(TListRun& Run) : FRun(Run) {}
   void SetStatusText(const QString&) override {}
+  bool ShowsStatusText() const override { return false; }
   void SetProgress(int32_t, int64_t Taken, int64_t) override { Add(Taken - FReported); }
   bool AbortRequested() const override { return FRun.AbortRequested(); }
   int64_t Milliseconds() const override { return FRun.Milliseconds(); }
@@ -245,15 +265,24 @@ void TListRun::Execute(TListPlanner Plan, std::vector<std::shared_future<void>> 
       FFileCount.store(int64_t(FFiles.size()), std::memory_order_relaxed);
       FPlanned.store(true, std::memory_order_release);
       if (FOnPlanned) FOnPlanned();
-      SizeFiles();
       const int Readers = std::clamp(FOptions.Readers > 0 ? FOptions.Readers : UsableCPUs(), 1,
                                      std::max(1, int(std::min<size_t>(FFiles.size(), 1024))));
+      // Each reader sizes files until all are sized, then reads them.
+      const auto Work = [this] {
+        SizeFiles();
+        if (FGate->WaitSized(FAbortRequested)) ReadFiles();
+      };
+      FGate->SetSizers(Readers);
       {
-        // Joined however this block is left.
+        // Joined however this block is left; a reader that could not be
+        // started stops the others, which would wait for it.
         std::vector<std::jthread> Helpers;
-        for (int Reader = 1; Reader < Readers && !AbortRequested(); ++Reader)
-          Helpers.emplace_back([this] { ReadFiles(); });
-        ReadFiles();
+        try {
+          for (int Reader = 1; Reader < Readers; ++Reader) Helpers.emplace_back(Work);
+        } catch (...) {
+          Fail(std::current_exception());
+        }
+        Work();
       }
     }
   } catch (...) {
@@ -275,19 +304,23 @@ void TListRun::Fail(std::exception_ptr Error) {
 }
 
 void TListRun::SizeFiles() {
+  // In runs of files, so that readers seldom meet at the counter.
+  constexpr size_t Run = 64;
   int64_t Total = 0;
-  for (size_t File = 0; File < FFiles.size() && !AbortRequested(); ++File) {
-    const TFound Found = Look(FFiles[File].FileName);
-    if (Found.State == fsSized) {
-      FResults->SetSized(File, Found.Size);
-      Total += Found.Size;
-    } else {
-      FResults->SetFailed(File, Found.State, Found.Reason);
-      FFilesDone.fetch_add(1, std::memory_order_relaxed);
+  for (size_t First; !AbortRequested() && (First = FNextSized.fetch_add(Run)) < FFiles.size();) {
+    for (size_t File = First; File < std::min(First + Run, FFiles.size()); ++File) {
+      const TFound Found = Look(FFiles[File].FileName);
+      if (Found.State == fsSized) {
+        FResults->SetSized(File, Found.Size);
+        Total += Found.Size;
+      } else {
+        FResults->SetFailed(File, Found.State, Found.Reason);
+        FFilesDone.fetch_add(1, std::memory_order_relaxed);
+      }
     }
   }
-  FTotal.store(Total, std::memory_order_relaxed);
-  FSized.store(true, std::memory_order_release);
+  FTotal.fetch_add(Total, std::memory_order_relaxed);
+  if (FGate->SizerDone()) FSized.store(true, std::memory_order_release);
 }
 
 bool TListRun::IsLarge(size_t File, TPlacement& Placement) const {
@@ -295,7 +328,7 @@ bool TListRun::IsLarge(size_t File, TPlacement& Placement) const {
   if (FResults->Size(File) < FOptions.LargeFileSize) return false;
   const TAlgorithms Algorithms = AlgorithmsOf(FFiles[File].Checksums);
   const TPlacement Placed =
-      FOptions.Run.Placement.value_or(ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions()));
+      FOptions.Run.Placement ? *FOptions.Run.Placement : ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions());
   for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
     if (IsSelected(Algorithms, TChecksum(Checksum)) && PlacedThread(Placed, TChecksum(Checksum)) > 0) {
       Placement = Placed;

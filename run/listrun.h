@@ -116,8 +116,8 @@ class TListRun {
   };
 
   // Starts the run: it waits for every run in Before to end, then plans,
-  // sizes every file (its state fsSized, or fsMissing / fsUnreadable), and
-  // reads them. OnPlanned and OnEnded are called on the run's thread; they
+  // sizes every file (its state fsSized, or fsMissing / fsUnreadable; the
+  // readers share the sizing), and reads them. OnPlanned and OnEnded are called on the run's thread; they
   // must not call back into this object but to post a notice.
   TListRun(TListPlanner Plan, const TListRunOptions& Options, std::function<void()> OnPlanned,
            std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before = {});
@@ -172,6 +172,7 @@ class TListRun {
   std::vector<TListFile> FFiles;
   std::shared_ptr<TListResults> FResults;
   const std::unique_ptr<TGate> FGate;
+  std::atomic<size_t> FNextSized = 0;
   std::atomic<size_t> FNext = 0;
   std::atomic<int64_t> FFileCount = 0;
   std::atomic<int64_t> FTotal = 0;

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -100,7 +101,13 @@ int KindOf(const TExpectedChecksum& Checksum, bool Blake2File, QString& Algorith
       if (Checksum.NotOffered == QLatin1String(ChecksumName(TChecksum(C)))) Kind = C;
   }
   if (Kind == ckSHA512 && Blake2File) Kind = ckBLAKE2b;
-  Algorithm = Kind >= 0 ? QLatin1String(ChecksumName(TChecksum(Kind))) : Checksum.NotOffered;
+  // One text per algorithm, shared by every entry of a long list.
+  static const std::array<QString, ChecksumCount> Names = [] {
+    std::array<QString, ChecksumCount> Texts;
+    for (int C = ckCRC32; C < ChecksumCount; ++C) Texts[size_t(C)] = QLatin1String(ChecksumName(TChecksum(C)));
+    return Texts;
+  }();
+  Algorithm = Kind >= 0 ? Names[size_t(Kind)] : Checksum.NotOffered;
   return Kind;
 }
 
@@ -130,15 +137,19 @@ TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool
   List.Signature = Signed.Signature;
   // Under a bad signature nothing counts: its lines only name the files to
   // show as failed, read through the armour as they stand.
-  const QString Text = List.Signature.State == ssBad ? *Content : TextOf(Signed.Text).value_or(*Content);
+  const QString Text =
+      List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
   const QSet<QString> DotSlash = ListedWithDotSlash(Text);
   const bool Blake2File = NamesBlake2(ChecksumFileName);
-  for (const TExpectedChecksum& Checksum : ParseChecksumLines(Text)) {
+  const QList<TExpectedChecksum> Lines = ParseChecksumLines(Text);
+  List.Entries.reserve(size_t(Lines.size()));
+  for (const TExpectedChecksum& Checksum : Lines) {
     if (Checksum.ListedName.isEmpty()) continue;
     TChecklistEntry Entry;
     Entry.Kind = KindOf(Checksum, Blake2File, Entry.Algorithm);
     Entry.ListedName = Checksum.ListedName;
-    if (DotSlash.contains(Key(Checksum.Hex, Checksum.ListedName))) Entry.ListedName.prepend(QLatin1String("./"));
+    if (!DotSlash.isEmpty() && DotSlash.contains(Key(Checksum.Hex, Checksum.ListedName)))
+      Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
     List.Entries.push_back(std::move(Entry));
   }
