@@ -16,6 +16,7 @@ namespace {
 class TFileIndex {
  public:
   explicit TFileIndex(std::vector<TListFile>& Files) : FFiles(Files) {}
+  void Reserve(size_t Count) { FIndex.reserve(qsizetype(Count)); }
   int32_t Add(const QString& FileName, const QString& Key, TChecksumSet Checksums) {
     const auto Found = FIndex.constFind(Key);
     if (Found != FIndex.constEnd()) {
@@ -66,11 +67,15 @@ TListPlan PlanCheck(const TChecklist& List) {
   // The first row of each file and checksum: a later line that disagrees
   // makes both fail.
   QHash<int64_t, size_t> FirstLine;
+  FirstLine.reserve(qsizetype(List.Entries.size()));
+  Files.Reserve(List.Entries.size());
+  Plan.Files.reserve(List.Entries.size());
   Rows.Names.reserve(List.Entries.size());
   Rows.Files.reserve(List.Entries.size());
   Rows.Kinds.reserve(List.Entries.size());
   Rows.ExpectedAt.reserve(List.Entries.size());
   Rows.Failed.reserve(List.Entries.size());
+  Rows.Expected.reserve(qsizetype(List.Entries.size()) * 32);
   for (const TChecklistEntry& Entry : List.Entries) {
     const size_t Row = Rows.Count();
     Rows.Names.push_back(Entry.ListedName);

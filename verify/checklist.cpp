@@ -117,6 +117,32 @@ bool NamesBlake2(const QString& ChecksumFileName) {
          Base.contains(QLatin1String("blake2"), Qt::CaseInsensitive);
 }
 
+// The lines of a checksum file, and which of them had "./": the file's bytes
+// and text are gone when this returns, so that a long list does not hold them
+// beside its entries.
+struct TParsedChecksumFile {
+  QList<TExpectedChecksum> Lines;
+  QSet<QString> DotSlash;
+};
+
+std::optional<TParsedChecksumFile> ParseChecksumFile(TChecklist& List, const std::atomic<bool>* Cancelled) {
+  const TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
+  std::optional<QString> Content;
+  if (Bytes.Data) Content = TextOf(*Bytes.Data);
+  if (!Content) {
+    List.Error = QStringLiteral("Cannot read the checksum file \"%1\": %2")
+                     .arg(List.FileName, Bytes.Data ? QStringLiteral("it is not a text file") : Bytes.Error);
+    return std::nullopt;
+  }
+  const TChecksumFileSignature Signed = CheckChecksumFile(List.FileName, *Bytes.Data, Cancelled);
+  List.Signature = Signed.Signature;
+  // Under a bad signature nothing counts: its lines only name the files to
+  // show as failed, read through the armour as they stand.
+  const QString Text =
+      List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
+  return TParsedChecksumFile{ParseChecksumLines(Text), ListedWithDotSlash(Text)};
+}
+
 }  // namespace
 
 TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled) {
@@ -124,38 +150,24 @@ TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool
   List.FileName = ChecksumFileName;
   const QFileInfo Info(ChecksumFileName);
   List.Folder = Info.absolutePath();
-  const QString Shown = Info.fileName();
-  const TBytes Bytes = ReadWhole(ChecksumFileName, MaxChecklistSize, false);
-  std::optional<QString> Content;
-  if (Bytes.Data) Content = TextOf(*Bytes.Data);
-  if (!Content) {
-    List.Error = QStringLiteral("Cannot read the checksum file \"%1\": %2")
-                     .arg(ChecksumFileName, Bytes.Data ? QStringLiteral("it is not a text file") : Bytes.Error);
-    return List;
-  }
-  const TChecksumFileSignature Signed = CheckChecksumFile(ChecksumFileName, *Bytes.Data, Cancelled);
-  List.Signature = Signed.Signature;
-  // Under a bad signature nothing counts: its lines only name the files to
-  // show as failed, read through the armour as they stand.
-  const QString Text =
-      List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
-  const QSet<QString> DotSlash = ListedWithDotSlash(Text);
+  std::optional<TParsedChecksumFile> Parsed = ParseChecksumFile(List, Cancelled);
+  if (!Parsed) return List;
   const bool Blake2File = NamesBlake2(ChecksumFileName);
-  const QList<TExpectedChecksum> Lines = ParseChecksumLines(Text);
-  List.Entries.reserve(size_t(Lines.size()));
-  for (const TExpectedChecksum& Checksum : Lines) {
+  List.Entries.reserve(size_t(Parsed->Lines.size()));
+  for (TExpectedChecksum& Checksum : Parsed->Lines) {
     if (Checksum.ListedName.isEmpty()) continue;
     TChecklistEntry Entry;
     Entry.Kind = KindOf(Checksum, Blake2File, Entry.Algorithm);
-    Entry.ListedName = Checksum.ListedName;
-    if (!DotSlash.isEmpty() && DotSlash.contains(Key(Checksum.Hex, Checksum.ListedName)))
+    Entry.ListedName = std::move(Checksum.ListedName);
+    if (!Parsed->DotSlash.isEmpty() && Parsed->DotSlash.contains(Key(Checksum.Hex, Entry.ListedName)))
       Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
+    Checksum = TExpectedChecksum();  // its texts go as the entries come
     List.Entries.push_back(std::move(Entry));
   }
   if (List.Entries.empty())
     List.Error = QStringLiteral("The checksum file \"%1\" lists no files: it has no line of a checksum and a file name")
-                     .arg(Shown);
+                     .arg(Info.fileName());
   return List;
 }
 
