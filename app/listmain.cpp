@@ -247,6 +247,7 @@ void TListMainForm::StartProcessing() {
         if (!List.Error.isEmpty()) throw Exception(List.Error);
         Planned->Plan = PlanCheck(List);
       } else {
+        if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
         Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
       }
       Planned->Kind = Kind;

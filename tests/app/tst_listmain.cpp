@@ -217,8 +217,9 @@ class TestListMain : public QObject {
     QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(Folder, "sha256sum", {"-c", "SHA256SUMS"})));
     QCOMPARE(QApplication::focusWidget(), Form->FilesView);
 
+    // Enter in the list is the window's default action: Start.
     WriteFileBytes(Folder + "/changed.bin", "changed.bin");
-    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QTest::keyClick(Form->FilesView, Qt::Key_Return);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Column(*Form, Result)[5], "OK");
     QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 8 files: 6 OK, 1 missing, 1 unreadable");
@@ -392,6 +393,9 @@ class TestListMain : public QObject {
     Form->RunOptions.BeforeFile = Held.Hook();
     Form->HashFiles(Names);
     QTRY_VERIFY(Held.Held());
+    // The live status line names the file being read; the progress counts bytes.
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 3 of 4: " + Names[2]);
+    QTRY_COMPARE(Application()->Title(), "50.0%");
     QCOMPARE(QApplication::focusWidget(), Form->StartButton);
     QTest::keyClick(Form.get(), Qt::Key_Escape);
     QTRY_VERIFY(ShownMessageBox());
@@ -504,6 +508,10 @@ class TestListMain : public QObject {
     QVERIFY(WaitIdle(*Again));
     for (QCheckBox* Box : {Again->CRCBox, Again->MD5Box, Again->SHA256Box}) Box->setChecked(false);
     QVERIFY(!Again->StartButton->isEnabled());
+    bool Accepted = false;
+    SendDrop(Again.get(), {FFiles->Write("w", "w"), FFiles->Write("v", "v")}, &Accepted);
+    QVERIFY(WaitIdle(*Again));
+    QCOMPARE(FErrors, QStringList{"Choose at least one checksum to calculate"});
   }
 };
 
