@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -51,6 +52,20 @@ bool IsFolder(const QString& Name) {
   return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
 }
 
+// The checksums the window offers, in the order of their boxes: one line
+// each, its box's caption and its value in the settings store.
+struct TOffered {
+  TChecksum Checksum;
+  const char* Caption;
+  const char* OptionName;
+};
+constexpr TOffered OfferedChecksums[] = {
+    {ckCRC32, "&CRC32", "CRC32"},
+    {ckMD5, "&MD5", "MD5"},
+    {ckSHA1, "&SHA-1", "SHA"},
+    {ckSHA256, "SHA-&256", "SHA256"},
+};
+
 TMark MarkOf(TSignatureSeverity Severity) {
   switch (Severity) {
     case svGood: return mkGood;
@@ -65,13 +80,14 @@ TMark MarkOf(TSignatureSeverity Severity) {
 
 TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::ListMainForm::setupUi(this);
+  MakeChecksumBoxes();
   FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
   SetAnchors(FilesView, akLeft | akTop | akRight | akBottom);
   SetAnchors(SignatureLabel, akLeft | akTop | akRight);
   SetAnchors(SaveButton, akTop | akRight);
-  const QList<QWidget*> TabOrder{CRCBox,    MD5Box,      SHABox,      SHA256Box, SaveButton,
-                                 FilesView, StartButton, CloseButton, AboutLabel};
+  QList<QWidget*> TabOrder(ChecksumBoxes.begin(), ChecksumBoxes.end());
+  TabOrder << SaveButton << FilesView << StartButton << CloseButton << AboutLabel;
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   Model = new TListModel(this);
@@ -105,8 +121,8 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   SaveButton->setToolTip(QStringLiteral("Save the files' checksums as a checksum file that others can check"));
   setAcceptDrops(true);
 
-  for (const TChecksumRow& Row : ChecksumRows())
-    connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Box = Row.Box](bool) { CRCBoxClick(Box); }));
+  for (QCheckBox* Each : ChecksumBoxes)
+    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { CRCBoxClick(Each); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
   FRunTimer = new QTimer(this);
   FRunTimer->setInterval(FollowInterval);
@@ -120,17 +136,32 @@ TListMainForm::~TListMainForm() {
   FAbandonedRuns.clear();
 }
 
-QList<TListMainForm::TChecksumRow> TListMainForm::ChecksumRows() const {
-  return {{ckCRC32, CRCBox, QStringLiteral("CRC32")},
-          {ckMD5, MD5Box, QStringLiteral("MD5")},
-          {ckSHA1, SHABox, QStringLiteral("SHA")},
-          {ckSHA256, SHA256Box, QStringLiteral("SHA256")}};
+void TListMainForm::MakeChecksumBoxes() {
+  // In a row at the top of the panel, in the design's pixels; FitLayoutToFont
+  // sizes them to their captions.
+  for (const TOffered& Offered : OfferedChecksums) {
+    auto* Each = new QCheckBox(QString::fromUtf8(Offered.Caption), MainPanel);
+    Each->setObjectName(QString::fromLatin1(Offered.OptionName) + QStringLiteral("Box"));
+    Each->setGeometry(8, 8, 60, 17);
+    Each->setChecked(true);
+    ChecksumBoxes << Each;
+  }
+  CRCBox = Box(ckCRC32);
+  MD5Box = Box(ckMD5);
+  SHABox = Box(ckSHA1);
+  SHA256Box = Box(ckSHA256);
+}
+
+QCheckBox* TListMainForm::Box(TChecksum Checksum) const {
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    if (OfferedChecksums[I].Checksum == Checksum) return ChecksumBoxes[I];
+  return nullptr;
 }
 
 TChecksumSet TListMainForm::SelectedChecksums() const {
   TChecksumSet Selected = 0;
-  for (const TChecksumRow& Row : ChecksumRows())
-    if (Row.Box->isChecked()) Selected |= ChecksumBit(Row.Checksum);
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    if (ChecksumBoxes[I]->isChecked()) Selected |= ChecksumBit(OfferedChecksums[I].Checksum);
   return Selected;
 }
 
@@ -138,11 +169,10 @@ void TListMainForm::FitLayoutToFont() {
   // In the design's pixels: FormCreate scales the layout to the font. The
   // boxes stand side by side, each as wide as its caption.
   constexpr int Gap = 8;
-  int X = CRCBox->x();
-  for (const TChecksumRow& Row : ChecksumRows()) {
-    Row.Box->setGeometry(X, Row.Box->y(), std::max(Row.Box->width(), DesignPixels(Row.Box->sizeHint().width())),
-                         Row.Box->height());
-    X += Row.Box->width() + Gap;
+  int X = Gap;
+  for (QCheckBox* Each : ChecksumBoxes) {
+    Each->setGeometry(X, Each->y(), std::max(Each->width(), DesignPixels(Each->sizeHint().width())), Each->height());
+    X += Each->width() + Gap;
   }
   const int SaveWidth = std::max(SaveButton->width(), DesignPixels(SaveButton->sizeHint().width()));
   const int Grow = std::max(0, X + SaveWidth + Gap - MainPanel->width());
@@ -185,13 +215,16 @@ QString TListMainForm::GetProgramKey() { return QStringLiteral("dulo\\List"); }
 
 void TListMainForm::SaveSettings(TRegistry& Store) {
   TUtilMainForm::SaveSettings(Store);
-  for (const TChecksumRow& Row : ChecksumRows()) Store.WriteInteger(Row.OptionName, Row.Box->isChecked() ? 1 : 0);
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    Store.WriteInteger(QLatin1String(OfferedChecksums[I].OptionName), ChecksumBoxes[I]->isChecked() ? 1 : 0);
 }
 
 void TListMainForm::LoadSettings(TRegistry& Store) {
   TUtilMainForm::LoadSettings(Store);
-  for (const TChecksumRow& Row : ChecksumRows())
-    if (Store.ValueExists(Row.OptionName)) Row.Box->setChecked(Store.ReadInteger(Row.OptionName) != 0);
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I) {
+    const QString Name = QLatin1String(OfferedChecksums[I].OptionName);
+    if (Store.ValueExists(Name)) ChecksumBoxes[I]->setChecked(Store.ReadInteger(Name) != 0);
+  }
 }
 
 void TListMainForm::CRCBoxClick(QObject* /*Sender*/) { UpdateControls(); }
@@ -202,10 +235,10 @@ void TListMainForm::UpdateControls() {
   if (Processing()) return;
   // A check reads each file with the checksum its line gives.
   const bool Checking = FSource.Kind == skCheck;
-  for (const TChecksumRow& Row : ChecksumRows()) {
-    Row.Box->setEnabled(!Checking);
-    Row.Box->setToolTip(Checking ? QStringLiteral("A check uses the checksum each line of the checksum file gives")
-                                 : QString());
+  for (QCheckBox* Each : ChecksumBoxes) {
+    Each->setEnabled(!Checking);
+    Each->setToolTip(Checking ? QStringLiteral("A check uses the checksum each line of the checksum file gives")
+                              : QString());
   }
   SaveButton->setEnabled(Mode() == lmHash && !Model->SavableChecksums().isEmpty());
   StartButton->setEnabled(FSource.Kind != skNone && (Checking || SelectedChecksums() != 0));

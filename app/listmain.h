@@ -10,6 +10,7 @@
 #include "ui_listmain.h"
 #include "utilmain.h"
 
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QTimer;
@@ -27,6 +28,13 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   // Waits for the threads of every run still blocked in a read.
   ~TListMainForm() override;
 
+  // The checksums' boxes, from the table of those the window offers, in
+  // its order; the four named ones for short.
+  QList<QCheckBox*> ChecksumBoxes;
+  QCheckBox* CRCBox;
+  QCheckBox* MD5Box;
+  QCheckBox* SHABox;
+  QCheckBox* SHA256Box;
   // Made on the first save.
   QFileDialog* SaveDialog = nullptr;
   TListModel* Model;
@@ -83,13 +91,9 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
     TListPlan Plan;
     TSourceKind Kind = skNone;
   };
-  struct TChecksumRow {
-    TChecksum Checksum;
-    QCheckBox* Box;
-    QString OptionName;
-  };
-  QList<TChecksumRow> ChecksumRows() const;
+  QCheckBox* Box(TChecksum Checksum) const;
   TChecksumSet SelectedChecksums() const;
+  void MakeChecksumBoxes();
 
   void Start(const TSource& Source);
   void FitLayoutToFont();

@@ -489,6 +489,31 @@ class TestListMain : public QObject {
     QCOMPARE(Form->Model->rowCount(), 1);
   }
 
+  // Each box as wide as its caption, side by side and clear of Save, at
+  // any font; the window's smallest size keeps them so.
+  void layoutFitsTheFont_data() {
+    QTest::addColumn<int>("points");
+    for (const int Points : {8, 12, 16}) QTest::addRow("%d pt", Points) << Points;
+  }
+  void layoutFitsTheFont() {
+    QFETCH(int, points);
+    UseDesignFont(points);
+    const auto Back = qScopeGuard([] { UseDesignFont(); });
+    TFormPtr Form = CreateForm();
+    Form->resize(Form->minimumSize());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QList<QWidget*> Row(Form->ChecksumBoxes.begin(), Form->ChecksumBoxes.end());
+    Row << Form->SaveButton;
+    for (qsizetype I = 0; I < Row.size(); ++I) {
+      QWidget* Each = Row[I];
+      QVERIFY2(Each->width() >= Each->sizeHint().width(), qPrintable(Each->objectName()));
+      QVERIFY(Form->MainPanel->rect().contains(Each->geometry()));
+      if (I > 0) QVERIFY2(Row[I - 1]->geometry().right() < Each->x(), qPrintable(Each->objectName()));
+    }
+    QVERIFY(Form->SignatureLabel->geometry().bottom() < Form->FilesView->y());
+  }
+
   // The list window's boxes are its own, apart from the checksum window's.
   void settingsOfItsOwn() {
     {
