@@ -21,7 +21,7 @@ done
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_list bench_engines
+cmake --build --preset bench --target bench_list bench_engines >&2
 bin=$PWD/build/bench/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-list-bench.XXXXXX")
@@ -126,7 +126,7 @@ for folder, title in (("small", "10,000 files of 1 to 64 KiB"), ("large", "16 fi
             print(f"| {label} | {wall[p + name]:.3f} | {low:.3f} - {high:.3f} | {cpu[p + name]:.3f} | "
                   f"{wall[p + name] / base:.2f} |")
         limit = max(data / sha256 / n, wall[p + "read"])
-        print(f"| limit: the SHA-256 work spread over {n} CPUs, or reading alone spread so | {limit:.3f} | | | "
+        print(f"| limit: the SHA-256 work spread over {n} CPUs, or the reading alone | {limit:.3f} | | | "
               f"{limit / base:.2f} |")
         print()
         if key == "two":
