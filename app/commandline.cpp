@@ -1,6 +1,9 @@
 #include "commandline.h"
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
+#include <optional>
 
 #include "exceptions.h"
 #include "versioninfo.h"
@@ -31,7 +34,80 @@ QString ShownBytes(const QByteArray& Name) {
   return Shown;
 }
 
+QString NameText(const QByteArray& Name) {
+  if (!Name.isValidUtf8())
+    throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
+                                   "to open it with Ombrisk")
+                        .arg(ShownBytes(Name)));
+  return QString::fromUtf8(Name);
+}
+
+bool IsCheckOption(const QByteArray& Argument) { return Argument == "--check" || Argument == "-c"; }
+
+// The names and the checksum file of the arguments, as bytes.
+struct TArgumentNames {
+  bool Check = false;
+  std::optional<QByteArray> ChecksumFile;
+  QByteArrayList Names;
+};
+
+TArgumentNames SplitArguments(const QByteArrayList& Arguments) {
+  TArgumentNames Split;
+  bool OptionsEnded = false;
+  bool FileFollows = false;  // after --check
+  for (qsizetype I = 1; I < Arguments.size(); ++I) {
+    const QByteArray& Argument = Arguments[I];
+    if (Argument.isEmpty()) continue;
+    if (!OptionsEnded && Argument == OptionsEnd) {
+      OptionsEnded = true;
+      continue;
+    }
+    if (!OptionsEnded && IsCheckOption(Argument)) {
+      Split.Check = FileFollows = true;
+      continue;
+    }
+    if (!OptionsEnded && Argument.startsWith("--check=")) {
+      Split.Check = true;
+      Split.ChecksumFile = Argument.mid(8);
+      continue;
+    }
+    if (!OptionsEnded && IsOption(Argument)) continue;
+    if (FileFollows && !Split.ChecksumFile) {
+      Split.ChecksumFile = Argument;
+      FileFollows = false;
+      continue;
+    }
+    Split.Names << Argument;
+  }
+  return Split;
+}
+
 }  // namespace
+
+TWindowKind RequestedWindow(const QByteArrayList& Arguments) {
+  const TArgumentNames Split = SplitArguments(Arguments);
+  if (Split.Check || Split.Names.size() >= 2) return wkList;
+  struct stat Status;
+  if (Split.Names.size() == 1 && ::stat(Split.Names.first().constData(), &Status) == 0 && S_ISDIR(Status.st_mode))
+    return wkList;
+  return wkChecksum;
+}
+
+TListRequest ListRequest(const QByteArrayList& Arguments) {
+  const TArgumentNames Split = SplitArguments(Arguments);
+  TListRequest Request;
+  if (Split.Check) {
+    if (!Split.ChecksumFile || Split.ChecksumFile->isEmpty())
+      throw Exception(QStringLiteral("--check needs the checksum file to check: dulo --check SHA256SUMS"));
+    if (!Split.Names.isEmpty())
+      throw Exception(QStringLiteral("--check takes one checksum file; \"%1\" is one more name")
+                          .arg(ShownBytes(Split.Names.first())));
+    Request.ChecksumFile = NameText(*Split.ChecksumFile);
+    return Request;
+  }
+  for (const QByteArray& Name : Split.Names) Request.Names << NameText(Name);
+  return Request;
+}
 
 TProgramAction RequestedAction(const QByteArrayList& Arguments) {
   for (qsizetype I = 1; I < Arguments.size(); ++I) {
@@ -44,41 +120,35 @@ TProgramAction RequestedAction(const QByteArrayList& Arguments) {
 }
 
 QString FileNameArgument(const QByteArrayList& Arguments) {
-  bool OptionsEnded = false;
-  for (qsizetype I = 1; I < Arguments.size(); ++I) {
-    const QByteArray& Argument = Arguments[I];
-    if (Argument.isEmpty()) continue;
-    if (!OptionsEnded && Argument == OptionsEnd) {
-      OptionsEnded = true;
-      continue;
-    }
-    if (!OptionsEnded && IsOption(Argument)) continue;
-    if (!Argument.isValidUtf8())
-      throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
-                                     "to open it with Ombrisk")
-                          .arg(ShownBytes(Argument)));
-    return QString::fromUtf8(Argument);
-  }
-  return QString();
+  const TArgumentNames Split = SplitArguments(Arguments);
+  return Split.Names.isEmpty() ? QString() : NameText(Split.Names.first());
 }
 
 QString HelpText() {
   return QStringLiteral(
-      "Usage: dulo [OPTION]... [FILE]\n"
+      "Usage: dulo [OPTION]... [FILE]...\n"
+      "  or:  dulo --check CHECKSUM-FILE\n"
       "Computes the CRC-32, MD5, SHA-1 and SHA-256 checksums of FILE in a window,\n"
-      "and compares them with the checksum its publisher printed.\n"
+      "and compares them with the checksum its publisher printed. For several files\n"
+      "or a folder, the list window calculates the checksums of every file (folders\n"
+      "read through, symbolic links not followed); with --check it checks every file\n"
+      "a checksum file lists, as sha256sum -c does.\n"
       "\n"
+      "  -c, --check CHECKSUM-FILE\n"
+      "                 check the files CHECKSUM-FILE lists (GNU, BSD or SFV lines,\n"
+      "                 signed or not), read from its folder\n"
       "  -h, --help     show this help and exit\n"
       "  -v, --version  show the version and exit\n"
-      "  --             end of the options: the next argument is FILE, even if it\n"
-      "                 begins with \"-\"\n"
+      "  --             end of the options: the arguments after it are files, even\n"
+      "                 if they begin with \"-\"\n"
       "\n"
-      "FILE is the first argument that does not begin with \"-\"; it goes into the\n"
-      "window's file name box, and Start reads it. Other arguments that begin with\n"
-      "\"-\" are ignored, except Qt's own options (such as -platform NAME or\n"
-      "-style NAME) before \"--\".\n"
+      "One FILE that is not a folder goes into the checksum window's file name box,\n"
+      "and Start reads it. Two or more, or a folder, open the list window, which\n"
+      "starts at once, as a check does. Other arguments that begin with \"-\" are\n"
+      "ignored, except Qt's own options (such as -platform NAME or -style NAME)\n"
+      "before \"--\".\n"
       "\n"
-      "The window's place, the chosen checksums and the file name history are kept\n"
+      "The windows' places, the chosen checksums and the file name history are kept\n"
       "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n");
 }
 

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "dulomain.h"
+#include "listmain.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlar.ombrisk"));
   QApplication::setWindowIcon(WindowIcon());
   App.SetTitle(Title);
-  App.CreateForm<TDuloMainForm>();
+  // Many names, a folder or a checksum file to check: the list window.
+  if (RequestedWindow(App.Arguments()) == wkList)
+    App.CreateForm<TListMainForm>();
+  else
+    App.CreateForm<TDuloMainForm>();
   return App.Run();
 }

@@ -43,6 +43,10 @@ void CollectInCreationOrder(QWidget* Control, QList<QWidget*>& Controls) {
   }
 }
 
+// The main window's title once it was created: the program's with its
+// version, which a program's other windows show too.
+QString MainWindowTitle;
+
 }  // namespace
 
 // Sees the access-key events that Qt's shortcut map sends to the window's
@@ -99,8 +103,11 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
 }
 
 void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
-  Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
-  setWindowTitle(Application()->Title());
+  if (IsMainWindow()) {
+    Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
+    MainWindowTitle = Application()->Title();
+  }
+  setWindowTitle(IsMainWindow() ? Application()->Title() : MainWindowTitle);
 
   const TLayoutScale Scale = LayoutScale();
   ScaleBy(Scale.Multiplier, Scale.Divisor);
@@ -173,6 +180,17 @@ int TUtilMainForm::DesignPixels(int Pixels) const {
   return int((int64_t(Pixels) * Scale.Divisor + Scale.Multiplier - 1) / Scale.Multiplier);
 }
 
+bool TUtilMainForm::IsMainWindow() const { return Application()->MainForm() == this; }
+
+QString TUtilMainForm::Title() const { return IsMainWindow() ? Application()->Title() : windowTitle(); }
+
+void TUtilMainForm::SetTitle(const QString& Title) {
+  if (IsMainWindow())
+    Application()->SetTitle(Title);
+  else
+    setWindowTitle(Title);
+}
+
 QString TUtilMainForm::SettingsKey() { return QStringLiteral("\\Software\\Quenlar\\") + GetProgramKey(); }
 
 void TUtilMainForm::CloseButtonClick(QObject* /*Sender*/) { close(); }
@@ -220,7 +238,7 @@ bool TUtilMainForm::SetProgress(int32_t Value) {
   FProgress = Value;
   StatusBar->Invalidate();
   if (FProcessing) StatusBar->SetPanelValue(ProgressPanel, Value < 0 ? std::nullopt : std::optional(Value / 10.0));
-  Application()->SetTitle(PercentText(Value));
+  SetTitle(PercentText(Value));
   return true;
 }
 
@@ -228,7 +246,7 @@ void TUtilMainForm::BeginProcessing() {
   FFocusBeforeJob = focusWidget();
   StatusBar->SetPanelStyle(ProgressPanel, psOwnerDraw);
   FSavedStartCaption = StartButton->text();
-  FSavedTitle = Application()->Title();
+  FSavedTitle = Title();
   StartButton->setText(QStringLiteral("Abort"));
   EnableControls(false);
   // Space or Enter asks to abort: nothing else could take the keys now.
@@ -242,8 +260,11 @@ void TUtilMainForm::EndProcessing() {
   StatusBar->SetPanelStyle(ProgressPanel, psText);
   StatusBar->SetPanelValue(ProgressPanel, std::nullopt);
   StartButton->setText(FSavedStartCaption);
-  Application()->SetTitle(FSavedTitle);
+  SetTitle(FSavedTitle);
   EnableControls(true);
+  for (const QPointer<QWidget>& Control : FDisabledForJob)
+    if (Control) Control->setEnabled(true);
+  FDisabledForJob.clear();
   FProcessing = false;
   if (FFocusBeforeJob && FFocusBeforeJob->isEnabled() && FFocusBeforeJob->window() == this)
     FFocusBeforeJob->setFocus(Qt::OtherFocusReason);
@@ -255,6 +276,15 @@ void TUtilMainForm::EnableControls(bool Enable) {
     auto* Control = qobject_cast<QWidget*>(Child);
     if (Control && !Control->isWindow() && Control != StartButton) Control->setEnabled(Enable);
   }
+}
+
+void TUtilMainForm::KeepUsableWhileBusy(QWidget* Panel, const QList<QWidget*>& Kept) {
+  Panel->setEnabled(true);
+  for (QWidget* Control : Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!Kept.contains(Control) && !Control->testAttribute(Qt::WA_Disabled)) {
+      Control->setEnabled(false);
+      FDisabledForJob.append(Control);
+    }
 }
 
 void TUtilMainForm::StartButtonClick(QObject* /*Sender*/) {
@@ -369,5 +399,8 @@ void TUtilMainForm::AboutLabelMouseMove(QObject* /*Sender*/, Qt::KeyboardModifie
 
 void TUtilMainForm::AboutLabelClick(QObject* /*Sender*/) {
   AboutLabel->Leave();
-  ShellOpen(AboutAddress + QStringLiteral("?prod=") + GetProgramKey() + QStringLiteral("&ver=") + GetVersionText(true));
+  // A program's other windows keep their settings below its key: the
+  // program is the key's first part.
+  const QString Product = GetProgramKey().section(QLatin1Char('\\'), 0, 0);
+  ShellOpen(AboutAddress + QStringLiteral("?prod=") + Product + QStringLiteral("&ver=") + GetVersionText(true));
 }

@@ -62,6 +62,11 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   void BeginProcessing();
   void EndProcessing();
   void EnableControls(bool Enable);
+  // Called while busy: Panel, which EnableControls disabled, is enabled
+  // again and its own controls but Kept are disabled one by one, so that
+  // Kept stay usable during the job. EndProcessing enables again only those
+  // that this disabled.
+  void KeepUsableWhileBusy(QWidget* Panel, const QList<QWidget*>& Kept);
 
   // The history lists of combo boxes (see history.h).
   void LoadHistory(TRegistry& Store, QComboBox* Box);
@@ -70,6 +75,13 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
 
   bool Processing() const { return FProcessing; }
   int32_t Progress() const { return FProgress; }
+
+  // The application's main window shows the application's title (the task
+  // bar shows it); a program's other windows show titles of their own, the
+  // progress of their own jobs among them.
+  bool IsMainWindow() const;
+  QString Title() const;
+  void SetTitle(const QString& Title);
 
   // The settings key of this program, from the per-user root.
   QString SettingsKey();
@@ -116,6 +128,7 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   bool FProcessing = false;
   int FJobs = 0;  // busy periods so far: which job a question is about
   QPointer<QWidget> FFocusBeforeJob;
+  QList<QPointer<QWidget>> FDisabledForJob;  // by KeepUsableWhileBusy
   QPointer<QMessageBox> FAbortQuestion;
   QString FSavedTitle;
   QString FSavedStartCaption;

@@ -252,8 +252,10 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
     TFileStream File(FileName);
     FullName = File.FileName();
     Engines = StartEngines(Algorithms, FullName);
+    // Asked only when not given: a run over many small files gives it, and
+    // each question costs a system call and a CPUID, which traps in a VM.
     const TPlacement Placement =
-        Options.Placement.value_or(ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions()));
+        Options.Placement ? *Options.Placement : ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions());
     const std::optional<int64_t> Processed = FeedEngines(File, Engines, Placement, Options, Host);
     if (!Processed) {
       Host.SetStatusText(AbortedText);
@@ -262,7 +264,7 @@ std::optional<TChecksumTexts> Run(const QString& FileName, const TAlgorithms& Al
     Total = *Processed;
   }
   const TChecksumTexts Texts = ResultTexts(Engines, FullName);
-  Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
+  if (Host.ShowsStatusText()) Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
   return Texts;
 }
 

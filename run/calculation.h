@@ -131,6 +131,9 @@ class TCalculationHost {
   // is valid only during the call.
   virtual void PieceRead(const unsigned char* /*Data*/, uint32_t /*Len*/) {}
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
+  // False for a host that shows no status line (one file of many): the run
+  // then spares itself the statistics' text, a cost beside a small file.
+  virtual bool ShowsStatusText() const { return true; }
 };
 
 // One pass over FileName feeding the selected engines, some of them on worker

@@ -1,10 +1,13 @@
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 #include "application.h"
+#include "commandline.h"
 #include "dulomain.h"
+#include "exceptions.h"
 #include "registry.h"
 #include "testwindows.h"
 
@@ -23,6 +26,47 @@ class TestCommandLine : public QObject {
  private slots:
   void init() { FEnvironment.Begin(); }
   void cleanup() { FEnvironment.End(); }
+
+  // Which window the arguments open, and what the list window takes of
+  // them; Expected is the checksum file, "hash:" and the names, or the
+  // error's beginning.
+  void listWindowArguments_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("expected");
+    const QByteArray Folder = QFile::encodeName(QDir::tempPath());
+    QTest::newRow("one file") << QByteArrayList{"a.iso"} << int(wkChecksum) << "hash:a.iso";
+    QTest::newRow("nothing") << QByteArrayList{} << int(wkChecksum) << "hash:";
+    QTest::newRow("options around one file") << QByteArrayList{"-x", "a.iso", "-y"} << int(wkChecksum) << "hash:a.iso";
+    QTest::newRow("two files") << QByteArrayList{"a.iso", "-x", "b.iso"} << int(wkList) << "hash:a.iso|b.iso";
+    QTest::newRow("a folder") << QByteArrayList{Folder} << int(wkList) << "hash:" + QDir::tempPath();
+    QTest::newRow("after --") << QByteArrayList{"--", "-a", "--check"} << int(wkList) << "hash:-a|--check";
+    QTest::newRow("--check") << QByteArrayList{"--check", "SHA256SUMS"} << int(wkList) << "SHA256SUMS";
+    QTest::newRow("-c") << QByteArrayList{"-c", "SHA256SUMS"} << int(wkList) << "SHA256SUMS";
+    QTest::newRow("--check=") << QByteArrayList{"--check=my SUMS"} << int(wkList) << "my SUMS";
+    QTest::newRow("--check --") << QByteArrayList{"--check", "--", "-SUMS"} << int(wkList) << "-SUMS";
+    QTest::newRow("--check alone") << QByteArrayList{"--check"} << int(wkList)
+                                   << "error:--check needs the checksum file to check";
+    QTest::newRow("--check and more") << QByteArrayList{"--check", "SUMS", "x"} << int(wkList)
+                                      << "error:--check takes one checksum file; \"x\" is one more name";
+    QTest::newRow("not UTF-8") << QByteArrayList{"a", "b\xff"} << int(wkList)
+                               << "error:The file name \"b\\xFF\" on the command line is not valid UTF-8";
+  }
+  void listWindowArguments() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(int, window);
+    QFETCH(QString, expected);
+    arguments.prepend("dulo");
+    QCOMPARE(int(RequestedWindow(arguments)), window);
+    QString Got;
+    try {
+      const TListRequest Request = ListRequest(arguments);
+      Got = Request.ChecksumFile.isEmpty() ? "hash:" + Request.Names.join('|') : Request.ChecksumFile;
+    } catch (const Exception& Error) {
+      Got = "error:" + Error.Message();
+    }
+    QVERIFY2(Got.startsWith(expected), qPrintable(Got));
+  }
 
   void fileNameFromTheArguments() {
     {

@@ -40,7 +40,8 @@ class TTestForm : public TUtilMainForm {
   QComboBox* HistoryBox = new QComboBox(this);
 
   TTestForm() { HistoryBox->setEditable(true); }
-  QString GetProgramKey() override { return QStringLiteral("utiltest"); }
+  QString ProgramKey = QStringLiteral("utiltest");
+  QString GetProgramKey() override { return ProgramKey; }
   void FormCreate(QObject* Sender) override {
     TUtilMainForm::FormCreate(Sender);
     DerivedCreationRan = true;
@@ -514,6 +515,50 @@ class TestUtilMain : public QObject {
     }
     QCOMPARE(Image, Before);
     Form->EndProcessing();
+  }
+
+  // A panel's control kept usable during a job; the others are disabled
+  // for the job and only those enabled before come back.
+  void controlsKeptUsableWhileBusy() {
+    TFormPtr Form = CreateForm();
+    auto* Panel = new QWidget(Form.get());
+    auto* Kept = new QPushButton(Panel);
+    auto* Other = new QPushButton(Panel);
+    auto* Off = new QPushButton(Panel);
+    Off->setEnabled(false);
+    Form->KeepRunning = true;
+    Form->StartButton->click();
+    Form->KeepUsableWhileBusy(Panel, {Kept});
+    QVERIFY(Panel->isEnabled() && Kept->isEnabled() && !Other->isEnabled() && !Off->isEnabled());
+    QVERIFY(!Form->CloseButton->isEnabled());
+    Form->Finish();
+    QVERIFY(Kept->isEnabled() && Other->isEnabled() && !Off->isEnabled());
+  }
+
+  // A second window of the program keeps the application's title as the main
+  // window shows it, and shows its own job's progress in its own title; its
+  // about link names the program, whose key its own begins with.
+  void otherWindowsOfTheProgram() {
+    TFormPtr Main = CreateForm();
+    const QString Title = Application()->Title();
+    TFormPtr Second(Application()->CreateForm<TTestForm>());
+    Second->ProgramKey = QStringLiteral("utiltest\\Second");
+    Second->KeepRunning = true;
+    QCOMPARE(Application()->Title(), Title);
+    QCOMPARE(Second->windowTitle(), Title);
+    QVERIFY(!Second->IsMainWindow() && Main->IsMainWindow());
+    Second->StartButton->click();
+    Second->SetProgress(453);
+    QCOMPARE(Second->windowTitle(), "45.3%");
+    QCOMPARE(Application()->Title(), Title);
+    Second->Finish();
+    QCOMPARE(Second->windowTitle(), Title);
+    Second->show();
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler("https", &Catcher, "Open");
+    QTest::mouseClick(Second->AboutLabel, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(Catcher.Urls.value(0).query(), Versioned("prod=utiltest&ver=1.0.0", "prod=utiltest&ver="));
   }
 
   void aboutLinkOpensTheMakersPage() {

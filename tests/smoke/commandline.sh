@@ -3,8 +3,10 @@
 #   out  - prints EXPECTED (its first line) and exits 0, also without any display
 #   name - opens the window with EXPECTED in the file name box
 #   box  - opens the window after an error box, with EXPECTED in the name box
+#   list - opens the list window, whose rows copied (Ctrl+A, Ctrl+C) are what
+#          the command EXPECTED prints; listbox - the same after an error box
 # The window cases run in Xvfb; the name box is read through the clipboard
-# (Alt+F focuses it). The first window also shows the window's identity: its
+# (Alt+F focuses it), the list window's rows likewise. The first window also shows the window's identity: its
 # class is the desktop entry's StartupWMClass, and it has an icon.
 # Usage: commandline.sh DULO_EXECUTABLE DESKTOP_ENTRY
 set -euo pipefail
@@ -31,7 +33,7 @@ for tool in Xvfb xdotool xclip xprop; do
   command -v "$tool" >/dev/null || { echo "commandline: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
-usage="Usage: dulo [OPTION]... [FILE]"
+usage="Usage: dulo [OPTION]... [FILE]..."
 version="Ombrisk 1.0.0 (build 3)"
 # kind|expected|arguments..., fields split at "|", escapes as printf %b reads them.
 cases=(
@@ -44,20 +46,31 @@ cases=(
   "out|$usage|-h|-v"
   "name|file.bin|-x|file.bin"
   "name|/a folder/disk image.iso|/a folder/disk image.iso"
-  "name|a.bin|a.bin|b.bin"
+  "list|sha256sum a.bin b.bin|a.bin|b.bin"
+  "list|sha256sum -c SUMS|--check|SUMS"
+  "list|sha256sum -c SUMS|-c|SUMS"
+  "list|sha256sum folder/x|folder"
+  "list|sha256sum -- -platform ./small|--|-platform|./small"
+  "listbox|printf ''|--check"
   "name|c.bin||c.bin"
   "name||-x"
   "name|-name.bin|--|-name.bin"
   "name|--help|--|--help"
   "name|-v|--|-v"
   "name|-reverse|--|-reverse"
-  "name|-platform|--|-platform|./small"
   "name|file.bin|-platform|xcb|file.bin"
   "box||bad\\xff\\xfename"
 )
 
 cd "$work"
 printf 'x' > file.bin
+printf 'a' > a.bin
+printf 'b' > b.bin
+printf 's' > small
+mkdir folder
+printf 'f' > folder/x
+sha256sum file.bin a.bin > SUMS
+printf 'changed' > a.bin
 printf 'x' > "$(printf 'bad\xff\xfename')"  # it exists: the box must not say it is missing
 
 # Without a display: an application object would abort here.
@@ -114,12 +127,17 @@ run_window() {
   "$exe" "$@" >app.log 2>&1 &
   app_pid=$!
   local window
-  if [ "$kind" = box ]; then
+  if [ "$kind" = box ] || [ "$kind" = listbox ]; then
     window=$(shown_window DIALOG) || { fail "$label: no error box appeared: $(head -n 3 app.log)"; finish_app; return; }
     xdotool windowfocus --sync "$window" key Return
   fi
   window=$(shown_window NORMAL) || { fail "$label: no window appeared: $(head -n 3 app.log)"; finish_app; return; }
   [ "$checked_identity" = 1 ] || check_identity "$window"
+  if [ "$kind" = list ] || [ "$kind" = listbox ]; then
+    check_list "$window" "$expected" "$label"
+    finish_app
+    return
+  fi
   # A marker after the text tells an empty box from keys that went nowhere.
   printf 'unchanged' | xclip -i -selection clipboard
   xdotool windowfocus --sync "$window" key alt+f End type Z
@@ -132,6 +150,23 @@ run_window() {
   done
   [ "$copied" = "${expected}Z" ] || fail "$label: the name box holds '${copied%Z}', not '$expected'"
   finish_app
+}
+
+# The list has the focus once its run is done: Ctrl+A and Ctrl+C copy its
+# rows, tried until the run has ended and the clipboard holds them.
+check_list() {
+  local window=$1 command=$2 label=$3 want copied=
+  want=$(eval "$command" 2>/dev/null || true)
+  for _ in $(seq 50); do
+    printf 'unchanged' | xclip -i -selection clipboard
+    xdotool windowfocus --sync "$window" key ctrl+a ctrl+c
+    sleep 0.1
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" != unchanged ] && break
+    [ -z "$want" ] && break
+  done
+  [ "$copied" = unchanged ] && copied=
+  [ "$copied" = "$want" ] || fail "$label: the list copied '$copied', not what $command prints: '$want'"
 }
 
 finish_app() {
@@ -149,7 +184,7 @@ for row in "${cases[@]}"; do
   label="dulo ${fields[*]:2}"
   case "$kind" in
     out) run_out "$expected" "$label" "${args[@]}" ;;
-    name | box)
+    name | box | list | listbox)
       [ -n "$xvfb_pid" ] || start_xvfb
       run_window "$kind" "$expected" "$label" "${args[@]}"
       ;;

@@ -1,0 +1,597 @@
+#include "listmain.h"
+
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include "application.h"
+#include "commandline.h"
+#include "contrast.h"
+#include "listmodel.h"
+#include "markicon.h"
+#include "muldiv.h"
+#include "numbertext.h"
+#include "registry.h"
+#include "statusbar.h"
+#include "timetext.h"
+
+namespace {
+
+// How often the window follows a run: the display's rate, about.
+constexpr int FollowInterval = 16;
+
+// The local files a drop carries; empty when it carries anything else.
+QStringList DroppedFileNames(const QMimeData* Data) {
+  QStringList Names;
+  if (!Data || !Data->hasUrls()) return Names;
+  for (const QUrl& Url : Data->urls()) {
+    if (!Url.isLocalFile()) return {};
+    Names << Url.toLocalFile();
+  }
+  return Names;
+}
+
+bool IsFolder(const QString& Name) {
+  struct stat Status;
+  return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
+}
+
+// The checksums the window offers, in the order of their boxes: one line
+// each, its box's caption and its value in the settings store.
+struct TOffered {
+  TChecksum Checksum;
+  const char* Caption;
+  const char* OptionName;
+};
+constexpr TOffered OfferedChecksums[] = {
+    {ckCRC32, "&CRC32", "CRC32"},
+    {ckMD5, "&MD5", "MD5"},
+    {ckSHA1, "&SHA-1", "SHA"},
+    {ckSHA256, "SHA-&256", "SHA256"},
+};
+
+TMark MarkOf(TSignatureSeverity Severity) {
+  switch (Severity) {
+    case svGood: return mkGood;
+    case svWarning: return mkWarning;
+    case svBad: return mkBad;
+    case svNone: break;
+  }
+  return mkNone;
+}
+
+}  // namespace
+
+TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
+  Ui::ListMainForm::setupUi(this);
+  MakeChecksumBoxes();
+  FitLayoutToFont();
+  SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
+  SetAnchors(FilesView, akLeft | akTop | akRight | akBottom);
+  SetAnchors(SignatureLabel, akLeft | akTop | akRight);
+  SetAnchors(SaveButton, akTop | akRight);
+  QList<QWidget*> TabOrder(ChecksumBoxes.begin(), ChecksumBoxes.end());
+  TabOrder << SaveButton << FilesView << StartButton << CloseButton << AboutLabel;
+  for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
+
+  Model = new TListModel(this);
+  FilesView->setModel(Model);
+  FilesView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FilesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FilesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FilesView->setWordWrap(false);
+  FilesView->setTextElideMode(Qt::ElideMiddle);
+  FilesView->verticalHeader()->hide();
+  // Rows of one height, set once: a view that measured each of 100,000 rows
+  // would read every row's data.
+  FilesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  FilesView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FilesView->horizontalHeader()->setStretchLastSection(true);
+  FilesView->horizontalHeader()->setHighlightSections(false);
+  FilesView->setAccessibleName(QStringLiteral("Files"));
+  FilesView->installEventFilter(this);
+  FilesView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FilesView, &QWidget::customContextMenuRequested, this,
+          Guarded([this](const QPoint& At) { ShowListMenu(At); }));
+
+  EmptyLabel = new QLabel(QStringLiteral("Drop files, folders or a checksum file here"), FilesView->viewport());
+  EmptyLabel->setAlignment(Qt::AlignCenter);
+  EmptyLabel->setTextFormat(Qt::PlainText);
+  EmptyLabel->setForegroundRole(QPalette::PlaceholderText);
+  EmptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  FilesView->viewport()->installEventFilter(this);
+
+  SignatureLabel->setAccessibleName(QStringLiteral("Signature"));
+  SaveButton->setToolTip(QStringLiteral("Save the files' checksums as a checksum file that others can check"));
+  setAcceptDrops(true);
+
+  for (QCheckBox* Each : ChecksumBoxes)
+    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { CRCBoxClick(Each); }));
+  connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
+  FRunTimer = new QTimer(this);
+  FRunTimer->setInterval(FollowInterval);
+  connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
+  ShowSignature({});
+}
+
+TListMainForm::~TListMainForm() {
+  // Here, while the window is whole: a run's thread posts to it until it ends.
+  FRun.reset();
+  FAbandonedRuns.clear();
+}
+
+void TListMainForm::MakeChecksumBoxes() {
+  // In a row at the top of the panel, in the design's pixels; FitLayoutToFont
+  // sizes them to their captions.
+  for (const TOffered& Offered : OfferedChecksums) {
+    auto* Each = new QCheckBox(QString::fromUtf8(Offered.Caption), MainPanel);
+    Each->setObjectName(QString::fromLatin1(Offered.OptionName) + QStringLiteral("Box"));
+    Each->setGeometry(8, 8, 60, 17);
+    Each->setChecked(true);
+    ChecksumBoxes << Each;
+  }
+  CRCBox = Box(ckCRC32);
+  MD5Box = Box(ckMD5);
+  SHABox = Box(ckSHA1);
+  SHA256Box = Box(ckSHA256);
+}
+
+QCheckBox* TListMainForm::Box(TChecksum Checksum) const {
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    if (OfferedChecksums[I].Checksum == Checksum) return ChecksumBoxes[I];
+  return nullptr;
+}
+
+TChecksumSet TListMainForm::SelectedChecksums() const {
+  TChecksumSet Selected = 0;
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    if (ChecksumBoxes[I]->isChecked()) Selected |= ChecksumBit(OfferedChecksums[I].Checksum);
+  return Selected;
+}
+
+void TListMainForm::FitLayoutToFont() {
+  // In the design's pixels: FormCreate scales the layout to the font. The
+  // boxes stand side by side, each as wide as its caption.
+  constexpr int Gap = 8;
+  int X = Gap;
+  for (QCheckBox* Each : ChecksumBoxes) {
+    Each->setGeometry(X, Each->y(), std::max(Each->width(), DesignPixels(Each->sizeHint().width())), Each->height());
+    X += Each->width() + Gap;
+  }
+  const int SaveWidth = std::max(SaveButton->width(), DesignPixels(SaveButton->sizeHint().width()));
+  const int Grow = std::max(0, X + SaveWidth + Gap - MainPanel->width());
+  resize(width() + Grow, height());
+  MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
+  FilesView->resize(FilesView->width() + Grow, FilesView->height());
+  SignatureLabel->resize(SignatureLabel->width() + Grow, SignatureLabel->height());
+  SaveButton->setGeometry(MainPanel->width() - Gap - SaveWidth, SaveButton->y(), SaveWidth, SaveButton->height());
+  // Narrower, the button would cover the boxes.
+  setMinimumWidth(std::max(minimumWidth(), X + SaveWidth + Gap + 2 * MainPanel->x()));
+}
+
+void TListMainForm::FormCreate(QObject* Sender) {
+  std::exception_ptr SettingsError;
+  try {
+    TUtilMainForm::FormCreate(Sender);
+  } catch (...) {
+    SettingsError = std::current_exception();
+  }
+  FilesView->setFocus(Qt::OtherFocusReason);
+  UpdateControls();
+  // The program's own list window works on what its command line names; a
+  // second one on what it is handed.
+  if (IsMainWindow()) {
+    try {
+      const TListRequest Request = ListRequest(Application()->Arguments());
+      if (!Request.ChecksumFile.isEmpty())
+        CheckChecksumFile(Request.ChecksumFile);
+      else if (!Request.Names.isEmpty())
+        HashFiles(Request.Names);
+    } catch (...) {
+      if (SettingsError) Application()->Protect([&] { std::rethrow_exception(SettingsError); });
+      throw;
+    }
+  }
+  if (SettingsError) std::rethrow_exception(SettingsError);
+}
+
+QString TListMainForm::GetProgramKey() { return QStringLiteral("dulo\\List"); }
+
+void TListMainForm::SaveSettings(TRegistry& Store) {
+  TUtilMainForm::SaveSettings(Store);
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
+    Store.WriteInteger(QLatin1String(OfferedChecksums[I].OptionName), ChecksumBoxes[I]->isChecked() ? 1 : 0);
+}
+
+void TListMainForm::LoadSettings(TRegistry& Store) {
+  TUtilMainForm::LoadSettings(Store);
+  for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I) {
+    const QString Name = QLatin1String(OfferedChecksums[I].OptionName);
+    if (Store.ValueExists(Name)) ChecksumBoxes[I]->setChecked(Store.ReadInteger(Name) != 0);
+  }
+}
+
+void TListMainForm::CRCBoxClick(QObject* /*Sender*/) { UpdateControls(); }
+
+TListMode TListMainForm::Mode() const { return Model->Rows().Mode; }
+
+void TListMainForm::UpdateControls() {
+  if (Processing()) return;
+  // A check reads each file with the checksum its line gives.
+  const bool Checking = FSource.Kind == skCheck;
+  for (QCheckBox* Each : ChecksumBoxes) {
+    Each->setEnabled(!Checking);
+    Each->setToolTip(Checking ? QStringLiteral("A check uses the checksum each line of the checksum file gives")
+                              : QString());
+  }
+  SaveButton->setEnabled(Mode() == lmHash && !Model->SavableChecksums().isEmpty());
+  StartButton->setEnabled(FSource.Kind != skNone && (Checking || SelectedChecksums() != 0));
+  EmptyLabel->setVisible(Model->rowCount() == 0);
+}
+
+void TListMainForm::CheckChecksumFile(const QString& ChecksumFile) { Start({skCheck, {ChecksumFile}}); }
+
+void TListMainForm::HashFiles(const QStringList& Names) { Start({skHash, Names}); }
+
+void TListMainForm::OpenDropped(const QStringList& Names) { Start({skDropped, Names}); }
+
+void TListMainForm::Start(const TSource& Source) {
+  if (Processing()) return;
+  FSource = Source.Names.isEmpty() ? TSource() : Source;
+  UpdateControls();
+  StartProcessing();
+}
+
+void TListMainForm::StartProcessing() {
+  if (FSource.Kind == skNone) return;
+  BeginProcessing();
+  // The list stays usable during a run: scrolled, selected, copied.
+  KeepUsableWhileBusy(MainPanel, {FilesView});
+  try {
+    const TSource Source = FSource;
+    const TChecksumSet Checksums = SelectedChecksums();
+    auto Planned = std::make_shared<TPlanned>();
+    // On the run's thread: reading a checksum file, checking its signature
+    // and walking folders may take their time.
+    const TListPlanner Plan = [Source, Checksums, Planned](const std::atomic<bool>& Abort) {
+      TSourceKind Kind = Source.Kind;
+      if (Kind == skDropped)
+        Kind = Source.Names.size() == 1 && !IsFolder(Source.Names.first()) && ListedFileCount(Source.Names.first()) > 0
+                   ? skCheck
+                   : skHash;
+      if (Kind == skCheck) {
+        const TChecklist List = ReadChecklist(Source.Names.first(), &Abort);
+        if (!List.Error.isEmpty()) throw Exception(List.Error);
+        Planned->Plan = PlanCheck(List);
+      } else {
+        if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
+        Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
+      }
+      Planned->Kind = Kind;
+      return std::move(Planned->Plan.Files);
+    };
+    const QString First = QFileInfo(FSource.Names.value(0)).fileName();
+    StatusBar->SetPanelText(StatusPanel, FSource.Kind == skHash && FSource.Names.size() != 1
+                                             ? QStringLiteral(" Looking for the files")
+                                             : QStringLiteral(" Reading %1").arg(First));
+    // An aborted run still blocked in a read is waited for: one list at a time.
+    std::vector<std::shared_future<void>> Before;
+    for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
+    const uint64_t Serial = ++FRunSerial;
+    const auto Post = [this, Serial](void (TListMainForm::*Handler)(uint64_t)) {
+      QMetaObject::invokeMethod(this, Guarded([this, Serial, Handler] { (this->*Handler)(Serial); }),
+                                Qt::QueuedConnection);
+    };
+    FPlanned = Planned;
+    FShownFilesDone = -1;
+    FShownSized = false;
+    FRun = std::make_unique<TListRun>(
+        Plan, RunOptions, [Post] { Post(&TListMainForm::RunPlanned); }, [Post] { Post(&TListMainForm::RunEnded); },
+        Before);
+    FRunTimer->start();
+  } catch (...) {
+    EndProcessing();
+    UpdateControls();
+    throw;
+  }
+}
+
+void TListMainForm::AbortProcessing() {
+  if (!FRun) return;
+  // The window is idle at once, even while a read is blocked.
+  FRunTimer->stop();
+  FRun->RequestAbort();
+  FAbandonedRuns.push_back(std::move(FRun));
+  Model->Refresh();
+  StatusBar->SetPanelText(StatusPanel, AbortedText);
+  EndProcessing();
+  UpdateControls();
+}
+
+void TListMainForm::RunPlanned(uint64_t Serial) {
+  if (!FRun || Serial != FRunSerial || !FRun->Planned()) return;
+  TPlanned& Planned = *FPlanned;
+  FSource.Kind = Planned.Kind;
+  FBadSignature = Planned.Plan.Signature.State == ssBad;
+  ShowSignature(Planned.Plan.Signature);
+  FFirstRowOfFile.assign(FRun->Results()->Count(), -1);
+  for (size_t Row = Planned.Plan.Rows.Count(); Row-- > 0;)
+    if (Planned.Plan.Rows.Files[Row] >= 0) FFirstRowOfFile[size_t(Planned.Plan.Rows.Files[Row])] = int32_t(Row);
+  Model->SetRows(std::move(Planned.Plan.Rows));
+  Model->SetResults(FRun->Results());
+  SizeColumns();
+  EmptyLabel->setVisible(Model->rowCount() == 0);
+}
+
+void TListMainForm::FollowRun() {
+  if (!FRun || !FRun->Planned() || !Model->Results()) return;
+  const TListRun::TProgress Progress = FRun->Progress();
+  if (Progress.Value >= 0) SetProgress(Progress.Value);
+  const bool Sized = Progress.Value >= 0;
+  if (Progress.FilesDone != FShownFilesDone || Sized != FShownSized) {
+    Model->Refresh();
+    FShownFilesDone = Progress.FilesDone;
+    FShownSized = Sized;
+  }
+  if (!Sized) {
+    StatusBar->SetPanelText(
+        StatusPanel,
+        QStringLiteral(" Looking at %1 files").arg(FormatNumber(static_cast<long double>(Progress.Files), 0)));
+    return;
+  }
+  const QString Verb = Mode() == lmCheck ? QStringLiteral("Checking") : QStringLiteral("Calculating");
+  QString Text =
+      QStringLiteral(" %1 file %2 of %3")
+          .arg(Verb, FormatNumber(static_cast<long double>(std::min(Progress.FilesDone + 1, Progress.Files)), 0),
+               FormatNumber(static_cast<long double>(Progress.Files), 0));
+  const int64_t Elapsed = FRun->Milliseconds() - FRun->StartTime();
+  if (Progress.Total > 0 && Progress.Taken > 0 && Elapsed >= ProgressTextDelay) {
+    constexpr long double Mega = 1e6;
+    const long double Rate = static_cast<long double>(Progress.Taken) * 1000 / Elapsed;
+    Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
+                .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
+                     FormatNumber(Rate / Mega, 0),
+                     ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
+  }
+  if (Progress.Current >= 0 && size_t(Progress.Current) < FFirstRowOfFile.size() &&
+      FFirstRowOfFile[size_t(Progress.Current)] >= 0)
+    Text += QStringLiteral(": ") +
+            TListModel::ShownName(Model->Rows().Names[size_t(FFirstRowOfFile[size_t(Progress.Current)])]);
+  StatusBar->SetPanelText(StatusPanel, Text);
+}
+
+void TListMainForm::RunEnded(uint64_t Serial) {
+  if (!FRun || Serial != FRunSerial) {
+    // An abandoned run whose read has returned: its thread is at its end.
+    std::erase_if(FAbandonedRuns, [](const auto& Abandoned) { return Abandoned->Ended(); });
+    DeleteWhenDone();
+    return;
+  }
+  FRunTimer->stop();
+  const std::unique_ptr<TListRun> Ended = std::move(FRun);
+  if (Ended->Planned() && !Model->Results()) RunPlanned(Serial);
+  Model->Refresh();
+  const std::exception_ptr Error = Ended->Error();
+  if (Error) {
+    try {
+      std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+      StatusBar->SetPanelText(StatusPanel, QLatin1Char(' ') + QString::fromUtf8(E.what()));
+    }
+  } else {
+    StatusBar->SetPanelText(StatusPanel, FinalStatusText(Model->Rows(), CountRows(Model->Rows(), Model->Results()),
+                                                         FBadSignature, Ended->EndTime() - Ended->StartTime()));
+  }
+  EndProcessing();
+  UpdateControls();
+  DeleteWhenDone();
+  // The error box comes once the window is idle again.
+  if (Error) std::rethrow_exception(Error);
+}
+
+void TListMainForm::ShowSignature(const TSignature& Signature) {
+  const TMark Mark = MarkOf(SignatureSeverity(Signature));
+  QPalette Colours;
+  if (Mark != mkNone)
+    Colours.setColor(QPalette::WindowText,
+                     ReadableOn(MarkHue(Mark), SignatureLabel->palette().color(QPalette::Window)));
+  SignatureLabel->setPalette(Colours);
+  SignatureLabel->setText(SignatureText(Signature));
+  SignatureLabel->setToolTip(SignatureToolTip(Signature));
+  SignatureIcon->setPixmap(MarkPixmap(Mark, SignatureIcon->height(), SignatureIcon->devicePixelRatioF()));
+  SignatureIcon->setToolTip(SignatureToolTip(Signature));
+}
+
+void TListMainForm::SizeColumns() {
+  QHeaderView* Header = FilesView->horizontalHeader();
+  const QFontMetrics Metrics(FilesView->font());
+  const QFontMetrics Digits(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const int Margin = Metrics.height();
+  for (int Column = 0; Column < Model->columnCount(); ++Column) {
+    const TListModel::TColumn& Kind = Model->Columns()[Column];
+    int Width = 0;
+    switch (Kind.Kind) {
+      case TListModel::ckName: Width = Metrics.horizontalAdvance(QString(32, u'n')); break;
+      case TListModel::ckSize: Width = Metrics.horizontalAdvance(QStringLiteral("999,999,999,999")); break;
+      case TListModel::ckResult:
+        Width = Metrics.horizontalAdvance(TListModel::ResultText(crUnreadable)) + Metrics.height();
+        break;
+      case TListModel::ckDigest: Width = Digits.horizontalAdvance(QString(ChecksumDigits(Kind.Checksum), u'0')); break;
+    }
+    Header->resizeSection(Column, Width + Margin);
+  }
+}
+
+QString TListMainForm::SelectedText() const {
+  QList<int> Rows;
+  for (const QModelIndex& Index : FilesView->selectionModel()->selectedRows()) Rows << Index.row();
+  return Model->CopyText(Rows);
+}
+
+void TListMainForm::CopySelected() {
+  const QString Text = SelectedText();
+  if (!Text.isEmpty()) QGuiApplication::clipboard()->setText(Text);
+}
+
+void TListMainForm::ShowListMenu(const QPoint& At) {
+  QMenu Menu;
+  QAction* Copy =
+      Menu.addAction(Mode() == lmCheck ? QStringLiteral("&Copy results") : QStringLiteral("&Copy checksum lines"), this,
+                     Guarded([this](auto...) { CopySelected(); }));
+  Copy->setShortcut(QKeySequence::Copy);
+  Copy->setEnabled(!SelectedText().isEmpty());
+  QAction* All = Menu.addAction(QStringLiteral("Select &all"), FilesView, &QAbstractItemView::selectAll);
+  All->setShortcut(QKeySequence::SelectAll);
+  Menu.addSeparator();
+  QAction* Save = Menu.addAction(SaveButton->text(), this, Guarded([this](auto...) { SaveButtonClick(SaveButton); }));
+  Save->setEnabled(SaveButton->isEnabled() && !Processing());
+  Menu.exec(FilesView->viewport()->mapToGlobal(At));
+}
+
+QString TListMainForm::CommonFolder() const {
+  QStringList Common;
+  bool First = true;
+  const TListRows& Rows = Model->Rows();
+  for (size_t Row = 0; Row < Rows.Count(); ++Row) {
+    if (Rows.Files[Row] < 0) continue;
+    const QStringList Parts = QFileInfo(Rows.Names[Row]).absolutePath().split(u'/');
+    if (First) {
+      Common = Parts;
+      First = false;
+      continue;
+    }
+    qsizetype Same = 0;
+    while (Same < Common.size() && Same < Parts.size() && Common[Same] == Parts[Same]) ++Same;
+    Common.resize(Same);
+  }
+  const QString Folder = Common.join(u'/');
+  return Folder.isEmpty() ? QStringLiteral("/") : Folder;
+}
+
+QFileDialog* TListMainForm::SaveFileDialog() {
+  if (SaveDialog) return SaveDialog;
+  SaveDialog = new QFileDialog(this);
+  SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog->setFileMode(QFileDialog::AnyFile);
+  SaveDialog->setWindowTitle(QStringLiteral("Save checksum file"));
+  return SaveDialog;
+}
+
+void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
+  const QList<TChecksum> Savable = Model->SavableChecksums();
+  if (Savable.isEmpty() || Processing()) return;
+  // One filter per checksum, the strongest first: the one chosen is saved.
+  QList<TChecksum> Kinds(Savable.rbegin(), Savable.rend());
+  QStringList Filters;
+  for (const TChecksum Kind : Kinds)
+    Filters << QStringLiteral("%1 (%2)").arg(QLatin1String(ChecksumName(Kind)), DefaultChecksumFileName(Kind));
+  QFileDialog* Dialog = SaveFileDialog();
+  Dialog->setNameFilters(Filters);
+  Dialog->selectNameFilter(Filters.first());
+  Dialog->setDirectory(CommonFolder());
+  Dialog->selectFile(DefaultChecksumFileName(Kinds.first()));
+  // The customary name follows the checksum chosen, unless the user named it.
+  const QMetaObject::Connection Follow =
+      connect(Dialog, &QFileDialog::filterSelected, this, [Dialog, Kinds, Filters](const QString& Filter) {
+        const qsizetype Chosen = Filters.indexOf(Filter);
+        const QString Current = QFileInfo(Dialog->selectedFiles().value(0)).fileName();
+        const bool Customary = std::any_of(Kinds.begin(), Kinds.end(),
+                                           [&](TChecksum Kind) { return Current == DefaultChecksumFileName(Kind); });
+        if (Chosen >= 0 && (Current.isEmpty() || Customary)) Dialog->selectFile(DefaultChecksumFileName(Kinds[Chosen]));
+      });
+  const bool Accepted = Dialog->exec() == QDialog::Accepted && !Dialog->selectedFiles().isEmpty();
+  disconnect(Follow);
+  if (!Accepted) return;
+  const TChecksum Kind = Kinds.value(std::max<qsizetype>(0, Filters.indexOf(Dialog->selectedNameFilter())));
+  const QString FileName = Dialog->selectedFiles().first();
+  const QList<TChecksumFileLine> Lines = Model->ChecksumFileLines(Kind, QFileInfo(FileName).absolutePath());
+  WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines));
+  StatusBar->SetPanelText(
+      StatusPanel,
+      QStringLiteral(" Saved the %1 of %2 in %3")
+          .arg(QLatin1String(ChecksumName(Kind)),
+               Lines.size() == 1
+                   ? QStringLiteral("1 file")
+                   : QStringLiteral("%1 files").arg(FormatNumber(static_cast<long double>(Lines.size()), 0)),
+               FileName));
+}
+
+void TListMainForm::dragEnterEvent(QDragEnterEvent* Event) {
+  if (!Processing() && !DroppedFileNames(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+void TListMainForm::dropEvent(QDropEvent* Event) {
+  const QStringList Names = DroppedFileNames(Event->mimeData());
+  if (Processing() || Names.isEmpty()) return;
+  Event->acceptProposedAction();
+  OpenDropped(Names);
+}
+
+bool TListMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FilesView && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Key->matches(QKeySequence::Copy)) {
+      Key->accept();
+      if (Event->type() == QEvent::KeyPress) Application()->Protect([this] { CopySelected(); });
+      return true;
+    }
+  }
+  if (Watched == FilesView->viewport() && Event->type() == QEvent::Resize)
+    EmptyLabel->setGeometry(FilesView->viewport()->rect());
+  return TUtilMainForm::eventFilter(Watched, Event);
+}
+
+void TListMainForm::closeEvent(QCloseEvent* Event) {
+  TUtilMainForm::closeEvent(Event);
+  if (!Event->isAccepted() || IsMainWindow() || FClosed) return;
+  FClosed = true;
+  Application()->Protect([this] { FormDestroy(this); });
+  DeleteWhenDone();
+}
+
+void TListMainForm::DeleteWhenDone() {
+  if (FClosed && !FRun && FAbandonedRuns.empty()) deleteLater();
+}
+
+namespace {
+
+TListMainForm* OpenListWindow() {
+  auto* Form = Application()->CreateForm<TListMainForm>();
+  if (!Form->IsMainWindow()) {
+    // Its runs are joined before the program ends, however it ends.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                     [Window = QPointer<TListMainForm>(Form)] { delete Window.data(); });
+  }
+  Form->show();
+  return Form;
+}
+
+}  // namespace
+
+TListMainForm* OpenListWindowToCheck(const QString& ChecksumFile) {
+  TListMainForm* Form = OpenListWindow();
+  Form->CheckChecksumFile(ChecksumFile);
+  return Form;
+}
+
+TListMainForm* OpenListWindowForFiles(const QStringList& Names) {
+  TListMainForm* Form = OpenListWindow();
+  Form->HashFiles(Names);
+  return Form;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "listrows.h"
+#include "listrun.h"
+#include "ui_listmain.h"
+#include "utilmain.h"
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QTimer;
+class TListModel;
+
+// The list window: many files at once. It checks every file a checksum file
+// lists, as "sha256sum -c" does, or hashes files and folders; its rows give
+// their results away as checksum lines or a checksum file. What it works on
+// starts at once, and Start runs it again.
+class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
+  Q_OBJECT
+
+ public:
+  explicit TListMainForm(QWidget* Parent = nullptr);
+  // Waits for the threads of every run still blocked in a read.
+  ~TListMainForm() override;
+
+  // The checksums' boxes, from the table of those the window offers, in
+  // its order; the four named ones for short.
+  QList<QCheckBox*> ChecksumBoxes;
+  QCheckBox* CRCBox;
+  QCheckBox* MD5Box;
+  QCheckBox* SHABox;
+  QCheckBox* SHA256Box;
+  // Made on the first save.
+  QFileDialog* SaveDialog = nullptr;
+  TListModel* Model;
+  // Over the empty list: what may be dropped on it.
+  QLabel* EmptyLabel;
+
+  // Event handlers.
+  void FormCreate(QObject* Sender) override;
+  void CRCBoxClick(QObject* Sender);
+  void SaveButtonClick(QObject* Sender);
+
+  QFileDialog* SaveFileDialog();
+
+  QString GetProgramKey() override;
+  void SaveSettings(TRegistry& Store) override;
+  void LoadSettings(TRegistry& Store) override;
+  void StartProcessing() override;
+  void AbortProcessing() override;
+
+  // What the window works on; each starts at once.
+  void CheckChecksumFile(const QString& ChecksumFile);
+  void HashFiles(const QStringList& Names);
+  // Dropped: a single file that is a checksum file is checked, anything
+  // else hashed.
+  void OpenDropped(const QStringList& Names);
+
+  TListMode Mode() const;
+  // What Ctrl+C copies of the selected rows (see TListModel::CopyText).
+  QString SelectedText() const;
+  void CopySelected();
+  // Runs aborted whose threads have not ended yet (blocked in a read).
+  int AbandonedRuns() const { return int(FAbandonedRuns.size()); }
+
+  // What a test may fix about the runs this window starts.
+  TListRunOptions RunOptions;
+
+ protected:
+  // A second window of the program saves its settings when it closes and
+  // goes once its runs have ended.
+  void closeEvent(QCloseEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
+  // Ctrl+C on the list copies lines, not a cell.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  enum TSourceKind { skNone, skCheck, skHash, skDropped };
+  struct TSource {
+    TSourceKind Kind = skNone;
+    QStringList Names;
+  };
+  // What the run's planner found, for the window once it is planned.
+  struct TPlanned {
+    TListPlan Plan;
+    TSourceKind Kind = skNone;
+  };
+  QCheckBox* Box(TChecksum Checksum) const;
+  TChecksumSet SelectedChecksums() const;
+  void MakeChecksumBoxes();
+
+  void Start(const TSource& Source);
+  void FitLayoutToFont();
+  void SizeColumns();
+  void FollowRun();
+  void RunPlanned(uint64_t Serial);
+  void RunEnded(uint64_t Serial);
+  void ShowSignature(const TSignature& Signature);
+  // The boxes, Save and Start as the list and its mode allow.
+  void UpdateControls();
+  void ShowListMenu(const QPoint& At);
+  QString CommonFolder() const;
+  void DeleteWhenDone();
+
+  TSource FSource;
+  std::unique_ptr<TListRun> FRun;
+  uint64_t FRunSerial = 0;  // FRun's
+  std::shared_ptr<TPlanned> FPlanned;
+  std::vector<int32_t> FFirstRowOfFile;
+  int64_t FShownFilesDone = -1;
+  bool FShownSized = false;
+  // Aborted, and left to end when their reads return; joined then.
+  std::vector<std::unique_ptr<TListRun>> FAbandonedRuns;
+  QTimer* FRunTimer;
+  bool FBadSignature = false;
+  bool FClosed = false;
+};
+
+// The list window, shown and at work: checking the files ChecksumFile lists,
+// or hashing Names (files and folders). For the checksum window's offer to
+// check what a checksum file lists, and for several files dropped on it:
+// the new window is a second window of the program, with its own settings;
+// it goes when it is closed.
+TListMainForm* OpenListWindowToCheck(const QString& ChecksumFile);
+TListMainForm* OpenListWindowForFiles(const QStringList& Names);

@@ -1,0 +1,237 @@
+#include "listmodel.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "contrast.h"
+#include "expected.h"
+#include "markicon.h"
+#include "numbertext.h"
+
+namespace {
+
+TMark MarkOf(TCheckResult Result) {
+  switch (Result) {
+    case crOK: return mkGood;
+    case crFailed: return mkBad;
+    case crMissing:
+    case crUnreadable: return mkWarning;
+    case crPending: break;
+  }
+  return mkNone;
+}
+
+QString Lower(const QString& Hex) { return Hex.toLower(); }
+
+}  // namespace
+
+TListModel::TListModel(QObject* Parent)
+    : QAbstractTableModel(Parent), FDigestFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {}
+
+void TListModel::SetRows(TListRows Rows) {
+  beginResetModel();
+  FRows = std::move(Rows);
+  FResults.reset();
+  FColumns = {{ckName}, {ckSize}};
+  if (FRows.Mode == lmCheck) FColumns << TColumn{ckResult};
+  FFirstDigest = int(FColumns.size());
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+    if (FRows.Columns & ChecksumBit(TChecksum(Checksum))) FColumns << TColumn{ckDigest, TChecksum(Checksum)};
+  endResetModel();
+}
+
+void TListModel::SetResults(std::shared_ptr<const TListResults> Results) {
+  FResults = std::move(Results);
+  Refresh();
+}
+
+void TListModel::Refresh() {
+  if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int TListModel::ColumnOf(TColumnKind Kind, TChecksum Checksum) const {
+  for (qsizetype I = 0; I < FColumns.size(); ++I)
+    if (FColumns[I].Kind == Kind && (Kind != ckDigest || FColumns[I].Checksum == Checksum)) return int(I);
+  return -1;
+}
+
+int TListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(FRows.Count()); }
+
+int TListModel::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(FColumns.size()); }
+
+QString TListModel::ShownName(const QString& Name) {
+  QString Shown = Name;
+  for (QChar& C : Shown)
+    if (C.unicode() < 0x20) C = QChar(0x2400 + C.unicode());
+  return Shown;
+}
+
+QString TListModel::ResultText(TCheckResult Result) {
+  switch (Result) {
+    case crOK: return QStringLiteral("OK");
+    case crFailed: return QStringLiteral("FAILED");
+    case crMissing: return QStringLiteral("Missing");
+    case crUnreadable: return QStringLiteral("Unreadable");
+    case crPending: break;
+  }
+  return QString();
+}
+
+QVariant TListModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
+  if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= FColumns.size())
+    return QAbstractTableModel::headerData(Section, Orientation, Role);
+  const TColumn& Column = FColumns[Section];
+  switch (Column.Kind) {
+    case ckName: return QStringLiteral("Name");
+    case ckSize: return QStringLiteral("Size");
+    case ckResult: return QStringLiteral("Result");
+    case ckDigest: break;
+  }
+  return QLatin1String(ChecksumName(Column.Checksum));
+}
+
+QVariant TListModel::data(const QModelIndex& Index, int Role) const {
+  if (!Index.isValid() || Index.row() >= rowCount() || Index.column() >= columnCount()) return QVariant();
+  const auto Row = size_t(Index.row());
+  const TColumn& Column = FColumns[Index.column()];
+  switch (Role) {
+    case Qt::DisplayRole: return Display(Row, Column);
+    case Qt::ToolTipRole: {
+      const QString Tip = ToolTip(Row, Column);
+      return Tip.isEmpty() ? QVariant() : QVariant(Tip);
+    }
+    case Qt::ForegroundRole: return Foreground(Row, Column);
+    case Qt::DecorationRole:
+      if (Column.Kind == ckResult) {
+        const QPixmap Pixmap = Mark(CheckResult(FRows, Row, Results()));
+        if (!Pixmap.isNull()) return Pixmap;
+      }
+      return QVariant();
+    case Qt::TextAlignmentRole:
+      if (Column.Kind == ckSize) return int(Qt::AlignRight | Qt::AlignVCenter);
+      return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+      if (Column.Kind == ckDigest) return FDigestFont;
+      return QVariant();
+    default: return QVariant();
+  }
+}
+
+QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
+  const int32_t File = FRows.Files[Row];
+  const TFileState State = File >= 0 && FResults ? FResults->State(size_t(File)) : fsPending;
+  switch (Column.Kind) {
+    case ckName: return ShownName(FRows.Names[Row]);
+    case ckSize:
+      if (State == fsSized || State == fsDone)
+        return FormatNumber(static_cast<long double>(FResults->Size(size_t(File))), 0);
+      return QString();
+    case ckResult: return ResultText(CheckResult(FRows, Row, Results()));
+    case ckDigest: break;
+  }
+  if (FRows.Mode == lmCheck && FRows.Kinds[Row] != Column.Checksum) return QString();
+  if (State == fsDone) return FResults->Hex(size_t(File), Column.Checksum);
+  // A row that has no checksums says why in its first checksum column.
+  if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
+  if (File < 0) return QStringLiteral("Passed over");
+  if (State == fsMissing) return ResultText(crMissing);
+  if (State == fsUnreadable) return ResultText(crUnreadable);
+  return QString();
+}
+
+QString TListModel::ToolTip(size_t Row, const TColumn& Column) const {
+  const QString Note = FRows.Note(Row);
+  const int32_t File = FRows.Files[Row];
+  const TFileState State = File >= 0 && FResults ? FResults->State(size_t(File)) : fsPending;
+  const QString Reason = State == fsMissing || State == fsUnreadable ? FResults->Reason(size_t(File)) : QString();
+  switch (Column.Kind) {
+    case ckName: return ShownName(FRows.Names[Row]);
+    case ckSize: return QString();
+    case ckResult: break;
+    case ckDigest: return !Note.isEmpty() ? Note : Reason;
+  }
+  const TCheckResult Result = CheckResult(FRows, Row, Results());
+  if (!Note.isEmpty()) return Note;
+  if (Result == crMissing || Result == crUnreadable) return Reason;
+  if (Result != crOK && Result != crFailed) return QString();
+  const auto Kind = TChecksum(FRows.Kinds[Row]);
+  const QString Name = QLatin1String(ChecksumName(Kind));
+  const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Row).toByteArray().toHex());
+  if (Result == crOK) return QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
+  return QStringLiteral("The file's %1 is %2; the checksum file gives %3")
+      .arg(Name, Lower(FResults->Hex(size_t(File), Kind)), Expected);
+}
+
+QVariant TListModel::Foreground(size_t Row, const TColumn& Column) const {
+  const QPalette Palette = QGuiApplication::palette();
+  if (Column.Kind == ckResult) {
+    const TMark Mark = MarkOf(CheckResult(FRows, Row, Results()));
+    if (Mark == mkNone) return QVariant();
+    return ReadableOn(MarkHue(Mark), Palette.color(QPalette::Base));
+  }
+  const int32_t File = FRows.Files[Row];
+  const bool Failed =
+      File < 0 ||
+      (FResults && (FResults->State(size_t(File)) == fsMissing || FResults->State(size_t(File)) == fsUnreadable));
+  if (Column.Kind == ckDigest && FRows.Mode == lmHash && Failed) return Palette.color(QPalette::PlaceholderText);
+  return QVariant();
+}
+
+QPixmap TListModel::Mark(TCheckResult Result) const {
+  const TMark Kind = MarkOf(Result);
+  if (Kind == mkNone) return QPixmap();
+  QPixmap& Cached = FMarks[Kind];
+  if (Cached.isNull()) {
+    const int Size = std::max(8, QFontMetrics(QGuiApplication::font()).height() - 2);
+    Cached = MarkPixmap(Kind, Size, qApp ? static_cast<QGuiApplication*>(qApp)->devicePixelRatio() : 1.0);
+  }
+  return Cached;
+}
+
+QString TListModel::CopyText(const QList<int>& Rows) const {
+  QList<int> Sorted = Rows;
+  std::sort(Sorted.begin(), Sorted.end());
+  Sorted.erase(std::unique(Sorted.begin(), Sorted.end()), Sorted.end());
+  const std::optional<TChecksum> Strongest = StrongestChecksum(FRows.Columns);
+  QString Text;
+  for (const int Row : Sorted) {
+    if (Row < 0 || size_t(Row) >= FRows.Count()) continue;
+    QString Line;
+    if (FRows.Mode == lmCheck) {
+      Line = CheckOutputLine(FRows.Names[size_t(Row)], CheckResult(FRows, size_t(Row), Results()));
+    } else if (Strongest && FResults && FRows.Files[size_t(Row)] >= 0) {
+      const QString Hex = FResults->Hex(size_t(FRows.Files[size_t(Row)]), *Strongest);
+      if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, Hex, FRows.Names[size_t(Row)]);
+    }
+    if (!Line.isEmpty()) Text += Line + u'\n';
+  }
+  return Text;
+}
+
+QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QString& Folder) const {
+  QList<TChecksumFileLine> Lines;
+  for (size_t Row = 0; Row < FRows.Count() && FResults; ++Row) {
+    const int32_t File = FRows.Files[Row];
+    if (File < 0) continue;
+    const QString Hex = FResults->Hex(size_t(File), Kind);
+    if (!Hex.isEmpty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Hex};
+  }
+  return Lines;
+}
+
+QList<TChecksum> TListModel::SavableChecksums() const {
+  QList<TChecksum> Savable;
+  if (FRows.Mode != lmHash || !FResults) return Savable;
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
+    if (!(FRows.Columns & ChecksumBit(TChecksum(Checksum)))) continue;
+    for (size_t Row = 0; Row < FRows.Count(); ++Row)
+      if (FRows.Files[Row] >= 0 && FResults->State(size_t(FRows.Files[Row])) == fsDone) {
+        Savable << TChecksum(Checksum);
+        break;
+      }
+  }
+  return Savable;
+}

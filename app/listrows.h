@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "checklist.h"
+#include "listrun.h"
+
+// The rows of the list window: what each row names, which file of the run
+// gives its results, and, when checking, what its line expects. Kept
+// compact, column by column, so that a list of 100,000 names costs its
+// names and a few bytes a row.
+
+enum TListMode { lmNone, lmHash, lmCheck };
+
+// A checked row's result, as "sha256sum -c" would say it: "OK", "FAILED",
+// or that the file could not be read, which tells "Missing" from
+// "Unreadable".
+enum TCheckResult { crPending, crOK, crFailed, crMissing, crUnreadable };
+
+struct TListRows {
+  TListMode Mode = lmNone;
+  std::vector<QString> Names;  // as listed or given
+  std::vector<int32_t> Files;  // the run's file for the row; -1: nothing is read for it
+  TChecksumSet Columns = 0;    // the checksums shown
+  // Checking: the checksum the row's line gives (-1: one not calculated),
+  // where its expected bytes begin in Expected, and whether it fails
+  // whatever is read (a bad signature, a conflict, an algorithm not offered).
+  std::vector<int8_t> Kinds;
+  std::vector<uint32_t> ExpectedAt;
+  QByteArray Expected;
+  std::vector<bool> Failed;
+  // Why a row is not read or fails anyway: passed over in a folder, a
+  // conflict, a bad signature. Few rows have one.
+  std::unordered_map<size_t, QString> Notes;
+
+  size_t Count() const { return Names.size(); }
+  QString Note(size_t Row) const;
+  QByteArrayView ExpectedDigest(size_t Row) const;
+};
+
+// What a run reads for a list, and the rows it shows.
+struct TListPlan {
+  TListRows Rows;
+  std::vector<TListFile> Files;
+  // Checking: the checksum file and its signature.
+  QString ChecksumFile;
+  TSignature Signature;
+};
+
+// The rows for checking every file List names: each file read once,
+// however many lines name it, with every checksum they give. Two lines that
+// give one file different checksums of one algorithm are a conflict: both
+// fail. Under a bad signature nothing is read and every row fails.
+TListPlan PlanCheck(const TChecklist& List);
+
+// The rows for hashing Names as given: a file (or anything that is not a
+// folder) is a row, a folder gives a row for everything WalkFolder finds in
+// it. Every file is read once, also when named twice. Cancelled stops a walk.
+TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::atomic<bool>* Cancelled = nullptr);
+
+// The row's result: once its file is read, its digest of the line's
+// checksum against the line's. Results may be null (nothing read yet).
+TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* Results);
+
+// The counts of the final status line.
+struct TListCounts {
+  size_t Rows = 0;
+  size_t OK = 0, Failed = 0, Missing = 0, Unreadable = 0;  // checking, and hashing's failures
+  size_t Skipped = 0;                                      // hashing: passed over in a folder
+  size_t Read = 0;                                         // hashing: files with results
+  int64_t Bytes = 0;                                       // hashing: their bytes
+};
+TListCounts CountRows(const TListRows& Rows, const TListResults* Results);
+
+// The final status line: " 14 files: 12 OK, 1 FAILED, 1 missing" (with
+// ", the checksum file's signature is bad" under one), or " 14 files,
+// 2.1 GB for 0:09" when hashing, with what was missing, unreadable or
+// passed over.
+QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool BadSignature, int64_t Milliseconds);
+
+// Bytes for people: "512 bytes", "12.3 kB", "2.1 GB" (powers of 1000).
+QString BytesText(int64_t Bytes);
+
+// What "sha256sum -c" prints for Name and a result, "disk.iso: OK", with
+// its escapes for a name with a line break.
+QString CheckOutputLine(const QString& Name, TCheckResult Result);
+
+// The strongest checksum of Columns: the lines a copy gives when hashing.
+std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns);

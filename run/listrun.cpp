@@ -1,0 +1,382 @@
+#include "listrun.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+
+#include "cpustate.h"
+
+namespace {
+
+const char HexDigits[] = "0123456789ABCDEF";
+
+int HexValue(QChar C) {
+  const char16_t U = C.unicode();
+  if (U >= u'0' && U <= u'9') return U - u'0';
+  if (U >= u'A' && U <= u'F') return U - u'A' + 10;
+  if (U >= u'a' && U <= u'f') return U - u'a' + 10;
+  return 0;
+}
+
+QString CannotOpenText(const QString& FileName, int Error) {
+  char Buffer[256];
+  QString Reason = QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
+  if (Reason.endsWith(QLatin1Char('.'))) Reason.chop(1);
+  return QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(FileName).absoluteFilePath(), Reason);
+}
+
+// What is there under FileName before it is read: a size, or nothing (and why).
+struct TFound {
+  TFileState State;
+  int64_t Size = 0;
+  QString Reason;
+};
+
+TFound Look(const QString& FileName) {
+  struct stat Status;
+  if (FileName.isEmpty()) return {fsMissing, 0, CannotOpenText(FileName, ENOENT)};
+  if (::stat(QFile::encodeName(FileName).constData(), &Status) != 0) {
+    const int Error = errno;
+    return {Error == ENOENT || Error == ENOTDIR ? fsMissing : fsUnreadable, 0, CannotOpenText(FileName, Error)};
+  }
+  if (S_ISDIR(Status.st_mode)) return {fsUnreadable, 0, CannotOpenText(FileName, EISDIR)};
+  return {fsSized, int64_t(Status.st_size), QString()};
+}
+
+}  // namespace
+
+TChecksumSet ChecksumSetOf(const TAlgorithms& Algorithms) {
+  TChecksumSet Set = 0;
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+    if (IsSelected(Algorithms, TChecksum(Checksum))) Set |= ChecksumBit(TChecksum(Checksum));
+  return Set;
+}
+
+TAlgorithms AlgorithmsOf(TChecksumSet Checksums) {
+  const auto Has = [Checksums](TChecksum Checksum) { return (Checksums & ChecksumBit(Checksum)) != 0; };
+  return TAlgorithms{Has(ckCRC32), Has(ckMD5), Has(ckSHA1), Has(ckSHA256), Has(ckSHA512), Has(ckBLAKE2b)};
+}
+
+TListResults::TListResults(const std::vector<TListFile>& Files)
+    : FCount(Files.size()),
+      FStates(new std::atomic<uint8_t>[FCount]()),
+      FSizes(new std::atomic<int64_t>[FCount]()),
+      FCalculated(FCount, 0) {
+  TChecksumSet Asked = 0;
+  for (const TListFile& File : Files) Asked |= File.Checksums;
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+    if (Asked & ChecksumBit(TChecksum(Checksum)))
+      FDigests[Checksum].resize(FCount * size_t(ChecksumBytes(TChecksum(Checksum))));
+}
+
+QByteArrayView TListResults::Digest(size_t File, TChecksum Checksum) const {
+  if (State(File) != fsDone || !(FCalculated[File] & ChecksumBit(Checksum))) return {};
+  const size_t Bytes = size_t(ChecksumBytes(Checksum));
+  return QByteArrayView(FDigests[Checksum].data() + File * Bytes, qsizetype(Bytes));
+}
+
+QString TListResults::Hex(size_t File, TChecksum Checksum) const {
+  const QByteArrayView Bytes = Digest(File, Checksum);
+  QString Text(Bytes.size() * 2, Qt::Uninitialized);
+  QChar* At = Text.data();
+  for (const char Byte : Bytes) {
+    *At++ = QLatin1Char(HexDigits[static_cast<unsigned char>(Byte) >> 4]);
+    *At++ = QLatin1Char(HexDigits[static_cast<unsigned char>(Byte) & 0x0F]);
+  }
+  return Text;
+}
+
+QString TListResults::Reason(size_t File) const {
+  const std::lock_guard Lock(FReasonsLock);
+  const auto Found = FReasons.find(File);
+  return Found == FReasons.end() ? QString() : Found->second;
+}
+
+void TListResults::SetSized(size_t File, int64_t Size) {
+  FSizes[File].store(Size, std::memory_order_relaxed);
+  FStates[File].store(fsSized, std::memory_order_release);
+}
+
+void TListResults::SetDone(size_t File, int64_t Size, const TChecksumTexts& Texts) {
+  TChecksumSet Calculated = 0;
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
+    const QString& Text = ChecksumText(Texts, TChecksum(Checksum));
+    const size_t Bytes = size_t(ChecksumBytes(TChecksum(Checksum)));
+    if (Text.size() != qsizetype(Bytes * 2) || FDigests[Checksum].empty()) continue;
+    unsigned char* Slot = FDigests[Checksum].data() + File * Bytes;
+    for (size_t I = 0; I < Bytes; ++I)
+      Slot[I] =
+          static_cast<unsigned char>(HexValue(Text[qsizetype(2 * I)]) << 4 | HexValue(Text[qsizetype(2 * I + 1)]));
+    Calculated |= ChecksumBit(TChecksum(Checksum));
+  }
+  FCalculated[File] = Calculated;
+  FSizes[File].store(Size, std::memory_order_relaxed);
+  FStates[File].store(fsDone, std::memory_order_release);
+}
+
+void TListResults::SetFailed(size_t File, TFileState State, const QString& Reason) {
+  {
+    const std::lock_guard Lock(FReasonsLock);
+    FReasons[File] = Reason;
+  }
+  FStates[File].store(State, std::memory_order_release);
+}
+
+// Files read at once share the gate; a large file goes through it alone,
+// once the files being read have been read, and none follows until it is.
+class TListRun::TGate {
+ public:
+  // False when the run was asked to stop while it waited.
+  bool Enter(bool Alone, const std::atomic<bool>& Stop) {
+    std::unique_lock Lock(FLock);
+    if (Alone) ++FAloneWaiting;
+    FChanged.wait(Lock, [&] {
+      return Stop.load(std::memory_order_relaxed) || (!FAlone && (Alone ? FShared == 0 : FAloneWaiting == 0));
+    });
+    if (Alone) --FAloneWaiting;
+    if (Stop.load(std::memory_order_relaxed)) {
+      FChanged.notify_all();
+      return false;
+    }
+    if (Alone)
+      FAlone = true;
+    else
+      ++FShared;
+    return true;
+  }
+  void Leave(bool Alone) {
+    const std::lock_guard Lock(FLock);
+    if (Alone)
+      FAlone = false;
+    else
+      --FShared;
+    FChanged.notify_all();
+  }
+  void Wake() {
+    const std::lock_guard Lock(FLock);
+    FChanged.notify_all();
+  }
+
+  // The readers size the files first, together; each counts itself out,
+  // true for the last, and then waits for the others.
+  void SetSizers(int Sizers) {
+    const std::lock_guard Lock(FLock);
+    FSizersLeft = Sizers;
+  }
+  bool SizerDone() {
+    const std::lock_guard Lock(FLock);
+    FChanged.notify_all();
+    return --FSizersLeft == 0;
+  }
+  // False when the run was asked to stop meanwhile.
+  bool WaitSized(const std::atomic<bool>& Stop) {
+    std::unique_lock Lock(FLock);
+    FChanged.wait(Lock, [&] { return Stop.load(std::memory_order_relaxed) || FSizersLeft == 0; });
+    return FSizersLeft == 0;
+  }
+
+ private:
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  int FSizersLeft = 0;
+  int FShared = 0;
+  int FAloneWaiting = 0;
+  bool FAlone = false;
+};
+
+// One file's run reports to the list's progress: what reached every digest
+// is added as it comes.
+class TListRun::TFileHost : public TCalculationHost {
+ public:
+  explicit TFileHost(TListRun& Run) : FRun(Run) {}
+  void SetStatusText(const QString&) override {}
+  bool ShowsStatusText() const override { return false; }
+  void SetProgress(int32_t, int64_t Taken, int64_t) override { Add(Taken - FReported); }
+  bool AbortRequested() const override { return FRun.AbortRequested(); }
+  int64_t Milliseconds() const override { return FRun.Milliseconds(); }
+  // The file is done with: its bytes count whole, however far it got.
+  void Complete(int64_t Size) {
+    if (Size > FReported) Add(Size - FReported);
+  }
+  int64_t Reported() const { return FReported; }
+
+ private:
+  void Add(int64_t Bytes) {
+    FRun.FTaken.fetch_add(Bytes, std::memory_order_relaxed);
+    FReported += Bytes;
+  }
+  TListRun& FRun;
+  int64_t FReported = 0;
+};
+
+TListRun::TListRun(TListPlanner Plan, const TListRunOptions& Options, std::function<void()> OnPlanned,
+                   std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before)
+    : FOptions(Options),
+      FOnPlanned(std::move(OnPlanned)),
+      FOnEnded(std::move(OnEnded)),
+      FClock(Options.Run.Clock),
+      FStartTime(Milliseconds()),
+      FGate(std::make_unique<TGate>()),
+      FEndedFuture(FEndedPromise.get_future().share()),
+      FThread(&TListRun::Execute, this, std::move(Plan), Before) {}
+
+TListRun::~TListRun() {
+  RequestAbort();
+  FThread.join();
+}
+
+void TListRun::RequestAbort() {
+  FAbortRequested.store(true, std::memory_order_relaxed);
+  FGate->Wake();
+}
+
+TListRun::TProgress TListRun::Progress() const {
+  TProgress Progress;
+  Progress.Files = FFileCount.load(std::memory_order_relaxed);
+  Progress.FilesDone = FFilesDone.load(std::memory_order_relaxed);
+  Progress.Taken = FTaken.load(std::memory_order_relaxed);
+  Progress.Current = FCurrent.load(std::memory_order_relaxed);
+  if (FSized.load(std::memory_order_acquire)) {
+    Progress.Total = FTotal.load(std::memory_order_relaxed);
+    // Files that grew meanwhile may bring more than their sizes said.
+    if (Progress.Total > 0)
+      Progress.Value = int32_t(std::min<int64_t>(1000, Progress.Taken * 1000 / Progress.Total));
+    else
+      Progress.Value = Progress.Files > 0 ? int32_t(Progress.FilesDone * 1000 / Progress.Files) : 1000;
+  }
+  return Progress;
+}
+
+void TListRun::Execute(TListPlanner Plan, std::vector<std::shared_future<void>> Before) {
+  try {
+    // A run aborted while it waits here reads nothing.
+    for (const std::shared_future<void>& Run : Before)
+      while (Run.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (AbortRequested()) break;
+    if (!AbortRequested()) {
+      FFiles = Plan(FAbortRequested);
+      FResults = std::make_shared<TListResults>(FFiles);
+      FFileCount.store(int64_t(FFiles.size()), std::memory_order_relaxed);
+      FPlanned.store(true, std::memory_order_release);
+      if (FOnPlanned) FOnPlanned();
+      const int Readers = std::clamp(FOptions.Readers > 0 ? FOptions.Readers : UsableCPUs(), 1,
+                                     std::max(1, int(std::min<size_t>(FFiles.size(), 1024))));
+      // Each reader sizes files until all are sized, then reads them.
+      const auto Work = [this] {
+        SizeFiles();
+        if (FGate->WaitSized(FAbortRequested)) ReadFiles();
+      };
+      FGate->SetSizers(Readers);
+      {
+        // Joined however this block is left; a reader that could not be
+        // started stops the others, which would wait for it.
+        std::vector<std::jthread> Helpers;
+        try {
+          for (int Reader = 1; Reader < Readers; ++Reader) Helpers.emplace_back(Work);
+        } catch (...) {
+          Fail(std::current_exception());
+        }
+        Work();
+      }
+    }
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+  FStopped = AbortRequested() && (!Planned() || FFilesDone.load() < int64_t(FFiles.size()));
+  FEndTime = Milliseconds();
+  FEnded.store(true, std::memory_order_release);
+  FEndedPromise.set_value();
+  if (FOnEnded) FOnEnded();
+}
+
+void TListRun::Fail(std::exception_ptr Error) {
+  {
+    const std::lock_guard Lock(FErrorLock);
+    if (!FError) FError = Error;
+  }
+  RequestAbort();
+}
+
+void TListRun::SizeFiles() {
+  // In runs of files, so that readers seldom meet at the counter.
+  constexpr size_t Run = 64;
+  int64_t Total = 0;
+  for (size_t First; !AbortRequested() && (First = FNextSized.fetch_add(Run)) < FFiles.size();) {
+    for (size_t File = First; File < std::min(First + Run, FFiles.size()); ++File) {
+      const TFound Found = Look(FFiles[File].FileName);
+      if (Found.State == fsSized) {
+        FResults->SetSized(File, Found.Size);
+        Total += Found.Size;
+      } else {
+        FResults->SetFailed(File, Found.State, Found.Reason);
+        FFilesDone.fetch_add(1, std::memory_order_relaxed);
+      }
+    }
+  }
+  FTotal.fetch_add(Total, std::memory_order_relaxed);
+  if (FGate->SizerDone()) FSized.store(true, std::memory_order_release);
+}
+
+bool TListRun::IsLarge(size_t File, TPlacement& Placement) const {
+  Placement = TPlacement{};
+  if (FResults->Size(File) < FOptions.LargeFileSize) return false;
+  const TAlgorithms Algorithms = AlgorithmsOf(FFiles[File].Checksums);
+  const TPlacement Placed =
+      FOptions.Run.Placement ? *FOptions.Run.Placement : ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions());
+  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+    if (IsSelected(Algorithms, TChecksum(Checksum)) && PlacedThread(Placed, TChecksum(Checksum)) > 0) {
+      Placement = Placed;
+      return true;
+    }
+  return false;
+}
+
+void TListRun::ReadFiles() {
+  try {
+    while (!AbortRequested()) {
+      const size_t File = FNext.fetch_add(1, std::memory_order_relaxed);
+      if (File >= FFiles.size()) return;
+      if (FResults->State(File) != fsSized) continue;  // missing or unreadable: told while sized
+      TPlacement Placement;
+      const bool Alone = IsLarge(File, Placement);
+      if (!FGate->Enter(Alone, FAbortRequested)) return;
+      struct TLeave {
+        TGate& Gate;
+        bool Alone;
+        ~TLeave() { Gate.Leave(Alone); }
+      } Leave{*FGate, Alone};
+      ReadFile(File, Placement);
+    }
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+}
+
+void TListRun::ReadFile(size_t File, const TPlacement& Placement) {
+  FCurrent.store(int64_t(File), std::memory_order_relaxed);
+  TRunOptions Options = FOptions.Run;
+  Options.Placement = Placement;
+  TFileHost Host(*this);
+  const int64_t Sized = FResults->Size(File);
+  try {
+    if (FOptions.BeforeFile) FOptions.BeforeFile(File);
+    const std::optional<TChecksumTexts> Texts =
+        CalculateChecksums(FFiles[File].FileName, AlgorithmsOf(FFiles[File].Checksums), Host, Options);
+    if (!Texts) return;  // aborted: the file stays as it was
+    // A file of unknown size (of /proc, say) reports nothing on the way.
+    const int64_t Size = Host.Reported() > 0 || Sized == 0 ? Host.Reported() : Sized;
+    FResults->SetDone(File, Size, *Texts);
+  } catch (const Exception& Error) {
+    // It may have gone since it was sized.
+    const TFound Found = Look(FFiles[File].FileName);
+    FResults->SetFailed(File, Found.State == fsMissing ? fsMissing : fsUnreadable, Error.Message());
+  }
+  Host.Complete(Sized);
+  FFilesDone.fetch_add(1, std::memory_order_relaxed);
+}

@@ -1,0 +1,555 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QUrl>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "dulomain.h"
+#include "listmain.h"
+#include "listmodel.h"
+#include "registry.h"
+#include "statusbar.h"
+#include "testkeyring.h"
+#include "testwindows.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using TFormPtr = std::unique_ptr<TListMainForm>;
+
+// Names a list must carry as they are.
+const QStringList OddNames{"a b", "back\\slash", "new\nline", "./sub/x", "plain.iso"};
+
+// A tool's standard output, run in Folder; its exit code in *ExitCode.
+QByteArray Tool(const QString& Folder, const QString& Program, const QStringList& Arguments, int* ExitCode = nullptr) {
+  QProcess Process;
+  Process.setWorkingDirectory(Folder);
+  Process.start(Program, Arguments);
+  if (!Process.waitForFinished(60000)) qFatal("%s did not finish", qPrintable(Program));
+  if (ExitCode) *ExitCode = Process.exitCode();
+  return Process.readAllStandardOutput();
+}
+
+// A file held before it is opened until released, as a read that blocks
+// on a stalled share.
+class THeldFile {
+ public:
+  explicit THeldFile(size_t File) : FFile(File) {}
+  ~THeldFile() { Release(); }
+  std::function<void(size_t)> Hook() {
+    return [this](size_t File) {
+      if (File != FFile) return;
+      FHeld = true;
+      FRelease.wait();
+    };
+  }
+  bool Held() const { return FHeld; }
+  void Release() {
+    if (!FReleased.exchange(true)) FReleasePromise.set_value();
+  }
+
+ private:
+  size_t FFile;
+  std::atomic<bool> FHeld = false;
+  std::promise<void> FReleasePromise;
+  std::shared_future<void> FRelease = FReleasePromise.get_future().share();
+  std::atomic<bool> FReleased = false;
+};
+
+QStringList Column(TListMainForm& Form, int Column) {
+  QStringList Texts;
+  for (int Row = 0; Row < Form.Model->rowCount(); ++Row) Texts << Form.Model->index(Row, Column).data().toString();
+  return Texts;
+}
+
+void SendDrop(QWidget* Target, const QStringList& Names, bool* Accepted) {
+  QMimeData Data;
+  QList<QUrl> Urls;
+  for (const QString& Name : Names) Urls << QUrl::fromLocalFile(Name);
+  Data.setUrls(Urls);
+  QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Target, &Enter);
+  *Accepted = Enter.isAccepted();
+  QDropEvent Drop(QPointF(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Target, &Drop);
+}
+
+}  // namespace
+
+class TestListMain : public QObject {
+  Q_OBJECT
+
+  TTestKeyring FKeyring;  // before any check: GPGME reads GNUPGHOME once
+  TWindowTestEnvironment FEnvironment;
+  QStringList& FErrors = FEnvironment.Errors;
+  std::unique_ptr<TTestFiles> FFiles;
+
+  TFormPtr CreateForm() {
+    Application()->SetTitle(QStringLiteral("Ombrisk"));
+    return TFormPtr(Application()->CreateForm<TListMainForm>());
+  }
+  // Shown and active: keys reach only the active window.
+  TFormPtr CreateActiveForm() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get())) qFatal("the window did not become active");
+    return Form;
+  }
+  static bool WaitIdle(TListMainForm& Form) {
+    return QTest::qWaitFor([&] { return !Form.Processing(); }, 120000);
+  }
+  // The odd names in a folder of their own, each holding its name, with a
+  // SHA256SUMS that sha256sum made of them and of three more: one that is
+  // changed afterwards, one removed, one made a folder.
+  QString CheckedFolder() {
+    const QString Folder = FFiles->Path("checked");
+    QStringList Names = OddNames;
+    Names << "changed.bin"
+          << "missing.bin"
+          << "unreadable";
+    for (const QString& Name : Names) WriteFileBytes(Folder + '/' + Name, Name.toUtf8());
+    int ExitCode = -1;
+    WriteFileBytes(Folder + "/SHA256SUMS", Tool(Folder, "sha256sum", Names, &ExitCode));
+    if (ExitCode != 0) qFatal("sha256sum failed");
+    WriteFileBytes(Folder + "/changed.bin", "changed");
+    QFile::remove(Folder + "/missing.bin");
+    QFile::remove(Folder + "/unreadable");
+    QDir().mkpath(Folder + "/unreadable");
+    return Folder;
+  }
+  // Presses Ctrl+A and Ctrl+C on the list as a person does; the clipboard.
+  static QString CopyAll(TListMainForm& Form) {
+    QGuiApplication::clipboard()->setText("unchanged");
+    Form.FilesView->setFocus();
+    QTest::keyClick(Form.FilesView, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Form.FilesView, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+  }
+  // Saves with the dialog: the file type chosen by keys (Down steps to the
+  // next, weaker checksum), the name as the dialog proposes it.
+  static QString SaveWithTheDialog(TListMainForm& Form, int Steps, QString* Proposed, QStringList* Types) {
+    // Access keys reach the active window only; after a dialog, the
+    // offscreen platform leaves that to the window.
+    Form.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &Form; }))
+      qWarning("the window did not become active again");
+    QString Saved;
+    QTimer::singleShot(0, &Form, [&] {
+      QPointer<QFileDialog> Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      const auto Close = qScopeGuard([&] {
+        if (Dialog && Dialog->isVisible()) Dialog->reject();
+      });
+      QVERIFY(Dialog);
+      auto* Type = Dialog->findChild<QComboBox*>("fileTypeCombo");
+      auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(Type && Name);
+      *Types = ComboItems(Type);
+      Type->setFocus();
+      for (int Step = 0; Step < Steps; ++Step) QTest::keyClick(Type, Qt::Key_Down);
+      QTRY_VERIFY(!Name->text().isEmpty());
+      *Proposed = Name->text();
+      Saved = Dialog->directory().absoluteFilePath(Name->text());
+      Name->setFocus();
+      QTest::keyClick(Name, Qt::Key_Return);
+    });
+    QTest::keyClick(&Form, Qt::Key_V, Qt::AltModifier);
+    return Saved;
+  }
+
+ private slots:
+  void init() {
+    FEnvironment.Begin();
+    FFiles = std::make_unique<TTestFiles>();
+  }
+  void cleanup() {
+    FFiles.reset();
+    FEnvironment.End();
+  }
+
+  // A SHA256SUMS made by sha256sum: every listed file read relative to its
+  // folder, each row's result one of the four, the missing one apart, and
+  // the copied lines what "sha256sum -c" prints. Start runs it again.
+  void checkingAChecksumFile() {
+    const QString Folder = CheckedFolder();
+    TFormPtr Form = CreateActiveForm();
+    Form->CheckChecksumFile(Folder + "/SHA256SUMS");
+    QVERIFY(WaitIdle(*Form));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QCOMPARE(Form->Mode(), lmCheck);
+    QStringList Names = OddNames;
+    Names << "changed.bin"
+          << "missing.bin"
+          << "unreadable";
+    QCOMPARE(Column(*Form, 0), QStringList(Names).replaceInStrings("\n", QString(QChar(0x240A))));
+    const int Result = Form->Model->ColumnOf(TListModel::ckResult);
+    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "OK", "OK", "FAILED", "Missing", "Unreadable"}));
+    QCOMPARE(Form->Model->index(6, Result).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Cannot open file \"%1/missing.bin\". No such file or directory").arg(Folder));
+    QVERIFY(Form->Model->index(7, Result).data(Qt::ToolTipRole).toString().endsWith("Is a directory"));
+    QVERIFY(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString().contains("the checksum file gives"));
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 8 files: 5 OK, 1 FAILED, 1 missing, 1 unreadable");
+    QCOMPARE(Form->SignatureLabel->text(), "SHA256SUMS is not signed");
+    // The checksum its lines give, whatever the boxes say.
+    QCOMPARE(Form->Model->columnCount(), 4);
+    QVERIFY(!Form->CRCBox->isEnabled() && !Form->SaveButton->isEnabled());
+
+    QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(Folder, "sha256sum", {"-c", "SHA256SUMS"})));
+    QCOMPARE(QApplication::focusWidget(), Form->FilesView);
+
+    // Enter in the list is the window's default action: Start.
+    WriteFileBytes(Folder + "/changed.bin", "changed.bin");
+    QTest::keyClick(Form->FilesView, Qt::Key_Return);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Column(*Form, Result)[5], "OK");
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 8 files: 6 OK, 1 missing, 1 unreadable");
+  }
+
+  // Whatever the algorithm of the lines: each is checked with its own, a
+  // file named twice is read once, and lines that disagree both fail.
+  void linesOfEveryAlgorithm() {
+    const QString Folder = FFiles->Path("many");
+    const QString One = FFiles->Write("many/one", "1"), Two = FFiles->Write("many/two", "2");
+    QByteArray Sums = Tool(Folder, "sha512sum", {"one"}) + Tool(Folder, "md5sum", {"two"}) +
+                      Tool(Folder, "sha1sum", {"one"}) + Tool(Folder, "sha256sum", {"two"});
+    Sums += QByteArray(64, '0') + "  two\n";  // another SHA-256 for two
+    Sums += QByteArray(96, 'a') + "  one\n";  // SHA-384: not offered
+    FFiles->Write("many/CHECKSUMS", Sums);
+    std::atomic<int> Opened = 0;
+    TFormPtr Form = CreateForm();
+    Form->RunOptions.BeforeFile = [&](size_t) { ++Opened; };
+    Form->CRCBox->setChecked(false);
+    Form->CheckChecksumFile(Folder + "/CHECKSUMS");
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Opened.load(), 2);
+    const int Result = Form->Model->ColumnOf(TListModel::ckResult);
+    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "FAILED", "FAILED", "FAILED"}));
+    for (int Row : {3, 4})
+      QCOMPARE(Form->Model->index(Row, Result).data(Qt::ToolTipRole).toString(),
+               "Conflicting checksums: another line gives this file another SHA-256");
+    QCOMPARE(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA-384 is not offered");
+    const int SHA512 = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
+    QVERIFY(SHA512 > 0);
+    QCOMPARE(Form->Model->index(0, SHA512).data().toString(), OpenSSLDigestHex("SHA512", "1"));
+    Q_UNUSED(One);
+    Q_UNUSED(Two);
+  }
+
+  // A checksum file whose signature is bad decides nothing: every row
+  // fails, nothing is read; a good one is named above the list.
+  void signatureOfTheChecksumFile() {
+    const QString Folder = FFiles->Path("signed");
+    FFiles->Write("signed/disk.iso", "disk");
+    const QByteArray Lines = Tool(Folder, "sha256sum", {"disk.iso"});
+    FFiles->Write("signed/SHA256SUMS", FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfClear));
+    TFormPtr Form = CreateForm();
+    Form->CheckChecksumFile(Folder + "/SHA256SUMS");
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->SignatureLabel->text(), "SHA256SUMS is signed by " + TTestKeyring::Publisher);
+    QVERIFY(!Form->SignatureIcon->pixmap().isNull());
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 1 file: 1 OK");
+
+    QByteArray Tampered = FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfClear);
+    Tampered.replace(Lines.left(8), QByteArray(8, '0'));
+    FFiles->Write("signed/SHA256SUMS", Tampered);
+    std::atomic<int> Opened = 0;
+    Form->RunOptions.BeforeFile = [&](size_t) { ++Opened; };
+    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->SignatureLabel->text(), "SHA256SUMS has a bad signature");
+    const QColor Shown = Form->SignatureLabel->palette().color(QPalette::WindowText);
+    QVERIFY(Shown.red() > Shown.green());
+    const int Result = Form->Model->ColumnOf(TListModel::ckResult);
+    QCOMPARE(Column(*Form, Result), QStringList{"FAILED"});
+    QCOMPARE(Form->Model->index(0, Result).data(Qt::ToolTipRole).toString(),
+             "Not checked: the checksum file's signature is bad");
+    QCOMPARE(Opened.load(), 0);
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 1 file: 1 FAILED, the checksum file's signature is bad");
+  }
+
+  void checksumFilesThatCannotBeChecked_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+    QTest::newRow("no lines") << QByteArray("hello\n") << "lists no files";
+  }
+  void checksumFilesThatCannotBeChecked() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const QString Name = content.isEmpty() ? FFiles->Path("none") : FFiles->Write("notes.txt", content);
+    TFormPtr Form = CreateForm();
+    Form->CheckChecksumFile(Name);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(FErrors.size(), 1);
+    QVERIFY2(FErrors.first().contains(error) && FErrors.first().contains(QFileInfo(Name).fileName()),
+             qPrintable(FErrors.first()));
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), ' ' + FErrors.first());
+    QCOMPARE(Form->Model->rowCount(), 0);
+  }
+
+  // A folder: walked, its links not followed, its FIFO passed over, its
+  // empty file hashed; the copied lines are what sha256sum prints for the
+  // same names, and the files saved pass sha256sum -c and md5sum -c.
+  void hashingAFolderAndSaving() {
+    const QString Tree = FFiles->Path("tree");
+    for (const QString Name : {"a b", "empty", "sub/c", "new\nline"})
+      WriteFileBytes(Tree + '/' + Name, Name == QLatin1String("empty") ? QByteArray() : Name.toUtf8());
+    QVERIFY(QFile::link(".", Tree + "/loop"));
+    QVERIFY(QFile::link("a b", Tree + "/link"));
+    QCOMPARE(::mkfifo(QFile::encodeName(Tree + "/fifo").constData(), 0600), 0);
+    TFormPtr Form = CreateActiveForm();
+    Form->HashFiles({Tree});
+    QVERIFY(WaitIdle(*Form));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QCOMPARE(Form->Mode(), lmHash);
+    const QStringList Files{Tree + "/a b", Tree + "/empty", Tree + "/new\nline", Tree + "/sub/c"};
+    QCOMPARE(Column(*Form, 0),
+             QStringList({Tree + "/a b", Tree + "/empty", Tree + "/fifo", Tree + "/link", Tree + "/loop",
+                          Tree + QString("/new") + QChar(0x240A) + "line", Tree + "/sub/c"}));
+    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
+    QCOMPARE(Form->Model->index(2, First).data().toString(), "Passed over");
+    QCOMPARE(Form->Model->index(2, First).data(Qt::ToolTipRole).toString(),
+             "Passed over: a named pipe (FIFO), not a file to read");
+    QCOMPARE(Form->Model->index(4, First).data(Qt::ToolTipRole).toString(),
+             "Passed over: a symbolic link, not followed");
+    QVERIFY2(Form->StatusBar->PanelText(StatusPanel).startsWith(" 4 files, 16 bytes for 0:0"),
+             qPrintable(Form->StatusBar->PanelText(StatusPanel)));
+    QVERIFY(Form->StatusBar->PanelText(StatusPanel).endsWith(", 3 passed over"));
+    QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(Tree, "sha256sum", Files)));
+
+    QString Proposed;
+    QStringList Types;
+    const QString Saved = SaveWithTheDialog(*Form, 0, &Proposed, &Types);
+    QCOMPARE(Types,
+             QStringList({"SHA-256 (SHA256SUMS)", "SHA-1 (SHA1SUMS)", "MD5 (MD5SUMS)", "CRC32 (checksums.sfv)"}));
+    QCOMPARE(Proposed, "SHA256SUMS");
+    QCOMPARE(Saved, Tree + "/SHA256SUMS");
+    int ExitCode = -1;
+    const QByteArray Checked = Tool(Tree, "sha256sum", {"--strict", "-c", "SHA256SUMS"}, &ExitCode);
+    QVERIFY2(ExitCode == 0, Checked.constData());
+    QVERIFY(Checked.contains("sub/c: OK"));
+    QVERIFY(Form->StatusBar->PanelText(StatusPanel).startsWith(" Saved the SHA-256 of 4 files in "));
+
+    const QString SavedMD5 = SaveWithTheDialog(*Form, 2, &Proposed, &Types);
+    QCOMPARE(Proposed, "MD5SUMS");
+    Tool(Tree, "md5sum", {"--strict", "-c", "MD5SUMS"}, &ExitCode);
+    QCOMPARE(ExitCode, 0);
+    Q_UNUSED(SavedMD5);
+  }
+
+  // The rows and the lines keep the order given, also when later files are
+  // read first; names are as given, relative ones too.
+  void orderGivenWhateverFinishesFirst() {
+    const QString Before = QDir::currentPath();
+    const auto Back = qScopeGuard([&] { QDir::setCurrent(Before); });
+    QDir::setCurrent(FFiles->Folder());
+    QStringList Names;
+    for (int I = 0; I < 24; ++I) {
+      Names << QStringLiteral("rel/file-%1.bin").arg(I);
+      FFiles->Write(Names.last(), RandomBytes(1000 + I * 7919, unsigned(I)));
+    }
+    TFormPtr Form = CreateForm();
+    Form->RunOptions.Readers = 4;
+    // The earlier a file, the longer it takes.
+    Form->RunOptions.BeforeFile = [](size_t File) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(24 - File));
+    };
+    Form->SHA256Box->setChecked(false);
+    Form->HashFiles(Names);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Column(*Form, 0), Names);
+    // The strongest box checked decides the lines.
+    QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(FFiles->Folder(), "sha1sum", Names)));
+  }
+
+  // Abort returns at once, even while a read is blocked, and keeps what was
+  // read; the blocked run is joined when its read returns. Escape asks too.
+  void abortInTheMiddleOfAList() {
+    QStringList Names;
+    for (int I = 0; I < 4; ++I) Names << FFiles->Write(QStringLiteral("f%1").arg(I), QByteArray(1000, char('a' + I)));
+    TFormPtr Form = CreateActiveForm();
+    THeldFile Held(2);
+    Form->RunOptions.Readers = 1;
+    Form->RunOptions.BeforeFile = Held.Hook();
+    Form->HashFiles(Names);
+    QTRY_VERIFY(Held.Held());
+    // The live status line names the file being read; the progress counts bytes.
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 3 of 4: " + Names[2]);
+    QTRY_COMPARE(Application()->Title(), "50.0%");
+    QCOMPARE(QApplication::focusWidget(), Form->StartButton);
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(ShownMessageBox());
+    QTest::keyClick(ShownMessageBox(), Qt::Key_Escape);  // Cancel
+    QTRY_VERIFY(!ShownMessageBox());
+    QVERIFY(Form->Processing());
+    AnswerNextMessageBox("&Yes");
+    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QTRY_VERIFY(!Form->Processing());
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), AbortedText);
+    QCOMPARE(Form->AbandonedRuns(), 1);
+    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
+    QCOMPARE(Column(*Form, First).mid(0, 3).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 2);
+    QCOMPARE(Form->Model->index(3, First).data().toString(), QString());
+    Held.Release();
+    QTRY_COMPARE(Form->AbandonedRuns(), 0);
+    // Start runs the same list again.
+    Form->RunOptions.BeforeFile = nullptr;
+    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Column(*Form, First).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 4);
+  }
+
+  // Closing in the middle aborts without a question. The program's own list
+  // window is joined by its destructor; a second window saves its settings,
+  // hides, and goes once its blocked read returns.
+  void closeInTheMiddleOfAList() {
+    const QStringList Names{FFiles->Write("x", "x"), FFiles->Write("y", "y")};
+    {
+      TFormPtr Form = CreateActiveForm();
+      THeldFile Held(1);
+      Form->RunOptions.Readers = 1;
+      Form->RunOptions.BeforeFile = Held.Hook();
+      Form->HashFiles(Names);
+      QTRY_VERIFY(Held.Held());
+      Form->close();
+      QVERIFY(!ShownMessageBox());
+      QVERIFY(!Form->Processing());
+      std::thread Releaser([&] {
+        std::this_thread::sleep_for(100ms);
+        Held.Release();
+      });
+      Form.reset();  // waits for the read
+      Releaser.join();
+    }
+    Application()->SetTitle(QStringLiteral("Ombrisk"));
+    std::unique_ptr<TDuloMainForm> Main(Application()->CreateForm<TDuloMainForm>());
+    const QString Title = Main->windowTitle();
+    THeldFile Held(1);
+    QPointer<TListMainForm> Second = OpenListWindowForFiles({});
+    Second->RunOptions.Readers = 1;
+    Second->RunOptions.BeforeFile = Held.Hook();
+    Second->MD5Box->setChecked(false);
+    Second->HashFiles(Names);
+    QTRY_VERIFY(Held.Held());
+    QCOMPARE(Main->windowTitle(), Title);
+    Second->close();
+    QVERIFY(!Second->isVisible());
+    QTest::qWait(50);
+    QVERIFY(Second);  // its read is still blocked
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\List"));
+      QCOMPARE(Store.ReadInteger("MD5"), 0);
+    }
+    Held.Release();
+    QTRY_VERIFY(!Second);
+  }
+
+  // Dropped: one checksum file is checked; several files, or one that is
+  // no checksum file, are hashed. Nothing is taken while a run goes.
+  void drops() {
+    const QString Folder = CheckedFolder();
+    TFormPtr Form = CreateForm();
+    QVERIFY(!Form->StartButton->isEnabled());
+    QVERIFY(Form->EmptyLabel->isVisibleTo(Form.get()));
+    bool Accepted = false;
+    SendDrop(Form.get(), {Folder + "/SHA256SUMS"}, &Accepted);
+    QVERIFY(Accepted);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->Mode(), lmCheck);
+    QCOMPARE(Form->Model->rowCount(), 8);
+    QVERIFY(!Form->EmptyLabel->isVisibleTo(Form.get()));
+    SendDrop(Form.get(), {Folder + "/plain.iso", Folder + "/a b"}, &Accepted);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->Mode(), lmHash);
+    QCOMPARE(Column(*Form, 0), QStringList({Folder + "/plain.iso", Folder + "/a b"}));
+    SendDrop(Form.get(), {Folder + "/plain.iso"}, &Accepted);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->Mode(), lmHash);
+    QCOMPARE(Form->Model->rowCount(), 1);
+  }
+
+  // Each box as wide as its caption, side by side and clear of Save, at
+  // any font; the window's smallest size keeps them so.
+  void layoutFitsTheFont_data() {
+    QTest::addColumn<int>("points");
+    for (const int Points : {8, 12, 16}) QTest::addRow("%d pt", Points) << Points;
+  }
+  void layoutFitsTheFont() {
+    QFETCH(int, points);
+    UseDesignFont(points);
+    const auto Back = qScopeGuard([] { UseDesignFont(); });
+    TFormPtr Form = CreateForm();
+    Form->resize(Form->minimumSize());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QList<QWidget*> Row(Form->ChecksumBoxes.begin(), Form->ChecksumBoxes.end());
+    Row << Form->SaveButton;
+    for (qsizetype I = 0; I < Row.size(); ++I) {
+      QWidget* Each = Row[I];
+      QVERIFY2(Each->width() >= Each->sizeHint().width(), qPrintable(Each->objectName()));
+      QVERIFY(Form->MainPanel->rect().contains(Each->geometry()));
+      if (I > 0) QVERIFY2(Row[I - 1]->geometry().right() < Each->x(), qPrintable(Each->objectName()));
+    }
+    QVERIFY(Form->SignatureLabel->geometry().bottom() < Form->FilesView->y());
+  }
+
+  // The list window's boxes are its own, apart from the checksum window's.
+  void settingsOfItsOwn() {
+    {
+      TFormPtr Form = CreateForm();
+      Form->SHABox->setChecked(false);
+      Form->FormDestroy(Form.get());
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\List"));
+    QCOMPARE(Store.ReadInteger("SHA"), 0);
+    QVERIFY(Store.ValueExists("Width"));
+    QVERIFY(!Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
+    TFormPtr Again = CreateForm();
+    QVERIFY(!Again->SHABox->isChecked() && Again->MD5Box->isChecked());
+    // No box, nothing to hash with.
+    Again->HashFiles({FFiles->Write("z", "z")});
+    QVERIFY(WaitIdle(*Again));
+    for (QCheckBox* Box : {Again->CRCBox, Again->MD5Box, Again->SHA256Box}) Box->setChecked(false);
+    QVERIFY(!Again->StartButton->isEnabled());
+    bool Accepted = false;
+    SendDrop(Again.get(), {FFiles->Write("w", "w"), FFiles->Write("v", "v")}, &Accepted);
+    QVERIFY(WaitIdle(*Again));
+    QCOMPARE(FErrors, QStringList{"Choose at least one checksum to calculate"});
+  }
+};
+
+// The window reads the program's arguments: it is given none of the test's.
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int ProgramArgc = 1;
+  char* ProgramArgv[] = {argv[0], nullptr};
+  TApplication App(ProgramArgc, ProgramArgv);
+  App.setAttribute(Qt::AA_Use96Dpi, true);
+  UseDesignFont();
+  TestListMain Test;
+  return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_listmain.moc"

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The list window of the real program in a real X server with a window
+# manager (openbox): "dulo --check" of a SHA256SUMS that sha256sum made (names
+# with blanks, a backslash and a line break, a sub-folder given with "./", a
+# file changed, one missing, one a folder now), its rows read through the
+# clipboard (Ctrl+A, Ctrl+C) against what "sha256sum -c" prints; closed by the
+# window manager, its settings saved under its own key. Then "dulo FOLDER"
+# hashes a folder, Alt+V and Enter save its SHA256SUMS, and sha256sum -c
+# passes it from that folder.
+# Usage: list.sh DULO_EXECUTABLE
+set -euo pipefail
+
+exe=$1
+work=$(mktemp -d)
+pids=()
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "list: FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+for tool in Xvfb openbox xdotool xclip sha256sum; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+checked="$work/checked"
+mkdir -p "$checked/sub"
+names=("a b" 'back\slash' "$(printf 'new\nline')" ./sub/x changed.bin missing.bin unreadable)
+for name in "${names[@]}"; do printf '%s' "$name" > "$checked/$name"; done
+head -c 3M /dev/urandom > "$checked/large.bin"
+names+=(large.bin)
+(cd "$checked" && sha256sum "${names[@]}" > SHA256SUMS)
+printf 'changed' > "$checked/changed.bin"
+rm "$checked/missing.bin" "$checked/unreadable"
+mkdir "$checked/unreadable"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+start_program() {
+  QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+  xdotool windowactivate --sync "$window"
+}
+end_program() {  # closed by the window manager, as its close box does
+  xdotool windowactivate --sync "$window" key alt+F4
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+  wait "$app_pid" || fail "the program exited with $?"
+  app_pid=
+}
+# The rows, copied as a person copies them; tried until the run has ended
+# (the list has the focus then) and the clipboard holds them.
+copy_rows() {
+  local copied=unchanged
+  for _ in $(seq 100); do
+    printf 'unchanged' | xclip -i -selection clipboard
+    xdotool windowactivate --sync "$window" key ctrl+a ctrl+c
+    sleep 0.1
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" != unchanged ] && break
+  done
+  printf '%s' "$copied"
+}
+
+start_program --check "$checked/SHA256SUMS"
+[ "$(xdotool getwindowname "$window")" = "Ombrisk v1.0.0 (build 3 )" ] ||
+  fail "title is '$(xdotool getwindowname "$window")'"
+want=$(cd "$checked" && sha256sum -c SHA256SUMS 2>/dev/null || true)
+got=$(copy_rows)
+[ "$got" = "$want" ] || fail "the rows copied are
+$got
+and sha256sum -c prints
+$want"
+end_program
+store="$XDG_CONFIG_HOME/Quenlar/settings.reg"
+grep -qF '[Software\Quenlar\dulo\List]' "$store" || { cat "$store" >&2; fail "no settings of the list window"; }
+
+tree="$work/tree"
+mkdir -p "$tree/deeper"
+printf 'one' > "$tree/one"
+printf 'two' > "$tree/deeper/two"
+ln -s . "$tree/loop"
+mkfifo "$tree/fifo"
+start_program "$tree"
+copy_rows >/dev/null  # the run has ended once its rows can be copied
+xdotool windowactivate --sync "$window" key alt+v
+dialog=
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name '^Save checksum file$' 2>/dev/null); do dialog=$w; done
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "Alt+V did not open the save dialog"
+xdotool windowactivate --sync "$dialog" key Return
+for _ in $(seq 100); do [ -s "$tree/SHA256SUMS" ] && break; sleep 0.1; done
+[ -s "$tree/SHA256SUMS" ] || fail "Enter in the save dialog saved no SHA256SUMS in the folder"
+(cd "$tree" && sha256sum --strict --quiet -c SHA256SUMS) || fail "the saved SHA256SUMS does not pass sha256sum -c:
+$(cat "$tree/SHA256SUMS")"
+[ "$(wc -l < "$tree/SHA256SUMS")" = 2 ] || fail "the saved SHA256SUMS lists other files:
+$(cat "$tree/SHA256SUMS")"
+end_program
+echo "list: passed"

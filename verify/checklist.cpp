@@ -1,0 +1,258 @@
+#include "checklist.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringDecoder>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "exceptions.h"
+#include "expected.h"
+
+namespace {
+
+QString SystemText(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
+
+struct TBytes {
+  std::optional<QByteArray> Data;
+  QString Error;  // why there are none
+};
+
+// A regular file of at most MaxSize bytes; O_NONBLOCK, so that a FIFO of
+// that name does not wait for a writer. With Probe, a file that holds a NUL
+// in its first 64 KiB is not read further: no checksum file does.
+TBytes ReadWhole(const QString& FileName, qint64 MaxSize, bool Probe) {
+  const int Handle = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (Handle < 0) return {std::nullopt, SystemText(errno)};
+  struct TClose {
+    int Handle;
+    ~TClose() { ::close(Handle); }
+  } Close{Handle};
+  struct stat Status;
+  if (::fstat(Handle, &Status) != 0) return {std::nullopt, SystemText(errno)};
+  if (S_ISDIR(Status.st_mode)) return {std::nullopt, SystemText(EISDIR)};
+  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QStringLiteral("not a regular file")};
+  if (Status.st_size > MaxSize) return {std::nullopt, QStringLiteral("larger than %1 MiB").arg(MaxSize >> 20)};
+  QByteArray Data(qsizetype(Status.st_size) + 1, Qt::Uninitialized);  // one more: a file that grew shows
+  qsizetype Got = 0;
+  for (;;) {
+    const ssize_t Length = ::read(Handle, Data.data() + Got, size_t(Data.size() - Got));
+    if (Length < 0 && errno == EINTR) continue;
+    if (Length < 0) return {std::nullopt, SystemText(errno)};
+    if (Length == 0) break;
+    if (Probe && Got < 65536 && std::memchr(Data.constData() + Got, 0, size_t(Length))) break;
+    Got += Length;
+    if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
+  }
+  Data.truncate(Got);
+  return {std::move(Data), QString()};
+}
+
+// The text of a checksum file: UTF-8 without NUL.
+std::optional<QString> TextOf(const QByteArray& Data) {
+  QStringDecoder Decoder(QStringDecoder::Utf8);
+  QString Text = Decoder.decode(Data);
+  if (Data.contains('\0') || Decoder.hasError()) return std::nullopt;
+  return Text;
+}
+
+// A name as a GNU line escapes it.
+QString Escaped(const QString& Name) {
+  QString Text = Name;
+  return Text.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+      .replace(QLatin1String("\n"), QLatin1String("\\n"))
+      .replace(QLatin1String("\r"), QLatin1String("\\r"));
+}
+
+QString Key(const QString& Hex, const QString& Name) { return Hex + QChar(0) + Name; }
+
+// The parser gives a listed name without its "./"; the lines say which had
+// one ("sha256sum -c" names a file as its line does). The lines are read
+// one at a time, dash escapes of a clear-signed text undone.
+QSet<QString> ListedWithDotSlash(QStringView Text) {
+  QSet<QString> Found;
+  for (QStringView Line : Text.split(u'\n')) {
+    if (Line.startsWith(QLatin1String("- "))) Line = Line.mid(2);
+    if (!Line.contains(QLatin1String("./"))) continue;
+    const QList<TExpectedChecksum> Parsed = ParseChecksumLines(Line);
+    if (Parsed.size() != 1 || Parsed.first().ListedName.isEmpty()) continue;
+    const QString& Name = Parsed.first().ListedName;
+    if (Line.contains(QStringLiteral("./") + Name) || Line.contains(QStringLiteral("./") + Escaped(Name)))
+      Found.insert(Key(Parsed.first().Hex, Name));
+  }
+  return Found;
+}
+
+// The checksum a line gives, of those the engines calculate.
+int KindOf(const TExpectedChecksum& Checksum, bool Blake2File, QString& Algorithm) {
+  int Kind = -1;
+  if (Checksum.NotOffered.isEmpty()) {
+    Kind = Checksum.Kind;
+  } else {
+    for (int C = ckCRC32; C < ChecksumCount; ++C)
+      if (Checksum.NotOffered == QLatin1String(ChecksumName(TChecksum(C)))) Kind = C;
+  }
+  if (Kind == ckSHA512 && Blake2File) Kind = ckBLAKE2b;
+  // One text per algorithm, shared by every entry of a long list.
+  static const std::array<QString, ChecksumCount> Names = [] {
+    std::array<QString, ChecksumCount> Texts;
+    for (int C = ckCRC32; C < ChecksumCount; ++C) Texts[size_t(C)] = QLatin1String(ChecksumName(TChecksum(C)));
+    return Texts;
+  }();
+  Algorithm = Kind >= 0 ? Names[size_t(Kind)] : Checksum.NotOffered;
+  return Kind;
+}
+
+bool NamesBlake2(const QString& ChecksumFileName) {
+  const QString Base = QFileInfo(ChecksumFileName).fileName();
+  return Base.contains(QLatin1String("b2"), Qt::CaseInsensitive) ||
+         Base.contains(QLatin1String("blake2"), Qt::CaseInsensitive);
+}
+
+// The lines of a checksum file, and which of them had "./": the file's bytes
+// and text are gone when this returns, so that a long list does not hold them
+// beside its entries.
+struct TParsedChecksumFile {
+  QList<TExpectedChecksum> Lines;
+  QSet<QString> DotSlash;
+};
+
+std::optional<TParsedChecksumFile> ParseChecksumFile(TChecklist& List, const std::atomic<bool>* Cancelled) {
+  const TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
+  std::optional<QString> Content;
+  if (Bytes.Data) Content = TextOf(*Bytes.Data);
+  if (!Content) {
+    List.Error = QStringLiteral("Cannot read the checksum file \"%1\": %2")
+                     .arg(List.FileName, Bytes.Data ? QStringLiteral("it is not a text file") : Bytes.Error);
+    return std::nullopt;
+  }
+  const TChecksumFileSignature Signed = CheckChecksumFile(List.FileName, *Bytes.Data, Cancelled);
+  List.Signature = Signed.Signature;
+  // Under a bad signature nothing counts: its lines only name the files to
+  // show as failed, read through the armour as they stand.
+  const QString Text =
+      List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
+  return TParsedChecksumFile{ParseChecksumLines(Text), ListedWithDotSlash(Text)};
+}
+
+}  // namespace
+
+TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled) {
+  TChecklist List;
+  List.FileName = ChecksumFileName;
+  const QFileInfo Info(ChecksumFileName);
+  List.Folder = Info.absolutePath();
+  std::optional<TParsedChecksumFile> Parsed = ParseChecksumFile(List, Cancelled);
+  if (!Parsed) return List;
+  const bool Blake2File = NamesBlake2(ChecksumFileName);
+  List.Entries.reserve(size_t(Parsed->Lines.size()));
+  for (TExpectedChecksum& Checksum : Parsed->Lines) {
+    if (Checksum.ListedName.isEmpty()) continue;
+    TChecklistEntry Entry;
+    Entry.Kind = KindOf(Checksum, Blake2File, Entry.Algorithm);
+    Entry.ListedName = std::move(Checksum.ListedName);
+    if (!Parsed->DotSlash.isEmpty() && Parsed->DotSlash.contains(Key(Checksum.Hex, Entry.ListedName)))
+      Entry.ListedName.prepend(QLatin1String("./"));
+    Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
+    Checksum = TExpectedChecksum();  // its texts go as the entries come
+    List.Entries.push_back(std::move(Entry));
+  }
+  if (List.Entries.empty())
+    List.Error = QStringLiteral("The checksum file \"%1\" lists no files: it has no line of a checksum and a file name")
+                     .arg(Info.fileName());
+  return List;
+}
+
+QString ListedFilePath(const QString& Folder, const QString& ListedName) {
+  if (ListedName.startsWith(QLatin1Char('/'))) return ListedName;
+  QString Name = ListedName;
+  while (Name.startsWith(QLatin1String("./"))) Name.remove(0, 2);
+  return Folder.endsWith(QLatin1Char('/')) ? Folder + Name : Folder + QLatin1Char('/') + Name;
+}
+
+qsizetype ListedFileCount(const QString& ChecksumFileName) {
+  const TBytes Bytes = ReadWhole(ChecksumFileName, MaxChecklistSize, true);
+  if (!Bytes.Data) return 0;
+  const std::optional<QString> Text = TextOf(*Bytes.Data);
+  if (!Text) return 0;
+  qsizetype Count = 0;
+  for (const TExpectedChecksum& Checksum : ParseChecksumLines(*Text)) Count += !Checksum.ListedName.isEmpty();
+  return Count;
+}
+
+QString DefaultChecksumFileName(TChecksum Kind) {
+  switch (Kind) {
+    case ckCRC32: return QStringLiteral("checksums.sfv");
+    case ckMD5: return QStringLiteral("MD5SUMS");
+    case ckSHA1: return QStringLiteral("SHA1SUMS");
+    case ckSHA256: return QStringLiteral("SHA256SUMS");
+    case ckSHA512: return QStringLiteral("SHA512SUMS");
+    case ckBLAKE2b: break;
+  }
+  return QStringLiteral("B2SUMS");
+}
+
+QString NameRelativeTo(const QString& Folder, const QString& FileName) {
+  return QDir(Folder).relativeFilePath(QFileInfo(FileName).absoluteFilePath());
+}
+
+QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines) {
+  QString Text;
+  for (const TChecksumFileLine& Line : Lines) {
+    if (Kind == ckCRC32 && (Line.Name.contains(u'\n') || Line.Name.contains(u'\r')))
+      throw Exception(QStringLiteral("An SFV file cannot list \"%1\": its name holds a line break. Save the "
+                                     "checksums of another algorithm, whose lines can")
+                          .arg(Line.Name));
+    Text += ChecksumLine(Kind, Line.Hex, Line.Name);
+    Text += QLatin1Char('\n');
+  }
+  return Text.toUtf8();
+}
+
+void WriteChecksumFile(const QString& FileName, const QByteArray& Text) {
+  const auto Fail = [&](int Error) {
+    throw Exception(QStringLiteral("Cannot save the checksum file \"%1\". %2").arg(FileName, SystemText(Error)));
+  };
+  const QFileInfo Target(FileName);
+  const QByteArray Folder = QFile::encodeName(Target.absolutePath());
+  // A name of its own beside the file; the mode as a new file gets it (the
+  // umask applied), or the mode of the file it replaces.
+  QByteArray Temporary;
+  int Handle = -1;
+  for (int Attempt = 0; Handle < 0; ++Attempt) {
+    Temporary = Folder + "/." + QFile::encodeName(Target.fileName()) + '.' +
+                QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    Handle = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Handle < 0 && (errno != EEXIST || Attempt > 100)) Fail(errno);
+  }
+  int Error = 0;
+  struct stat Old;
+  if (::stat(QFile::encodeName(FileName).constData(), &Old) == 0 && ::fchmod(Handle, Old.st_mode & 07777) != 0)
+    Error = errno;
+  for (qsizetype Done = 0; Error == 0 && Done < Text.size();) {
+    const ssize_t Written = ::write(Handle, Text.constData() + Done, size_t(Text.size() - Done));
+    if (Written < 0 && errno != EINTR) Error = errno;
+    if (Written > 0) Done += Written;
+  }
+  if (Error == 0 && ::fsync(Handle) != 0) Error = errno;
+  if (::close(Handle) != 0 && Error == 0) Error = errno;
+  if (Error == 0 && ::rename(Temporary.constData(), QFile::encodeName(FileName).constData()) != 0) Error = errno;
+  if (Error != 0) {
+    ::unlink(Temporary.constData());
+    Fail(Error);
+  }
+  // The rename is on disk once its folder is; some file systems cannot say (EINVAL).
+  const int FolderHandle = ::open(Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (FolderHandle >= 0) {
+    ::fsync(FolderHandle);
+    ::close(FolderHandle);
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "checksum.h"
+#include "signature.h"
+
+// A checksum file read as the list of files it names, to check them all as
+// "sha256sum -c" does; and checksum files written for others to check.
+
+// One line of a checksum file that names a file.
+struct TChecklistEntry {
+  QString ListedName;  // as the line gives it, escapes undone, a leading "./" kept
+  int Kind = -1;       // the TChecksum its line gives; -1 for one that is not calculated
+  QString Algorithm;   // as shown: "SHA-256"
+  QByteArray Digest;   // the bytes it expects
+};
+
+struct TChecklist {
+  QString FileName;  // the checksum file as named
+  QString Folder;    // absolute: relative names are read from here
+  TSignature Signature;
+  std::vector<TChecklistEntry> Entries;  // in the order of its lines
+  QString Error;                         // the file could not be read: why, naming it
+};
+
+// The largest checksum file read as a list (a line is about 100 bytes).
+constexpr qint64 MaxChecklistSize = 64 << 20;
+
+// Reads ChecksumFileName and checks its signature (CheckChecksumFile, which
+// may block for its time limit: never on the window's thread). Its entries
+// are the lines of every form ParseChecksumLines reads that name a file;
+// under a good or unchecked signature those of the text it covers. A
+// 128-digit line means SHA-512, or BLAKE2b in a file whose name says
+// "b2" or "blake2" (B2SUMS, as b2sum writes it). Cancelled stops the
+// signature check.
+TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled = nullptr);
+
+// The file a listed name names: itself when absolute, else relative to Folder.
+QString ListedFilePath(const QString& Folder, const QString& ListedName);
+
+// How many files ChecksumFileName lists; 0 for one that lists none or is no
+// checksum file (too large, not text). Reads the file (at most
+// MaxChecklistSize bytes, and gives up on a large binary file at its
+// start), without checking a signature: for a window to offer the check.
+qsizetype ListedFileCount(const QString& ChecksumFileName);
+
+// The name a checksum file of Kind has by custom: "SHA256SUMS", "MD5SUMS",
+// "checksums.sfv" for CRC-32, "B2SUMS" for BLAKE2b.
+QString DefaultChecksumFileName(TChecksum Kind);
+
+// FileName as a checksum file in Folder names it: relative to Folder, with
+// "../" where it lies outside.
+QString NameRelativeTo(const QString& Folder, const QString& FileName);
+
+struct TChecksumFileLine {
+  QString Name;  // as the checksum file lists it
+  QString Hex;
+};
+
+// The lines of a checksum file of Kind, each ending in a line feed: GNU
+// lines with coreutils' escapes, for CRC-32 SFV lines. A name that SFV
+// cannot hold (a line break) raises an error naming it.
+QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines);
+
+// Writes Text to FileName whole or not at all: a temporary file beside it,
+// synced and renamed over it. An error names the file and the reason.
+void WriteChecksumFile(const QString& FileName, const QByteArray& Text);
