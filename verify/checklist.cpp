@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
@@ -64,43 +63,10 @@ std::optional<QString> TextOf(const QByteArray& Data) {
   return Text;
 }
 
-// A name as a GNU line escapes it.
-QString Escaped(const QString& Name) {
-  QString Text = Name;
-  return Text.replace(QLatin1String("\\"), QLatin1String("\\\\"))
-      .replace(QLatin1String("\n"), QLatin1String("\\n"))
-      .replace(QLatin1String("\r"), QLatin1String("\\r"));
-}
-
-QString Key(const QString& Hex, const QString& Name) { return Hex + QChar(0) + Name; }
-
-// The parser gives a listed name without its "./"; the lines say which had
-// one ("sha256sum -c" names a file as its line does). The lines are read
-// one at a time, dash escapes of a clear-signed text undone.
-QSet<QString> ListedWithDotSlash(QStringView Text) {
-  QSet<QString> Found;
-  for (QStringView Line : Text.split(u'\n')) {
-    if (Line.startsWith(QLatin1String("- "))) Line = Line.mid(2);
-    if (!Line.contains(QLatin1String("./"))) continue;
-    const QList<TExpectedChecksum> Parsed = ParseChecksumLines(Line);
-    if (Parsed.size() != 1 || Parsed.first().ListedName.isEmpty()) continue;
-    const QString& Name = Parsed.first().ListedName;
-    if (Line.contains(QStringLiteral("./") + Name) || Line.contains(QStringLiteral("./") + Escaped(Name)))
-      Found.insert(Key(Parsed.first().Hex, Name));
-  }
-  return Found;
-}
-
-// The checksum a line gives, of those the engines calculate.
-int KindOf(const TExpectedChecksum& Checksum, bool Blake2File, QString& Algorithm) {
-  int Kind = -1;
-  if (Checksum.NotOffered.isEmpty()) {
-    Kind = Checksum.Kind;
-  } else {
-    for (int C = ckCRC32; C < ChecksumCount; ++C)
-      if (Checksum.NotOffered == QLatin1String(ChecksumName(TChecksum(C)))) Kind = C;
-  }
-  if (Kind == ckSHA512 && Blake2File) Kind = ckBLAKE2b;
+// The checksum a line gives, of those the engines calculate; -1 for one
+// they do not.
+int KindOf(const TExpectedChecksum& Checksum, QString& Algorithm) {
+  const int Kind = Checksum.NotOffered.isEmpty() ? int(Checksum.Kind) : -1;
   // One text per algorithm, shared by every entry of a long list.
   static const std::array<QString, ChecksumCount> Names = [] {
     std::array<QString, ChecksumCount> Texts;
@@ -111,21 +77,9 @@ int KindOf(const TExpectedChecksum& Checksum, bool Blake2File, QString& Algorith
   return Kind;
 }
 
-bool NamesBlake2(const QString& ChecksumFileName) {
-  const QString Base = QFileInfo(ChecksumFileName).fileName();
-  return Base.contains(QLatin1String("b2"), Qt::CaseInsensitive) ||
-         Base.contains(QLatin1String("blake2"), Qt::CaseInsensitive);
-}
-
-// The lines of a checksum file, and which of them had "./": the file's bytes
-// and text are gone when this returns, so that a long list does not hold them
-// beside its entries.
-struct TParsedChecksumFile {
-  QList<TExpectedChecksum> Lines;
-  QSet<QString> DotSlash;
-};
-
-std::optional<TParsedChecksumFile> ParseChecksumFile(TChecklist& List, const std::atomic<bool>* Cancelled) {
+// The lines of a checksum file. Its bytes and text are gone when this
+// returns, so that a long list does not hold them beside its entries.
+std::optional<QList<TExpectedChecksum>> ParseChecksumFile(TChecklist& List, const std::atomic<bool>* Cancelled) {
   const TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
   std::optional<QString> Content;
   if (Bytes.Data) Content = TextOf(*Bytes.Data);
@@ -140,7 +94,7 @@ std::optional<TParsedChecksumFile> ParseChecksumFile(TChecklist& List, const std
   // show as failed, read through the armour as they stand.
   const QString Text =
       List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
-  return TParsedChecksumFile{ParseChecksumLines(Text), ListedWithDotSlash(Text)};
+  return ParseChecksumLines(Text, List.FileName);
 }
 
 }  // namespace
@@ -150,17 +104,15 @@ TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool
   List.FileName = ChecksumFileName;
   const QFileInfo Info(ChecksumFileName);
   List.Folder = Info.absolutePath();
-  std::optional<TParsedChecksumFile> Parsed = ParseChecksumFile(List, Cancelled);
-  if (!Parsed) return List;
-  const bool Blake2File = NamesBlake2(ChecksumFileName);
-  List.Entries.reserve(size_t(Parsed->Lines.size()));
-  for (TExpectedChecksum& Checksum : Parsed->Lines) {
+  std::optional<QList<TExpectedChecksum>> Lines = ParseChecksumFile(List, Cancelled);
+  if (!Lines) return List;
+  List.Entries.reserve(size_t(Lines->size()));
+  for (TExpectedChecksum& Checksum : *Lines) {
     if (Checksum.ListedName.isEmpty()) continue;
     TChecklistEntry Entry;
-    Entry.Kind = KindOf(Checksum, Blake2File, Entry.Algorithm);
+    Entry.Kind = KindOf(Checksum, Entry.Algorithm);
     Entry.ListedName = std::move(Checksum.ListedName);
-    if (!Parsed->DotSlash.isEmpty() && Parsed->DotSlash.contains(Key(Checksum.Hex, Entry.ListedName)))
-      Entry.ListedName.prepend(QLatin1String("./"));
+    if (Checksum.DotSlash) Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
     Checksum = TExpectedChecksum();  // its texts go as the entries come
     List.Entries.push_back(std::move(Entry));

@@ -332,7 +332,10 @@ TExpectedChecksum ChecksumOf(const TParsedLine& Line, int NamedByFile) {
   Checksum.Hex.reserve(Algorithm.Digits);
   for (QChar C : Line.Hex)
     if (IsHexDigit(C)) Checksum.Hex += C.toUpper();
-  if (!Line.Name.isEmpty()) Checksum.ListedName = ListedName(Line);
+  if (!Line.Name.isEmpty()) {
+    Checksum.ListedName = ListedName(Line);
+    Checksum.DotSlash = Line.Name.startsWith(QLatin1String("./"));
+  }
   if (Algorithm.Kind < 0) Checksum.NotOffered = QLatin1String(Algorithm.Name);
   Checksum.Unlabelled = Unlabelled;
   return Checksum;
@@ -502,10 +505,11 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
 
 }  // namespace
 
-QList<TExpectedChecksum> ParseChecksumLines(QStringView Text) {
+QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName) {
   QList<TExpectedChecksum> Found;
+  const int NamedByFile = ChecksumFileName.isEmpty() ? -1 : AlgorithmNamedBy(QFileInfo(ChecksumFileName).fileName());
   ForEachSignedLine(Text, [&](QStringView Line) {
-    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed, -1));
+    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed, NamedByFile));
   });
   return Found;
 }
@@ -555,7 +559,7 @@ TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>*
 }
 
 static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& FileBaseName,
-                     const std::optional<TResultTexts>& Results) {
+                            const std::optional<TResultTexts>& Results) {
   if (!Expectation.Error.isEmpty()) return {vsUnreadable, std::nullopt, Expectation.Error, QString()};
   if (Expectation.Claims.isEmpty()) {
     switch (Expectation.Origin) {

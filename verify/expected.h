@@ -23,6 +23,7 @@ struct TExpectedChecksum {
   // 128 digits that neither the line's form nor its checksum file's name
   // labels: SHA-512 or BLAKE2b. Kind is then ckSHA512.
   bool Unlabelled = false;
+  bool DotSlash = false;  // the line lists the name after "./", as "sha256sum -c" then names it too
 
   bool operator==(const TExpectedChecksum&) const = default;
 };
@@ -43,7 +44,9 @@ struct TExpectedChecksum {
 // the algorithm but whose length does not fit it is no checksum line.
 // Invisible characters around a line (no-break and zero-width spaces, a BOM)
 // are ignored where they cannot be part of a name.
-QList<TExpectedChecksum> ParseChecksumLines(QStringView Text);
+// The checksum file's name, when the text is one, labels what 128 digits
+// its lines leave unlabelled (SHA512SUMS, b2sums.txt: see ExpectationBeside).
+QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName = QString());
 
 // The largest checksum file that is read, the most files read beside a
 // file, and the most bytes read for one search beside a file.
