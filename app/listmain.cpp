@@ -58,12 +58,12 @@ struct TOffered {
   TChecksum Checksum;
   const char* Caption;
   const char* OptionName;
+  bool FirstStart;  // ticked at a first start
 };
 constexpr TOffered OfferedChecksums[] = {
-    {ckCRC32, "&CRC32", "CRC32"},
-    {ckMD5, "&MD5", "MD5"},
-    {ckSHA1, "&SHA-1", "SHA"},
-    {ckSHA256, "SHA-&256", "SHA256"},
+    {ckCRC32, "&CRC32", "CRC32", true},      {ckMD5, "&MD5", "MD5", true},
+    {ckSHA1, "&SHA-1", "SHA", true},         {ckSHA256, "SHA-&256", "SHA256", true},
+    {ckSHA512, "SHA-&512", "SHA512", false}, {ckBLAKE2b, "&BLAKE2b", "BLAKE2b", false},
 };
 
 TMark MarkOf(TSignatureSeverity Severity) {
@@ -143,13 +143,15 @@ void TListMainForm::MakeChecksumBoxes() {
     auto* Each = new QCheckBox(QString::fromUtf8(Offered.Caption), MainPanel);
     Each->setObjectName(QString::fromLatin1(Offered.OptionName) + QStringLiteral("Box"));
     Each->setGeometry(8, 8, 60, 17);
-    Each->setChecked(true);
+    Each->setChecked(Offered.FirstStart);
     ChecksumBoxes << Each;
   }
   CRCBox = Box(ckCRC32);
   MD5Box = Box(ckMD5);
   SHABox = Box(ckSHA1);
   SHA256Box = Box(ckSHA256);
+  SHA512Box = Box(ckSHA512);
+  BLAKE2bBox = Box(ckBLAKE2b);
 }
 
 QCheckBox* TListMainForm::Box(TChecksum Checksum) const {

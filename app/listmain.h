@@ -35,6 +35,8 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   QCheckBox* MD5Box;
   QCheckBox* SHABox;
   QCheckBox* SHA256Box;
+  QCheckBox* SHA512Box;
+  QCheckBox* BLAKE2bBox;
   // Made on the first save.
   QFileDialog* SaveDialog = nullptr;
   TListModel* Model;

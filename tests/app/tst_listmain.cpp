@@ -357,6 +357,40 @@ class TestListMain : public QObject {
     Q_UNUSED(SavedMD5);
   }
 
+  // SHA-512 and BLAKE2b, off at a first start, ticked by their access keys:
+  // saved as SHA512SUMS and B2SUMS that sha512sum -c and b2sum -c accept,
+  // and copied as lines b2sum -c accepts.
+  void the512BitChecksums() {
+    const QString Folder = FFiles->Path("wide");
+    for (const QString Name : {"one.iso", "two words.iso"}) WriteFileBytes(Folder + '/' + Name, Name.toUtf8());
+    TFormPtr Form = CreateActiveForm();
+    QVERIFY(!Form->SHA512Box->isChecked() && !Form->BLAKE2bBox->isChecked());
+    QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
+    QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
+    QVERIFY(Form->SHA512Box->isChecked() && Form->BLAKE2bBox->isChecked());
+    Form->HashFiles({Folder});
+    QVERIFY(WaitIdle(*Form));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    const int Column = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
+    QCOMPARE(Form->Model->index(0, Column).data().toString().toLower().toLatin1(),
+             Tool(Folder, "sha512sum", {"one.iso"}).left(128));
+    int ExitCode = -1;
+    WriteFileBytes(Folder + "/copied.b2", CopyAll(*Form).toUtf8());
+    Tool(Folder, "b2sum", {"--strict", "-c", "copied.b2"}, &ExitCode);
+    QCOMPARE(ExitCode, 0);
+    QString Proposed;
+    QStringList Types;
+    SaveWithTheDialog(*Form, 0, &Proposed, &Types);
+    QCOMPARE(Types.mid(0, 2), QStringList({"BLAKE2b (B2SUMS)", "SHA-512 (SHA512SUMS)"}));
+    QCOMPARE(Proposed, "B2SUMS");
+    Tool(Folder, "b2sum", {"--strict", "-c", "B2SUMS"}, &ExitCode);
+    QCOMPARE(ExitCode, 0);
+    SaveWithTheDialog(*Form, 1, &Proposed, &Types);
+    QCOMPARE(Proposed, "SHA512SUMS");
+    Tool(Folder, "sha512sum", {"--strict", "-c", "SHA512SUMS"}, &ExitCode);
+    QCOMPARE(ExitCode, 0);
+  }
+
   // The rows and the lines keep the order given, also when later files are
   // read first; names are as given, relative ones too.
   void orderGivenWhateverFinishesFirst() {
