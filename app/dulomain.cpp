@@ -271,13 +271,14 @@ void TDuloMainForm::LoadSettings(TRegistry& Store) {
 
 void TDuloMainForm::StartProcessing() {
   BeginProcessing();
-  KeepExpectedEditable(true);
+  // The expected checksum stays editable during a run; its verdict follows.
+  KeepUsableWhileBusy(MainPanel, {ExpectedLabel, ExpectedEdit, ExpectedButton, VerdictIcon, VerdictLabel,
+                                  SignatureIcon, SignatureLabel});
   try {
     FAborted = false;
     AddToHistory(FileEdit);
     Calculate();
   } catch (...) {
-    KeepExpectedEditable(false);
     EndProcessing();
     Verifier->RunEnded();
     throw;
@@ -293,7 +294,6 @@ void TDuloMainForm::AbortProcessing() {
   FRun->RequestAbort();
   FAbandonedRuns.push_back(std::move(FRun));
   StatusBar->SetPanelText(StatusPanel, AbortedText);
-  KeepExpectedEditable(false);
   EndProcessing();
   Verifier->RunEnded();
 }
@@ -351,7 +351,6 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
     }
     Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());
   }
-  KeepExpectedEditable(false);
   EndProcessing();
   Verifier->RunEnded();
   // The error box comes once the window is idle again.
@@ -360,25 +359,6 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
 
 void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
   if (!Processing() && !DroppedFileName(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
-}
-
-void TDuloMainForm::KeepExpectedEditable(bool Running) {
-  if (!Running) {
-    for (const QPointer<QWidget>& Control : FDisabledForRun)
-      if (Control) Control->setEnabled(true);
-    FDisabledForRun.clear();
-    return;
-  }
-  // The panel is enabled again, its other controls disabled one by one, and
-  // only those that were enabled are enabled again at the end.
-  MainPanel->setEnabled(true);
-  const QList<QWidget*> Kept{ExpectedLabel, ExpectedEdit,  ExpectedButton, VerdictIcon,
-                             VerdictLabel,  SignatureIcon, SignatureLabel};
-  for (QWidget* Control : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!Kept.contains(Control) && !Control->testAttribute(Qt::WA_Disabled)) {
-      Control->setEnabled(false);
-      FDisabledForRun.append(Control);
-    }
 }
 
 bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {

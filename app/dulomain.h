@@ -94,12 +94,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // run the results, or its status line and error.
   void RunEnded(uint64_t Serial);
 
-  // During a run the expected checksum stays editable: the controls of the
-  // panel but those of the expected checksum are disabled one by one.
-  void KeepExpectedEditable(bool Running);
-
   bool FAborted = false;
-  QList<QPointer<QWidget>> FDisabledForRun;
   std::unique_ptr<TBackgroundRun> FRun;
   std::shared_ptr<TDownloadSignatureReader> FRunSignature;  // FRun's
   uint64_t FRunSerial = 0;                                  // FRun's
