@@ -15,7 +15,10 @@
 #include "commandline.h"
 #include "digitsfield.h"
 #include "downloadsignature.h"
+#include "expectationreader.h"
+#include "listmain.h"
 #include "muldiv.h"
+#include "numbertext.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "verifier.h"
@@ -32,11 +35,31 @@ void SetResultText(QWidget* Field, const QString& Text) {
     static_cast<QLineEdit*>(Field)->setText(Text);
 }
 
+// How long the name rests before the window looks whether it names a
+// checksum file.
+constexpr int ListProbeDelay = 300;
+
+// The local files a drop carries; none when it carries anything else.
+QStringList DroppedFileNames(const QMimeData* Data) {
+  QStringList Names;
+  if (!Data || !Data->hasUrls()) return Names;
+  for (const QUrl& Url : Data->urls()) {
+    if (!Url.isLocalFile()) return {};
+    Names << Url.toLocalFile();
+  }
+  return Names;
+}
+
 // The one local file a drop carries, if it carries exactly one.
 QString DroppedFileName(const QMimeData* Data) {
-  if (!Data || !Data->hasUrls() || Data->urls().size() != 1 || !Data->urls().first().isLocalFile()) return QString();
-  return Data->urls().first().toLocalFile();
+  const QStringList Names = DroppedFileNames(Data);
+  return Names.size() == 1 ? Names.first() : QString();
 }
+
+bool IsFolder(const QString& Name) { return QFileInfo(Name).isDir(); }
+
+// Several files, or a folder, go to the list window.
+bool ForTheList(const QStringList& Names) { return Names.size() > 1 || (Names.size() == 1 && IsFolder(Names.first())); }
 
 }  // namespace
 
@@ -45,6 +68,8 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // A caption label is as wide as its text; in the design's pixels, since
   // FormCreate scales the layout to the font.
   FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
+  // Beside Start and Close, and moved with them as the layout grows.
+  SetAnchors(CheckListButton, akLeft | akBottom);
   FitLayoutToFont();
   SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
   for (QWidget* Control :
@@ -57,10 +82,10 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   SetAnchors(ExpectedButton, akTop | akRight);
   // Tab follows the screen: down the panel, each box before its field,
   // Expected with its button, then the buttons and the link below it.
-  const QList<QWidget*> TabOrder{FileEdit,       FileButton,  CRCBox,      CRCEdit,     MD5Box,
-                                 MD5Edit,        SHABox,      SHAEdit,     SHA256Box,   SHA256Edit,
-                                 SHA512Box,      SHA512Edit,  BLAKE2bBox,  BLAKE2bEdit, ExpectedEdit,
-                                 ExpectedButton, StartButton, CloseButton, AboutLabel};
+  const QList<QWidget*> TabOrder{FileEdit,       FileButton,  CRCBox,      CRCEdit,         MD5Box,
+                                 MD5Edit,        SHABox,      SHAEdit,     SHA256Box,       SHA256Edit,
+                                 SHA512Box,      SHA512Edit,  BLAKE2bBox,  BLAKE2bEdit,     ExpectedEdit,
+                                 ExpectedButton, StartButton, CloseButton, CheckListButton, AboutLabel};
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
   setAcceptDrops(true);
@@ -86,8 +111,19 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
                             SignatureIcon,
                             SignatureLabel},
                            this);
-  connect(FileEdit, &QComboBox::currentTextChanged, this,
-          Guarded([this](const QString& Text) { Verifier->SetFileName(Text); }));
+  connect(FileEdit, &QComboBox::currentTextChanged, this, Guarded([this](const QString& Text) {
+            Verifier->SetFileName(Text);
+            FileNameChanged();
+          }));
+  FListedFiles = new TExpectationReader(this);
+  connect(FListedFiles, &TExpectationReader::Counted, this,
+          Guarded([this](quint64 Request, qsizetype Count) { ListedFilesCounted(Request, Count); }));
+  FListProbeTimer = new QTimer(this);
+  FListProbeTimer->setSingleShot(true);
+  FListProbeTimer->setInterval(ListProbeDelay);
+  connect(FListProbeTimer, &QTimer::timeout, this, Guarded([this](auto...) { ProbeListedFiles(); }));
+  connect(CheckListButton, &QPushButton::clicked, this,
+          Guarded([this](bool) { CheckListButtonClick(CheckListButton); }));
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
   connect(ExpectedButton, &QPushButton::clicked, this, Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
@@ -272,8 +308,8 @@ void TDuloMainForm::LoadSettings(TRegistry& Store) {
 void TDuloMainForm::StartProcessing() {
   BeginProcessing();
   // The expected checksum stays editable during a run; its verdict follows.
-  KeepUsableWhileBusy(MainPanel, {ExpectedLabel, ExpectedEdit, ExpectedButton, VerdictIcon, VerdictLabel,
-                                  SignatureIcon, SignatureLabel});
+  KeepUsableWhileBusy(MainPanel, {ExpectedLabel, ExpectedEdit, ExpectedButton, VerdictIcon, VerdictLabel, SignatureIcon,
+                                  SignatureLabel});
   try {
     FAborted = false;
     AddToHistory(FileEdit);
@@ -357,8 +393,31 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   if (const std::exception_ptr Error = Ended->Error()) std::rethrow_exception(Error);
 }
 
+void TDuloMainForm::FileNameChanged() {
+  // Another name's offer must not stand beside this one, not even for a moment.
+  CheckListButton->hide();
+  FListedFiles->Cancel();
+  FListProbeTimer->start();
+}
+
+void TDuloMainForm::ProbeListedFiles() {
+  FProbedName = FileEdit->currentText();
+  if (!FProbedName.isEmpty()) FListedRequest = FListedFiles->CountListed(FProbedName);
+}
+
+void TDuloMainForm::ListedFilesCounted(quint64 Request, qsizetype Count) {
+  if (Request != FListedRequest || FProbedName != FileEdit->currentText() || Count <= 0) return;
+  CheckListButton->setText(Count == 1 ? QStringLiteral("Check the file it &lists")
+                                      : QStringLiteral("Check the %1 files it &lists").arg(FormatNumber(Count, 0)));
+  CheckListButton->resize(std::max(CheckListButton->sizeHint().width(), CheckListButton->height() * 4),
+                          CheckListButton->height());
+  CheckListButton->show();
+}
+
+void TDuloMainForm::CheckListButtonClick(QObject* /*Sender*/) { OpenListWindowToCheck(FileEdit->currentText()); }
+
 void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
-  if (!Processing() && !DroppedFileName(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+  if (!Processing() && !DroppedFileNames(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
 }
 
 bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
@@ -380,8 +439,11 @@ bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TDuloMainForm::dropEvent(QDropEvent* Event) {
-  const QString FileName = DroppedFileName(Event->mimeData());
-  if (Processing() || FileName.isEmpty()) return;
-  FileEdit->setEditText(FileName);
+  const QStringList Names = DroppedFileNames(Event->mimeData());
+  if (Processing() || Names.isEmpty()) return;
   Event->acceptProposedAction();
+  if (ForTheList(Names))
+    OpenListWindowForFiles(Names);
+  else
+    FileEdit->setEditText(Names.first());
 }

@@ -13,6 +13,7 @@ class QFileDialog;
 class QTimer;
 class TBackgroundRun;
 class TDownloadSignatureReader;
+class TExpectationReader;
 class TVerifier;
 
 // The checksum window: a file name with its history and a browse button, the
@@ -39,6 +40,8 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   void CRCBoxClick(QObject* Sender);
   void FileButtonClick(QObject* Sender);
   void ExpectedButtonClick(QObject* Sender);
+  // The file named is a checksum file: its files checked in the list window.
+  void CheckListButtonClick(QObject* Sender);
 
   QFileDialog* FileDialog();
   QFileDialog* ChecksumFileDialog();
@@ -88,6 +91,12 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   };
   QList<TChecksumRow> ChecksumRows() const;
 
+  // When the name has rested, whether it names a checksum file: then the
+  // window offers to check the files it lists, and does nothing more.
+  void FileNameChanged();
+  void ProbeListedFiles();
+  void ListedFilesCounted(quint64 Request, qsizetype Count);
+
   // At display rate while a run goes: its progress and the live status line.
   void FollowRun();
   // The thread of the run with that serial number has ended: for the current
@@ -102,4 +111,8 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // Aborted, and left to end when their reads return; joined then.
   std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;
   QTimer* FRunTimer;
+  TExpectationReader* FListedFiles;
+  QTimer* FListProbeTimer;
+  QString FProbedName;
+  quint64 FListedRequest = 0;
 };

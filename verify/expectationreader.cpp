@@ -1,5 +1,7 @@
 #include "expectationreader.h"
 
+#include "checklist.h"
+
 #include <thread>
 
 struct TExpectationReader::TJob {
@@ -17,12 +19,23 @@ TExpectationReader::~TExpectationReader() {
 }
 
 quint64 TExpectationReader::SearchBeside(const QString& FileName) {
-  return Start([FileName](const std::atomic<bool>& Cancelled) { return ExpectationBeside(FileName, &Cancelled); });
+  return Start([this, FileName](const std::atomic<bool>& Cancelled, quint64 Request) -> TDelivery {
+    return [this, Request, Expectation = ExpectationBeside(FileName, &Cancelled)] { emit Ready(Request, Expectation); };
+  });
 }
 
 quint64 TExpectationReader::ReadChosen(const QString& ChecksumFileName, const QString& FileBaseName) {
-  return Start([ChecksumFileName, FileBaseName](const std::atomic<bool>& Cancelled) {
-    return ExpectationOfFile(ChecksumFileName, FileBaseName, &Cancelled);
+  return Start(
+      [this, ChecksumFileName, FileBaseName](const std::atomic<bool>& Cancelled, quint64 Request) -> TDelivery {
+        return [this, Request, Expectation = ExpectationOfFile(ChecksumFileName, FileBaseName, &Cancelled)] {
+          emit Ready(Request, Expectation);
+        };
+      });
+}
+
+quint64 TExpectationReader::CountListed(const QString& FileName) {
+  return Start([this, FileName](const std::atomic<bool>&, quint64 Request) -> TDelivery {
+    return [this, Request, Count = ListedFileCount(FileName)] { emit Counted(Request, Count); };
   });
 }
 
@@ -33,29 +46,28 @@ void TExpectationReader::Cancel() {
   ReapFinished();
 }
 
-quint64 TExpectationReader::Start(std::function<TExpectation(const std::atomic<bool>& Cancelled)> Work) {
+quint64 TExpectationReader::Start(std::function<TDelivery(const std::atomic<bool>& Cancelled, quint64 Request)> Work) {
   Cancel();
   const quint64 Request = FNewest;
   FBusy = true;
   auto Job = std::make_shared<TJob>();
   // The thread owns what it reads with; the reader outlives it (see the destructor).
   Job->Thread = std::thread([this, Job = Job.get(), Request, Work = std::move(Work)] {
-    TExpectation Expectation = Work(Job->Cancelled);
+    TDelivery Delivery = Work(Job->Cancelled, Request);
     if (!Job->Cancelled)
       QMetaObject::invokeMethod(
-          this, [this, Request, Expectation = std::move(Expectation)] { Deliver(Request, Expectation); },
-          Qt::QueuedConnection);
+          this, [this, Request, Delivery = std::move(Delivery)] { Deliver(Request, Delivery); }, Qt::QueuedConnection);
     Job->Done = true;
   });
   FJobs.push_back(std::move(Job));
   return Request;
 }
 
-void TExpectationReader::Deliver(quint64 Request, const TExpectation& Expectation) {
+void TExpectationReader::Deliver(quint64 Request, const TDelivery& Delivery) {
   ReapFinished();
   if (Request != FNewest) return;
   FBusy = false;
-  emit Ready(Request, Expectation);
+  Delivery();
 }
 
 void TExpectationReader::ReapFinished() {

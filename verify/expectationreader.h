@@ -10,7 +10,8 @@
 
 // Reads what checksum files expect of a file on threads of its own, so that
 // a large folder or slow disk never holds up the thread that asks: the
-// search beside the file, or a checksum file the user chose. Only the newest
+// search beside the file, a checksum file the user chose, or how many files
+// a checksum file lists. Only the newest
 // request is answered: a new request, Cancel or the reader's end makes the
 // older ones stale, and their results are dropped.
 class TExpectationReader : public QObject {
@@ -26,6 +27,8 @@ class TExpectationReader : public QObject {
   // Each returns the request's number, as Ready will name it.
   quint64 SearchBeside(const QString& FileName);
   quint64 ReadChosen(const QString& ChecksumFileName, const QString& FileBaseName);
+  // How many files a file lists, if it is a checksum file (ListedFileCount).
+  quint64 CountListed(const QString& FileName);
   void Cancel();
   // Whether the newest request is still unanswered.
   bool Busy() const { return FBusy; }
@@ -33,11 +36,15 @@ class TExpectationReader : public QObject {
  signals:
   // On the reader's thread, once for the newest request.
   void Ready(quint64 Request, const TExpectation& Expectation);
+  void Counted(quint64 Request, qsizetype Count);
 
  private:
   struct TJob;
-  quint64 Start(std::function<TExpectation(const std::atomic<bool>& Cancelled)> Work);
-  void Deliver(quint64 Request, const TExpectation& Expectation);
+  // Work runs on a thread of its own; what it returns is called on the
+  // reader's thread, for the newest request only.
+  using TDelivery = std::function<void()>;
+  quint64 Start(std::function<TDelivery(const std::atomic<bool>& Cancelled, quint64 Request)> Work);
+  void Deliver(quint64 Request, const TDelivery& Delivery);
   void ReapFinished();
 
   std::list<std::shared_ptr<TJob>> FJobs;

@@ -45,6 +45,8 @@
 #include "contrast.h"
 #include "digitsfield.h"
 #include "dulomain.h"
+#include "listmain.h"
+#include "listmodel.h"
 #include "muldiv.h"
 #include "newslabel.h"
 #include "numbertext.h"
@@ -71,6 +73,13 @@ class TProbeForm : public TDuloMainForm {
 };
 
 using TFormPtr = std::unique_ptr<TProbeForm>;
+
+QList<TListMainForm*> OpenListWindows() {
+  QList<TListMainForm*> Found;
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    if (auto* List = qobject_cast<TListMainForm*>(Window)) Found << List;
+  return Found;
+}
 
 // Counts the paint events a widget gets while it lives.
 class TPaintCounter : public QObject {
@@ -465,23 +474,79 @@ class TestDuloMain : public QObject {
     QCOMPARE(FileNameArgument(arguments), fileName);
   }
 
-  void droppedFile() {
+  // One file goes into the name box; several files, or a folder, open the
+  // list window at work on them; anything but local files is refused.
+  void droppedFiles() {
     TFormPtr Form = CreateForm();
-    const QString Dropped = FFiles.Write("dropped name.bin", "x");
-    QMimeData Data;
-    Data.setUrls({QUrl::fromLocalFile(Dropped)});
-    QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Form.get(), &Enter);
-    QVERIFY(Enter.isAccepted());
-    QDropEvent Drop(QPointF(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Form.get(), &Drop);
+    const auto Drop = [&](const QList<QUrl>& Urls) {
+      QMimeData Data;
+      Data.setUrls(Urls);
+      QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &Enter);
+      if (!Enter.isAccepted()) return false;
+      QDropEvent Dropped(QPointF(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &Dropped);
+      return true;
+    };
+    const QString Dropped = FFiles.Write("dropped/name.bin", "x");
+    const QString Other = FFiles.Write("dropped/other.bin", "123456789");
+    QVERIFY(Drop({QUrl::fromLocalFile(Dropped)}));
     QCOMPARE(Form->FileEdit->currentText(), Dropped);
+    QVERIFY(OpenListWindows().isEmpty());
 
-    QMimeData Two;
-    Two.setUrls({QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b")});
-    QDragEnterEvent EnterTwo(QPoint(50, 50), Qt::CopyAction, &Two, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Form.get(), &EnterTwo);
-    QVERIFY(!EnterTwo.isAccepted());  // one file at a time
+    for (const QList<QUrl>& Urls : {QList<QUrl>{QUrl::fromLocalFile(Dropped), QUrl::fromLocalFile(Other)},
+                                    QList<QUrl>{QUrl::fromLocalFile(FFiles.Path("dropped"))}}) {
+      QVERIFY(Drop(Urls));
+      QCOMPARE(Form->FileEdit->currentText(), Dropped);
+      QCOMPARE(OpenListWindows().size(), 1);
+      QPointer<TListMainForm> List = OpenListWindows().first();
+      QTRY_VERIFY(!List->Processing());
+      QCOMPARE(List->Model->rowCount(), 2);
+      QCOMPARE(List->Model->index(1, List->Model->ColumnOf(TListModel::ckDigest, ckCRC32)).data().toString(),
+               "CBF43926");
+      List->close();
+      QTRY_VERIFY(!List);
+    }
+    QVERIFY(!Drop({QUrl("https://example.org/disk.iso")}));
+    QCOMPARE(Form->FileEdit->currentText(), Dropped);
+  }
+
+  // A checksum file named in the box is offered for checking, once the name
+  // rests; one click opens the list window checking what it lists, and
+  // nothing happens without it.
+  void checksumFileOffered() {
+    const QString Folder = FFiles.Path("offered");
+    FFiles.Write("offered/a.iso", "a");
+    FFiles.Write("offered/b.iso", "b");
+    QProcess Tool;
+    Tool.setWorkingDirectory(Folder);
+    Tool.start("sha256sum", {"a.iso", "b.iso"});
+    QVERIFY(Tool.waitForFinished() && Tool.exitCode() == 0);
+    const QString Sums = FFiles.Write("offered/SHA256SUMS", Tool.readAllStandardOutput());
+    TFormPtr Form = CreateActiveForm();
+    Form->FileEdit->clearEditText();
+    Form->FileEdit->setFocus();
+    QTest::keyClicks(Form->FileEdit, Sums);
+    QTRY_VERIFY(Form->CheckListButton->isVisible());
+    QCOMPARE(Form->CheckListButton->text(), "Check the 2 files it &lists");
+    QVERIFY(OpenListWindows().isEmpty());
+    // Another name takes the offer away at once; not a checksum file, none comes.
+    QTest::keyClick(Form->FileEdit, Qt::Key_Backspace);
+    QVERIFY(!Form->CheckListButton->isVisible());
+    QTest::keyClicks(Form->FileEdit, "S");
+    QTRY_VERIFY(Form->CheckListButton->isVisible());
+    QTest::keyClick(Form.get(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(OpenListWindows().size(), 1);
+    QPointer<TListMainForm> List = OpenListWindows().first();
+    QTRY_VERIFY(!List->Processing());
+    QCOMPARE(List->Mode(), lmCheck);
+    QCOMPARE(List->Model->rowCount(), 2);
+    QCOMPARE(List->Model->index(0, List->Model->ColumnOf(TListModel::ckResult)).data().toString(), "OK");
+    List->close();
+    QTRY_VERIFY(!List);
+    Form->FileEdit->setEditText(FFiles.Path("offered/a.iso"));
+    QTest::qWait(TVerifier::TypingPause);
+    QVERIFY(!Form->CheckListButton->isVisible());
   }
 
   void browseDialog() {
