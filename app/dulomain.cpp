@@ -15,6 +15,7 @@
 #include "commandline.h"
 #include "digitsfield.h"
 #include "downloadsignature.h"
+#include "drops.h"
 #include "expectationreader.h"
 #include "listmain.h"
 #include "muldiv.h"
@@ -38,17 +39,6 @@ void SetResultText(QWidget* Field, const QString& Text) {
 // How long the name rests before the window looks whether it names a
 // checksum file.
 constexpr int ListProbeDelay = 300;
-
-// The local files a drop carries; none when it carries anything else.
-QStringList DroppedFileNames(const QMimeData* Data) {
-  QStringList Names;
-  if (!Data || !Data->hasUrls()) return Names;
-  for (const QUrl& Url : Data->urls()) {
-    if (!Url.isLocalFile()) return {};
-    Names << Url.toLocalFile();
-  }
-  return Names;
-}
 
 // The one local file a drop carries, if it carries exactly one.
 QString DroppedFileName(const QMimeData* Data) {

@@ -16,18 +16,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QTimer>
-#include <QUrl>
 
 #include "application.h"
 #include "commandline.h"
-#include "contrast.h"
+#include "drops.h"
 #include "listmodel.h"
-#include "markicon.h"
 #include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
+#include "signaturerow.h"
 #include "statusbar.h"
 #include "timetext.h"
 
@@ -35,17 +33,6 @@ namespace {
 
 // How often the window follows a run: the display's rate, about.
 constexpr int FollowInterval = 16;
-
-// The local files a drop carries; empty when it carries anything else.
-QStringList DroppedFileNames(const QMimeData* Data) {
-  QStringList Names;
-  if (!Data || !Data->hasUrls()) return Names;
-  for (const QUrl& Url : Data->urls()) {
-    if (!Url.isLocalFile()) return {};
-    Names << Url.toLocalFile();
-  }
-  return Names;
-}
 
 bool IsFolder(const QString& Name) {
   struct stat Status;
@@ -65,16 +52,6 @@ constexpr TOffered OfferedChecksums[] = {
     {ckSHA1, "&SHA-1", "SHA", true},         {ckSHA256, "SHA-&256", "SHA256", true},
     {ckSHA512, "SHA-&512", "SHA512", false}, {ckBLAKE2b, "&BLAKE2b", "BLAKE2b", false},
 };
-
-TMark MarkOf(TSignatureSeverity Severity) {
-  switch (Severity) {
-    case svGood: return mkGood;
-    case svWarning: return mkWarning;
-    case svBad: return mkBad;
-    case svNone: break;
-  }
-  return mkNone;
-}
 
 }  // namespace
 
@@ -408,16 +385,7 @@ void TListMainForm::RunEnded(uint64_t Serial) {
 }
 
 void TListMainForm::ShowSignature(const TSignature& Signature) {
-  const TMark Mark = MarkOf(SignatureSeverity(Signature));
-  QPalette Colours;
-  if (Mark != mkNone)
-    Colours.setColor(QPalette::WindowText,
-                     ReadableOn(MarkHue(Mark), SignatureLabel->palette().color(QPalette::Window)));
-  SignatureLabel->setPalette(Colours);
-  SignatureLabel->setText(SignatureText(Signature));
-  SignatureLabel->setToolTip(SignatureToolTip(Signature));
-  SignatureIcon->setPixmap(MarkPixmap(Mark, SignatureIcon->height(), SignatureIcon->devicePixelRatioF()));
-  SignatureIcon->setToolTip(SignatureToolTip(Signature));
+  ShowSignatures(SignatureIcon, SignatureLabel, {Signature});
 }
 
 void TListMainForm::SizeColumns() {
