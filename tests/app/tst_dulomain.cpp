@@ -179,18 +179,8 @@ class TestDuloMain : public QObject {
   QStringList& FErrors = FEnvironment.Errors;
   TTestFiles FFiles;
 
-  TFormPtr CreateForm() {
-    Application()->SetTitle(QStringLiteral("Ombrisk"));
-    return TFormPtr(Application()->CreateForm<TProbeForm>());
-  }
-  // Shown and active: access keys reach only the active window.
-  TFormPtr CreateActiveForm() {
-    TFormPtr Form = CreateForm();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get())) qFatal("the window did not become active");
-    return Form;
-  }
+  static TFormPtr CreateForm() { return CreateTestWindow<TProbeForm>(); }
+  static TFormPtr CreateActiveForm() { return CreateActiveTestWindow<TProbeForm>(); }
   // A file large enough for many pieces, cheap to make: sparse.
   QString LargeFile() {
     const QString Path = FFiles.Path("large.bin");

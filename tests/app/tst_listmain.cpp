@@ -104,18 +104,8 @@ class TestListMain : public QObject {
   QStringList& FErrors = FEnvironment.Errors;
   std::unique_ptr<TTestFiles> FFiles;
 
-  TFormPtr CreateForm() {
-    Application()->SetTitle(QStringLiteral("Ombrisk"));
-    return TFormPtr(Application()->CreateForm<TListMainForm>());
-  }
-  // Shown and active: keys reach only the active window.
-  TFormPtr CreateActiveForm() {
-    TFormPtr Form = CreateForm();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get())) qFatal("the window did not become active");
-    return Form;
-  }
+  static TFormPtr CreateForm() { return CreateTestWindow<TListMainForm>(); }
+  static TFormPtr CreateActiveForm() { return CreateActiveTestWindow<TListMainForm>(); }
   static bool WaitIdle(TListMainForm& Form) {
     return QTest::qWaitFor([&] { return !Form.Processing(); }, 120000);
   }

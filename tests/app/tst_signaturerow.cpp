@@ -35,10 +35,7 @@ class TestSignatureRow : public QObject {
   TTestFiles FFiles;
   int FFolder = 0;
 
-  std::unique_ptr<TDuloMainForm> CreateForm() {
-    Application()->SetTitle(QStringLiteral("Ombrisk"));
-    return std::unique_ptr<TDuloMainForm>(Application()->CreateForm<TDuloMainForm>());
-  }
+  static std::unique_ptr<TDuloMainForm> CreateForm() { return CreateTestWindow<TDuloMainForm>(); }
   static void RunAndWait(TDuloMainForm& Form) {
     Form.StartButton->click();
     if (!QTest::qWaitFor([&] { return !Form.Processing(); }, 60000)) QFAIL("the run did not end");
@@ -173,10 +170,7 @@ class TestSignatureRow : public QObject {
         if (Pid.toInt() > 0) ::kill(Pid.toInt(), SIGKILL);
     });
 
-    auto Form = CreateForm();
-    Form->show();
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    auto Form = CreateActiveTestWindow<TDuloMainForm>();
     Form->FileEdit->clearEditText();
     QTest::keyClicks(Form->FileEdit, File);
     QTest::keyClick(Form->FileEdit, Qt::Key_Return);

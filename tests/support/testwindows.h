@@ -38,6 +38,25 @@ inline void UseDesignFont(int PointSize = 8) {
   QApplication::setFont(Font);
 }
 
+// A window of the program made as the program makes it (its title set),
+// owned by the test.
+template <class TWindow>
+std::unique_ptr<TWindow> CreateTestWindow() {
+  Application()->SetTitle(QStringLiteral("Ombrisk"));
+  return std::unique_ptr<TWindow>(Application()->CreateForm<TWindow>());
+}
+
+// The same, shown and active: access keys and other keys reach only the
+// active window.
+template <class TWindow>
+std::unique_ptr<TWindow> CreateActiveTestWindow() {
+  std::unique_ptr<TWindow> Window = CreateTestWindow<TWindow>();
+  Window->show();
+  Window->activateWindow();
+  if (!QTest::qWaitForWindowActive(Window.get())) qFatal("the window did not become active");
+  return Window;
+}
+
 inline QStringList ComboItems(const QComboBox* Box) {
   QStringList Items;
   for (int I = 0; I < Box->count(); ++I) Items << Box->itemText(I);
