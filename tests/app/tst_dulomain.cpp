@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -434,8 +435,11 @@ class TestDuloMain : public QObject {
       QVERIFY(A.waitForFinished(30000));
       if (!AtOnce) B.write("close\n");
       QVERIFY(B.waitForFinished(30000));
-      QCOMPARE(A.exitCode(), 0);
-      QCOMPARE(B.exitCode(), 0);
+      for (QProcess* Window : {&A, &B}) {
+        // Whole, for a sanitizer's report: a failure message is cut short.
+        if (Window->exitCode() != 0) std::fputs(Window->readAllStandardError().constData(), stderr);
+        QCOMPARE(Window->exitCode(), 0);
+      }
       Expected << FileA << FileB;
     }
     TRegistry Store;

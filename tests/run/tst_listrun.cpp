@@ -71,9 +71,11 @@ class TEventLog {
     const std::lock_guard Lock(FLock);
     FEvents << Event;
   }
+  // A list of its own: a shared copy read here while Add appends in place
+  // is a race (the list tells it is shared by a relaxed load only).
   QStringList Events() {
     const std::lock_guard Lock(FLock);
-    return FEvents;
+    return QStringList(FEvents.cbegin(), FEvents.cend());
   }
 
  private:
