@@ -179,14 +179,16 @@ void TVerifier::Update() {
   const auto Results = Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt;
   const QString Base = QFileInfo(FFileName).fileName();
   const QString Text = FControls.Expected->text();
+  const auto DownloadSignature = Comparable ? FFinished->DownloadSignature : std::nullopt;
   if (FFromFiles && FFromFiles->Text == Text) {
     if (FFromFiles->Expectation && FFromFiles->FileName == FFileName)
-      Show(Judge(*FFromFiles->Expectation, Base, Results), &*FFromFiles->Expectation);
+      Show(WithDownloadSignature(Judge(*FFromFiles->Expectation, Base, Results), DownloadSignature),
+           &*FFromFiles->Expectation);
     else
       Show({});  // still being read, or read for another name
     return;
   }
-  Show(JudgeExpected(Text, Base, Results));
+  Show(WithDownloadSignature(JudgeExpected(Text, Base, Results), DownloadSignature));
 }
 
 void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {

@@ -684,6 +684,14 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
   return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
 }
 
+TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>& DownloadSignature) {
+  if (!DownloadSignature || DownloadSignature->State != ssBad) return Verdict;
+  return {vsBadSignature, std::nullopt,
+          QStringLiteral("Cannot be trusted: bad signature (from %1)")
+              .arg(QFileInfo(DownloadSignature->SignatureFile).fileName()),
+          QString(), Verdict.Sources};
+}
+
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
                const std::optional<TResultTexts>& Results) {
   QStringList BadlySigned;

@@ -128,7 +128,7 @@ enum TVerdictState {
   vsListedForAnother,
   vsNoLine,
   vsUnreadable,
-  vsBadSignature,  // a checksum file that concerns the file has a bad signature; shown as a mismatch
+  vsBadSignature,  // a checksum file that concerns the file, or the file itself, has a bad signature; shown as a mismatch
 };
 
 struct TVerdict {
@@ -157,6 +157,12 @@ inline bool IsMismatch(const TVerdict& Verdict) {
 // signature decides against the file, whatever the others say.
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
                const std::optional<TResultTexts>& Results);
+
+// Verdict, unless the download's own signature (the run's) is bad: then the
+// file is not what its publisher signed, whatever its checksums say
+// ("Cannot be trusted: bad signature (from disk.iso.sig)"). The sources
+// stay, for the row that shows their signatures.
+TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>& DownloadSignature);
 
 // Judge of ExpectationOfText.
 TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,

@@ -56,9 +56,9 @@ struct TSignature {
 // signed", "The signature of SHA256SUMS could not be checked: <problem>";
 // empty for ssNone.
 QString SignatureText(const TSignature& Signature);
-// Green only for ssValid; red for a bad signature or a revoked key (the
-// checksum file then decides nothing); amber for every signature that cannot
-// vouch for its signer; none for ssNone and ssNotSigned.
+// Green only for ssValid; red for a bad signature (the signed file then
+// decides against the download) or a revoked key; amber for every signature
+// that cannot vouch for its signer; none for ssNone and ssNotSigned.
 TSignatureSeverity SignatureSeverity(const TSignature& Signature);
 // The row's tool tip, one fact a line: the full fingerprint in groups of
 // four, the signature's date (local time), the file it was read from; for an

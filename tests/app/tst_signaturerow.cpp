@@ -47,7 +47,7 @@ class TestSignatureRow : public QObject {
 
   void rowTexts_data() {
     QTest::addColumn<QString>("sums");      // who signs SHA256SUMS, "changed", "none" or "" for no SHA256SUMS
-    QTest::addColumn<QString>("download");  // who signs disk.iso.sig, "" for none
+    QTest::addColumn<QString>("download");  // who signs disk.iso.sig, "changed" (another file), "" for none
     QTest::addColumn<bool>("pasted");       // the checksum pasted rather than found
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("mark");
@@ -83,6 +83,14 @@ class TestSignatureRow : public QObject {
         << "" << TTestKeyring::Publisher << true << "disk.iso is signed by " + TTestKeyring::Publisher
         << "Good signature"
         << "Matches SHA-256";
+    // Whatever the checksums say: the file is not what its publisher signed.
+    const QString Distrusted = QStringLiteral("Cannot be trusted: bad signature (from disk.iso.sig)");
+    QTest::newRow("the download's bad, the checksum file's good")
+        << TTestKeyring::Publisher << "changed" << false << "disk.iso has a bad signature\n" + By + TTestKeyring::Publisher
+        << "Bad signature" << Distrusted;
+    QTest::newRow("the download's bad, beside a pasted checksum")
+        << "" << "changed" << true << "disk.iso has a bad signature"
+        << "Bad signature" << Distrusted;
     QTest::newRow("a pasted checksum") << ""
                                        << "" << true << ""
                                        << ""
@@ -110,7 +118,10 @@ class TestSignatureRow : public QObject {
       if (sums != "none")
         FFiles.Write(Folder + "/SHA256SUMS.sign", FKeyring.Sign(sums, Listed, TTestKeyring::kfArmoured, When));
     }
-    if (!download.isEmpty())
+    if (download == "changed")
+      FFiles.Write(Folder + "/disk.iso.sig",
+                   FKeyring.Sign(TTestKeyring::Publisher, Download + "x", TTestKeyring::kfBinary));
+    else if (!download.isEmpty())
       FFiles.Write(Folder + "/disk.iso.sig", FKeyring.Sign(download, Download, TTestKeyring::kfBinary));
     if (sums == TTestKeyring::Unknown) row = row.arg(GroupedFingerprint(FKeyring.Fingerprint(sums)));
 
@@ -127,7 +138,7 @@ class TestSignatureRow : public QObject {
     QCOMPARE(Form->SignatureLabel->accessibleName(), row);
     QCOMPARE(Form->SignatureIcon->accessibleName(), mark);
     QCOMPARE(Form->SignatureIcon->pixmap().isNull(), mark.isEmpty());
-    if (sums == "changed") QCOMPARE(Form->VerdictIcon->accessibleName(), "Mismatch");
+    if (verdict.startsWith("Cannot be trusted")) QCOMPARE(Form->VerdictIcon->accessibleName(), "Mismatch");
     const QString Tip = Form->SignatureLabel->toolTip();
     if (!mark.isEmpty()) QVERIFY2(Tip.contains("Read from "), qPrintable(Tip));
     if (sums == TTestKeyring::Unknown) QVERIFY2(Tip.contains("gpg --import"), qPrintable(Tip));
