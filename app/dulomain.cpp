@@ -117,6 +117,7 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
   connect(ExpectedButton, &QPushButton::clicked, this, Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
+  FRunNotices = new TMailbox(this);
   FRunTimer = new QTimer(this);
   FRunTimer->setInterval(FollowInterval);
   connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
@@ -336,16 +337,14 @@ void TDuloMainForm::Calculate() {
   // An aborted run still blocked in a read is waited for: one read at a time.
   std::vector<std::shared_future<void>> Before;
   for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
-  // The notice reaches the window's thread as an event; the run it names
-  // may have been abandoned by then.
+  // The notice reaches the window's thread later; the run it names may have
+  // been abandoned by then.
   const uint64_t Serial = ++FRunSerial;
   FRunSignature = std::make_shared<TDownloadSignatureReader>();
   FRun = std::make_unique<TBackgroundRun>(
       FRunFileName, Algorithms, RunOptions,
-      [this, Serial] {
-        QMetaObject::invokeMethod(this, Guarded([this, Serial] { RunEnded(Serial); }), Qt::QueuedConnection);
-      },
-      Before, FRunSignature);
+      [this, Notices = FRunNotices, Serial] { Notices->Post(Guarded([this, Serial] { RunEnded(Serial); })); }, Before,
+      FRunSignature);
   FRunTimer->start();
 }
 

@@ -6,6 +6,7 @@
 
 #include "calculation.h"
 #include "checksum.h"
+#include "mailbox.h"
 #include "ui_dulomain.h"
 #include "utilmain.h"
 
@@ -111,6 +112,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // Aborted, and left to end when their reads return; joined then.
   std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;
   QTimer* FRunTimer;
+  TMailbox* FRunNotices;  // from the runs' threads
   TExpectationReader* FListedFiles;
   QTimer* FListProbeTimer;
   QString FProbedName;

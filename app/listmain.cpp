@@ -101,6 +101,7 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   for (QCheckBox* Each : ChecksumBoxes)
     connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { CRCBoxClick(Each); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
+  FRunNotices = new TMailbox(this);
   FRunTimer = new QTimer(this);
   FRunTimer->setInterval(FollowInterval);
   connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
@@ -273,9 +274,8 @@ void TListMainForm::StartProcessing() {
     std::vector<std::shared_future<void>> Before;
     for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
     const uint64_t Serial = ++FRunSerial;
-    const auto Post = [this, Serial](void (TListMainForm::*Handler)(uint64_t)) {
-      QMetaObject::invokeMethod(this, Guarded([this, Serial, Handler] { (this->*Handler)(Serial); }),
-                                Qt::QueuedConnection);
+    const auto Post = [this, Notices = FRunNotices, Serial](void (TListMainForm::*Handler)(uint64_t)) {
+      Notices->Post(Guarded([this, Serial, Handler] { (this->*Handler)(Serial); }));
     };
     FPlanned = Planned;
     FShownFilesDone = -1;

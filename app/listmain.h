@@ -7,6 +7,7 @@
 
 #include "listrows.h"
 #include "listrun.h"
+#include "mailbox.h"
 #include "ui_listmain.h"
 #include "utilmain.h"
 
@@ -120,6 +121,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   // Aborted, and left to end when their reads return; joined then.
   std::vector<std::unique_ptr<TListRun>> FAbandonedRuns;
   QTimer* FRunTimer;
+  TMailbox* FRunNotices;  // from the runs' threads
   bool FBadSignature = false;
   bool FClosed = false;
 };

@@ -13,7 +13,7 @@ struct TExpectationReader::TJob {
 TExpectationReader::TExpectationReader(QObject* Parent) : QObject(Parent) {}
 
 TExpectationReader::~TExpectationReader() {
-  // Every result a job posts from here on goes with this object's events.
+  // A result a job posts from here on is dropped with the mailbox.
   for (const auto& Job : FJobs) Job->Cancelled = true;
   for (const auto& Job : FJobs) Job->Thread.join();
 }
@@ -54,9 +54,7 @@ quint64 TExpectationReader::Start(std::function<TDelivery(const std::atomic<bool
   // The thread owns what it reads with; the reader outlives it (see the destructor).
   Job->Thread = std::thread([this, Job = Job.get(), Request, Work = std::move(Work)] {
     TDelivery Delivery = Work(Job->Cancelled, Request);
-    if (!Job->Cancelled)
-      QMetaObject::invokeMethod(
-          this, [this, Request, Delivery = std::move(Delivery)] { Deliver(Request, Delivery); }, Qt::QueuedConnection);
+    if (!Job->Cancelled) FDeliveries.Post([this, Request, Delivery = std::move(Delivery)] { Deliver(Request, Delivery); });
     Job->Done = true;
   });
   FJobs.push_back(std::move(Job));

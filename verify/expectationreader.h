@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "expected.h"
+#include "mailbox.h"
 
 // Reads what checksum files expect of a file on threads of its own, so that
 // a large folder or slow disk never holds up the thread that asks: the
@@ -48,6 +49,7 @@ class TExpectationReader : public QObject {
   void ReapFinished();
 
   std::list<std::shared_ptr<TJob>> FJobs;
+  TMailbox FDeliveries;  // from the jobs' threads
   quint64 FNewest = 0;
   bool FBusy = false;
 };
