@@ -29,6 +29,7 @@ constexpr TAlgorithm Algorithms[] = {
     {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},          {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
     {"SHA-512", 128, ckSHA512, "SHA512|SHA-512"}, {"BLAKE2b", 128, ckBLAKE2b, "BLAKE2B|BLAKE2B-512"},
     {"SHA-224", 56, -1, "SHA224|SHA-224"},        {"SHA-384", 96, -1, "SHA384|SHA-384"},
+    {"BLAKE2b-256", 64, -1, "BLAKE2B-256"},       {"BLAKE2b-384", 96, -1, "BLAKE2B-384"},
 };
 constexpr int AlgorithmCount = int(std::size(Algorithms));
 constexpr int CalculatedCount = ChecksumCount;
@@ -62,6 +63,14 @@ int AlgorithmNamedBy(const QString& FileName) {
                        Name.endsWith(QLatin1String(".b2"));
   if (SHA512 == BLAKE2b) return -1;
   return SHA512 ? ckSHA512 : ckBLAKE2b;
+}
+
+// The BLAKE2b of a length (b2sum -l 256 and 384 write their lines as
+// sha256sum and sha384sum do), -1 for one not in the table.
+int BLAKE2bOfLength(int Digits) {
+  for (int I = 0; I < AlgorithmCount; ++I)
+    if (Algorithms[I].Digits == Digits && std::string_view(Algorithms[I].Name).starts_with("BLAKE2b")) return I;
+  return -1;
 }
 
 int AlgorithmOfTag(QStringView Tag) {
@@ -318,13 +327,17 @@ bool ListsLeniently(const QString& Name, const QString& Base) {
 }
 
 // The checksum a line gives; NamedByFile: the algorithm its checksum file's
-// name tells (AlgorithmNamedBy), for 128 digits the line does not label.
+// name tells (AlgorithmNamedBy), for digits the line does not label: 128 of
+// them are that one, and in a BLAKE2b file 64 or 96 are a shorter BLAKE2b,
+// not SHA-256 or SHA-384.
 TExpectedChecksum ChecksumOf(const TParsedLine& Line, int NamedByFile) {
   int Index = Line.Algorithm;
   bool Unlabelled = false;
   if (!Line.Labelled && Algorithms[Index].Digits == ChecksumDigits(ckSHA512)) {
     Unlabelled = NamedByFile < 0;
     if (!Unlabelled) Index = NamedByFile;
+  } else if (!Line.Labelled && NamedByFile == ckBLAKE2b) {
+    if (const int Shorter = BLAKE2bOfLength(Algorithms[Index].Digits); Shorter >= 0) Index = Shorter;
   }
   const TAlgorithm& Algorithm = Algorithms[Index];
   TExpectedChecksum Checksum;

@@ -37,7 +37,8 @@ struct TExpectedChecksum {
 // - GNU: "<hex>  <name>", "<hex> *<name>", "<hex> <name>", with coreutils'
 //   escapes ("\" before the line, "\\", "\n" and "\r" in the name);
 // - BSD: "SHA256 (<name>) = <hex>" (likewise MD5, SHA1, CRC32, SHA512,
-//   BLAKE2b, SHA224, SHA384), with the same escapes;
+//   BLAKE2b; SHA224, SHA384, BLAKE2b-256 and BLAKE2b-384 as not offered),
+//   with the same escapes;
 // - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum.
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
@@ -45,7 +46,8 @@ struct TExpectedChecksum {
 // Invisible characters around a line (no-break and zero-width spaces, a BOM)
 // are ignored where they cannot be part of a name.
 // The checksum file's name, when the text is one, labels what 128 digits
-// its lines leave unlabelled (SHA512SUMS, b2sums.txt: see ExpectationBeside).
+// its lines leave unlabelled (SHA512SUMS, b2sums.txt: see ExpectationBeside);
+// in a BLAKE2b file, 64 and 96 digits are BLAKE2b-256 and BLAKE2b-384.
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName = QString());
 
 // The largest checksum file that is read, the most files read beside a
@@ -104,7 +106,8 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // the folder whose name, letter case ignored, ends in "CHECKSUM",
 // "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with "CHECKSUM.";
 // a name with "sha512", "blake2" or "b2sum" in it (or the extension ".b2")
-// tells which of the two algorithms its unlabelled 128 digits are. Their
+// tells which of the two algorithms its unlabelled 128 digits are (and a
+// BLAKE2b name that its 64 or 96 digits are a shorter BLAKE2b). Their
 // lines for the file are those that list its base name exactly. At most
 // MaxChecksumCandidates files are opened, and only regular UTF-8 text files
 // of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others

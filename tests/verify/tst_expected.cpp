@@ -325,6 +325,8 @@ class TestExpected : public QObject {
                              << int(vsNotOffered);
     QTest::newRow("SHA-224") << "sha224:" + QString(56, 'b') << QStringList() << "SHA-224 is not offered"
                              << int(vsNotOffered);
+    QTest::newRow("BLAKE2b-256") << "BLAKE2b-256 (file.iso) = " + QString(64, 'c') << QStringList()
+                                 << "BLAKE2b-256 is not offered" << int(vsNotOffered);
     QTest::newRow("nothing before a run") << "%4" << QStringList{"no run"} << "" << int(vsNone);
     QTest::newRow("blank") << " \u00A0\n" << QStringList() << "" << int(vsNone);
     QTest::newRow("not a checksum") << "the checksum is %4" << QStringList() << "Not a checksum" << int(vsNotAChecksum);
@@ -572,6 +574,42 @@ class TestExpected : public QObject {
     }
     const TExpectation Expectation = ExpectationBeside(File);
     QCOMPARE(Judge(Expectation, "file.iso", ResultsWithout(missing)).Text, verdict);
+  }
+
+  // b2sum -l writes a shorter BLAKE2b as sha256sum and sha384sum write
+  // theirs: in a file named for BLAKE2b, or labelled, it is one Ombrisk does
+  // not calculate, never a SHA-256 that does not match.
+  void shorterBLAKE2bFromTheTools_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("checksumFile");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("b2sum -l 256, B2SUMS") << QStringList{"b2sum", "-l", "256"} << "B2SUMS"
+                                          << "BLAKE2b-256 is not offered (from B2SUMS)";
+    QTest::newRow("b2sum -l 384, <file>.b2") << QStringList{"b2sum", "-l", "384"} << "file.iso.b2"
+                                             << "BLAKE2b-384 is not offered (from file.iso.b2)";
+    QTest::newRow("b2sum -l 256 --tag") << QStringList{"b2sum", "-l", "256", "--tag"} << "CHECKSUMS"
+                                        << "BLAKE2b-256 is not offered (from CHECKSUMS)";
+    QTest::newRow("cksum -a blake2b -l 256") << QStringList{"cksum", "-a", "blake2b", "-l", "256"} << "CHECKSUMS"
+                                             << "BLAKE2b-256 is not offered (from CHECKSUMS)";
+    // A name that says SHA-256 keeps its meaning.
+    QTest::newRow("b2sum -l 256, SHA256SUMS") << QStringList{"b2sum", "-l", "256"} << "SHA256SUMS"
+                                              << "Does not match SHA-256 (from SHA256SUMS)";
+  }
+  void shorterBLAKE2bFromTheTools() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, checksumFile);
+    QFETCH(QString, verdict);
+    const QString Folder = QStringLiteral("short-blake2b/") + QTest::currentDataTag();
+    const QString File = FFiles.Write(Folder + "/file.iso", "123456789");
+    QProcess Tool;
+    Tool.setWorkingDirectory(FFiles.Path(Folder));
+    Tool.start(command.first(), command.mid(1) << "--" << "file.iso");
+    QVERIFY(Tool.waitForFinished(10000));
+    if (Tool.exitCode() != 0 && command.first() == "cksum")
+      QSKIP(qPrintable("this cksum has no -a blake2b -l: " + Tool.readAllStandardError()));
+    QCOMPARE(Tool.exitCode(), 0);
+    FFiles.Write(Folder + "/" + checksumFile, Tool.readAllStandardOutput());
+    QCOMPARE(Judge(ExpectationBeside(File), "file.iso", AllResults).Text, verdict);
   }
 
   // As the distributions publish them, each beside one of its images.
