@@ -49,7 +49,7 @@ class TExpectationReader : public QObject {
   void ReapFinished();
 
   std::list<std::shared_ptr<TJob>> FJobs;
-  TMailbox FDeliveries;  // from the jobs' threads
+  TMailbox FDeliveries{this};  // from the jobs' threads; a child, so it moves with the reader
   quint64 FNewest = 0;
   bool FBusy = false;
 };
