@@ -1,5 +1,7 @@
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -11,14 +13,18 @@ class TestMailbox : public QObject {
 
  private slots:
   // Calls from two threads run on the mailbox's thread, each sender's in its
-  // order, and see what the sender wrote before it posted (under
-  // ThreadSanitizer a hand-over it cannot see is reported here).
+  // order, and see what the sender wrote before it posted. Under
+  // ThreadSanitizer a hand-over it cannot see is reported here: a closure
+  // queued through Qt alone is, nearly every run.
   void callsRunInOrderOnItsThread() {
     TMailbox Mailbox;
     constexpr int PerSender = 200;
     std::vector<int> Seen[2];
     bool OnOtherThread = false;
     std::vector<std::thread> Senders;
+    const auto JoinSenders = qScopeGuard([&] {
+      for (std::thread& Sender : Senders) Sender.join();
+    });
     for (int Sender = 0; Sender < 2; ++Sender)
       Senders.emplace_back([&, Sender] {
         for (int I = 0; I < PerSender; ++I) {
@@ -27,9 +33,12 @@ class TestMailbox : public QObject {
             OnOtherThread |= QThread::currentThread() != Mailbox.thread();
             Seen[Sender].push_back(*Value);
           });
+          // Spread out, so that calls arrive while earlier ones are run.
+          std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
       });
-    for (std::thread& Sender : Senders) Sender.join();
+    // Not joined first: a join would order the senders' writes before the
+    // calls by itself.
     QTRY_VERIFY(Seen[0].size() == PerSender && Seen[1].size() == PerSender);
     QVERIFY(!OnOtherThread);
     for (const std::vector<int>& Values : Seen)
