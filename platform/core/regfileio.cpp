@@ -178,6 +178,11 @@ TStoreFileData ReadStoreFile(const QString& FileName) {
     }
   }
   ::close(Handle);
+  // No write bit at all says "keep it as it is" even to root, whom access()
+  // lets write anything.
+  if (Result.Status == TStoreFileData::Read)
+    Result.ReadOnly =
+        (Info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, Encoded(FileName).constData(), W_OK, AT_EACCESS) != 0;
   return Result;
 }
 

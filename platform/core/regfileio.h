@@ -13,6 +13,7 @@ struct TStoreFileData {
   QByteArray Data;
   uint64_t Device = 0, Inode = 0;
   int64_t ModifiedSecs = 0;  // modification time, seconds since the epoch
+  bool ReadOnly = false;     // Read, and not to be written: by its mode or by our rights
   QString ErrorText;
 };
 
