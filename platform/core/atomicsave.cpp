@@ -92,9 +92,9 @@ int WriteNamed(const QByteArray& Folder, const QByteArray& Data, const TAtomicSa
   for (int Attempt = 0; Handle < 0; ++Attempt) {
     Temporary = TemporaryName(Folder, Options.TempPrefix);
     Handle = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, Options.NewFileMode);
-    if (Handle < 0 && (errno != EEXIST || Attempt >= 100)) {
+    if (const int Error = errno; Handle < 0 && (Error != EEXIST || Attempt >= 100)) {
       Temporary.clear();
-      return errno;
+      return Error;
     }
   }
   int Error = Fill(Handle, Data, Old);
