@@ -129,6 +129,8 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
     FSettingsCauseShown = Error.Cause();
     throw;
   }
+  // A read-only store is said so here, and its refused save not again.
+  FSettingsCauseShown = Store.LoadNoticeCause();
   // A damaged store's other values are loaded; then the user hears of it.
   if (!Opened) {
     if (!Store.LoadNotice().isEmpty()) throw ERegistryException(Store.LoadNotice());
@@ -158,9 +160,11 @@ void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
     if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
     Update.Commit();
   } catch (const ERegistryException& Error) {
-    // A store that could not be read refuses the save for the same cause:
-    // the user heard of it at creation.
+    // A store that could not be read, or is read-only, refuses the save for
+    // the same cause: the user heard of it at creation.
     if (Error.Cause().isEmpty() || Error.Cause() != FSettingsCauseShown) throw;
+    // No box that would hold up the exit: a line for whoever started us.
+    qWarning("%s", qUtf8Printable(Error.Message()));
   }
   FKeepSettingsAside = false;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "exceptions.h"
@@ -320,6 +321,35 @@ class TestUtilMain : public QObject {
       Application()->Protect([&] { Form->FormDestroy(Form.get()); });
     }
     QCOMPARE(FErrors, Expected(AtClose));
+  }
+
+  // A settings file its owner made read-only: the window says so when it
+  // opens, naming the file; its close saves nothing, shows no box (it would
+  // hold up the exit) and says so once on standard error; the file keeps
+  // its content and its mode.
+  void readOnlyStoreIsSaidAndKept() {
+    {
+      TFormPtr Form = CreateForm();
+      Form->FormDestroy(Form.get());
+    }
+    const QString File = FEnvironment.Settings().StoreFile();
+    QCOMPARE(chmod(QFile::encodeName(File).constData(), 0444), 0);
+    const QByteArray Before = ReadFileBytes(File);
+
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors, QStringList{"The settings file \"" + File +
+                                  "\" is read-only. The settings in it are used, but changes to them will not be "
+                                  "saved"});
+    FErrors.clear();
+    Form->SetLeft(Form->Left() + 10);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Failed to set data for 'Top'. The settings were not saved to \"" +
+                                                  File + "\": the file is read-only"));
+    Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    QCOMPARE(FErrors, QStringList());
+    QCOMPARE(ReadFileBytes(File), Before);
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(File).constData(), &Info), 0);
+    QCOMPARE(Info.st_mode & 07777, mode_t(0444));
   }
 
   void setProgressChangesOnlyOnChange() {
