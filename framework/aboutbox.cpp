@@ -70,7 +70,10 @@ QStringList TAboutBox::LibraryVersions() {
 QString TAboutBox::LicenceText() {
   QFile Copyright(QStringLiteral(":/about/copyright"));
   if (!Copyright.open(QIODevice::ReadOnly)) return QString();
-  // Its first line names the program, which the box's heading does already.
-  const QString Text = QString::fromUtf8(Copyright.readAll()).trimmed();
-  return Text.section(QLatin1Char('\n'), 1).trimmed();
+  // Its first paragraph names the program, which the box's heading does
+  // already; the others' lines are joined, so that the label wraps them.
+  QStringList Paragraphs = QString::fromUtf8(Copyright.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+  if (!Paragraphs.isEmpty()) Paragraphs.removeFirst();
+  for (QString& Paragraph : Paragraphs) Paragraph = Paragraph.simplified();
+  return Paragraphs.join(QStringLiteral("\n\n"));
 }
