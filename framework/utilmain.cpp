@@ -150,7 +150,7 @@ void TUtilMainForm::showEvent(QShowEvent* Event) {
   if (FShown) return;
   FShown = true;
   // Left alone, Qt gives the focus to whatever its focus chain begins with.
-  if (QWidget* First = FirstFocus()) First->setFocus(Qt::TabFocusReason);
+  if (QWidget* First = FirstFocus()) First->setFocus(Qt::OtherFocusReason);
   // The focus is seen from the start, not only after the first Tab: the
   // window starts as one the keyboard drives.
   setAttribute(Qt::WA_KeyboardFocusChange);
