@@ -41,6 +41,8 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
   LinkLabel->setTextFormat(Qt::PlainText);
   LinkLabel->setText(QString(LinkAddress).section(QLatin1Char('?'), 0, 0));
   LinkLabel->setAccessibleDescription(tr("Opens the maker's web page"));
+  connect(LinkLabel, &TLinkLabel::MouseMoved, LinkLabel,
+          [LinkLabel = LinkLabel](Qt::KeyboardModifiers, int X, int Y) { LinkLabel->FollowPointer(X, Y); });
   connect(LinkLabel, &TLinkLabel::Clicked, this, [LinkLabel = LinkLabel, LinkAddress] {
     LinkLabel->Leave();
     ShellOpen(LinkAddress);
