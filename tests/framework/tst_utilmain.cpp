@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "aboutbox.h"
 #include "exceptions.h"
 #include "linklabel.h"
 #include "numbertext.h"
@@ -35,6 +36,7 @@ namespace {
 class TTestForm : public TUtilMainForm {
  public:
   int Aborts = 0;
+  int FilesOpened = 0;
   bool DerivedCreationRan = false;
   bool KeepRunning = false;
   std::function<void()> Job;
@@ -58,6 +60,7 @@ class TTestForm : public TUtilMainForm {
     if (!KeepRunning) EndProcessing();
   }
   void Finish() { EndProcessing(); }
+  void OpenFiles() override { ++FilesOpened; }
   void AbortProcessing() override {
     ++Aborts;
     EndProcessing();
@@ -706,6 +709,69 @@ class TestUtilMain : public QObject {
     QVERIFY(ClickedByMouse);
     QCOMPARE(Box.clickedButton(), Ok);
     QVERIFY(!Form->AboutLabel->Hovered());
+  }
+
+  // Shown, the window has its first focus on Start (the designed tab order
+  // begins there), never on the link; the focus is seen from the start.
+  void firstFocusIsStartNeverTheLink() {
+    TFormPtr Form = CreateForm();
+    Form->AboutLabel->setFocus();  // as Qt's focus chain would have it
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QCOMPARE(QApplication::focusWidget(), Form->StartButton);
+    QVERIFY(Form->testAttribute(Qt::WA_KeyboardFocusChange));
+  }
+
+  // Ctrl+O asks the window to open files, never while busy; F1 shows one
+  // About box with the program, its version, its licence and the versions
+  // of the libraries it runs with; Ctrl+W closes, during a job as the close
+  // button does.
+  void keysBothWindowsShare() {
+    TFormPtr Form = CreateForm();
+    Form->KeepRunning = true;
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Form->FilesOpened, 1);
+
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    QPointer<TAboutBox> About = Form->AboutBox();
+    QVERIFY(About);
+    QVERIFY(QTest::qWaitForWindowExposed(About));
+    QCOMPARE(About->windowTitle(), QStringLiteral("About Ombrisk"));
+    QCOMPARE(About->NameLabel->text(), Versioned("Ombrisk 1.0.0 (build 3)", "Ombrisk"));
+    QVERIFY2(About->LicenceLabel->text().startsWith("Copyright (C) 2026 Quenlar"),
+             qPrintable(About->LicenceLabel->text()));
+    QVERIFY(About->LicenceLabel->text().contains("freeware"));
+    for (const QString& Library : {"Qt " + QString(qVersion()), QStringLiteral("OpenSSL 3."), QStringLiteral("GPGME 1.")})
+      QVERIFY2(About->LibrariesLabel->text().contains(Library), qPrintable(About->LibrariesLabel->text()));
+    QVERIFY(!About->isModal());
+    // The link opens the same page as the window's link.
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler("https", &Catcher, "Open");
+    About->LinkLabel->Activate();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(Catcher.Urls.value(0).toString(), Form->AboutLinkAddress());
+    // F1 again raises the box that is up.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    QCOMPARE(Form->AboutBox(), About.data());
+    QTest::keyClick(About, Qt::Key_Escape);
+    QTRY_VERIFY(!About);
+
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Form->StartButton->click();
+    QVERIFY(Form->Processing());
+    QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Form->FilesOpened, 1);
+    QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Form->isVisible());
+    QCOMPARE(Form->Aborts, 1);
+    QVERIFY(!Form->AbortQuestion());
   }
 
   // Closing says what the user wants: the job is aborted without a question,
