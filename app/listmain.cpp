@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "application.h"
@@ -258,7 +259,7 @@ void TListMainForm::StartProcessing() {
       if (Kind == skCheck) {
         const TChecklist List = ReadChecklist(Source.Names.first(), &Abort);
         if (!List.Error.isEmpty()) throw Exception(List.Error);
-        Planned->Plan = PlanCheck(List);
+        Planned->Plan = PlanCheck(List, &Abort);
       } else {
         if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
         Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
@@ -490,8 +491,17 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
   if (!Accepted) return;
   const TChecksum Kind = Kinds.value(std::max<qsizetype>(0, Filters.indexOf(Dialog->selectedNameFilter())));
   const QString FileName = Dialog->selectedFiles().first();
+  if (!SaveWithoutWhatWasNotRead()) return;
   const QList<TChecksumFileLine> Lines = Model->ChecksumFileLines(Kind, QFileInfo(FileName).absolutePath());
-  WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines));
+  TChecksumFileForm Form = cfCustomary;
+  if (Kind == ckCRC32) {
+    const QStringList Refused = NamesSFVCannotHold(Lines);
+    if (!Refused.isEmpty()) {
+      if (!SaveAsGNULines(Refused)) return;
+      Form = cfGNU;
+    }
+  }
+  WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines, Form));
   StatusBar->SetPanelText(
       StatusPanel,
       QStringLiteral(" Saved the %1 of %2 in %3")
@@ -500,6 +510,52 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
                    ? QStringLiteral("1 file")
                    : QStringLiteral("%1 files").arg(FormatNumber(static_cast<long double>(Lines.size()), 0)),
                FileName));
+}
+
+namespace {
+
+// Names for a message box, one a line: the first few, and how many more.
+QString NamesForMessage(const QStringList& Names) {
+  constexpr qsizetype Shown = 10;
+  QStringList Lines;
+  for (qsizetype I = 0; I < std::min(Names.size(), Shown); ++I) Lines << TListModel::ShownName(Names[I]);
+  if (Names.size() > Shown) Lines << TListMainForm::tr("and %n more", nullptr, int(Names.size() - Shown));
+  return Lines.join(u'\n');
+}
+
+// A question with one button that goes on (the default) and Cancel; true for the first.
+bool AskToGoOn(QWidget* Parent, const QString& Text, const QString& GoOn) {
+  QMessageBox Box(QMessageBox::Warning, Application()->Title(), Text, QMessageBox::Cancel, Parent);
+  Box.setTextFormat(Qt::PlainText);
+  QPushButton* Button = Box.addButton(GoOn, QMessageBox::AcceptRole);
+  Box.setDefaultButton(Button);
+  Box.setEscapeButton(QMessageBox::Cancel);
+  Box.exec();
+  return Box.clickedButton() == Button;
+}
+
+}  // namespace
+
+bool TListMainForm::SaveWithoutWhatWasNotRead() {
+  const QStringList NotRead = NamesNotRead(Model->Rows(), Model->Results());
+  if (NotRead.isEmpty()) return true;
+  return AskToGoOn(this,
+                   tr("These files and folders could not be read (%n); the checksum file will lack them:\n%1\n\n"
+                      "Save it without them?",
+                      nullptr, int(NotRead.size()))
+                       .arg(NamesForMessage(NotRead)),
+                   tr("&Save"));
+}
+
+bool TListMainForm::SaveAsGNULines(const QStringList& Refused) {
+  return AskToGoOn(this,
+                   tr("An SFV file cannot list these names (%n): they would read back as a comment "
+                      "(\";\" or \"#\" first), cut (a blank at either end), broken (a line break) or "
+                      "marked (\"*\" first, a \"\\\").\n%1\n\nSave the CRC32 checksums as "
+                      "GNU lines instead (\"<checksum>  <name>\", which rhash -c reads)?",
+                      nullptr, int(Refused.size()))
+                       .arg(NamesForMessage(Refused)),
+                   tr("Save as &GNU lines"));
 }
 
 void TListMainForm::dragEnterEvent(QDragEnterEvent* Event) {

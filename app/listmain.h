@@ -109,6 +109,10 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   void UpdateControls();
   void ShowListMenu(const QPoint& At);
   QString CommonFolder() const;
+  // Save's questions: whether to save without what could not be read, and
+  // CRC32 as GNU lines when an SFV file cannot hold some names.
+  bool SaveWithoutWhatWasNotRead();
+  bool SaveAsGNULines(const QStringList& Refused);
   void DeleteWhenDone();
 
   TSource FSource;
