@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -110,6 +111,8 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 }
 
 TListMainForm::~TListMainForm() {
+  // Before its icon provider goes.
+  delete SaveDialog;
   // Here, while the window is whole: a run's thread posts to it until it ends.
   FRun.reset();
   FAbandonedRuns.clear();
@@ -436,28 +439,52 @@ void TListMainForm::ShowListMenu(const QPoint& At) {
 }
 
 QString TListMainForm::CommonFolder() const {
-  QStringList Common;
+  // Compared as text, part by part, without splitting 100,000 paths.
+  QString Common;
   bool First = true;
   const TListRows& Rows = Model->Rows();
   for (size_t Row = 0; Row < Rows.Count(); ++Row) {
     if (Rows.Files[Row] < 0) continue;
-    const QStringList Parts = QFileInfo(Rows.Names[Row]).absolutePath().split(u'/');
+    const QString& Name = Rows.Names[Row];
+    const bool Plain = Name.startsWith(u'/') && !Name.contains(QLatin1String("/.")) && !Name.contains(QLatin1String("//"));
+    const QString Path = Plain ? Name : QFileInfo(Name).absoluteFilePath();
+    const QStringView Folder = QStringView(Path).left(std::max<qsizetype>(0, Path.lastIndexOf(u'/')));
     if (First) {
-      Common = Parts;
+      Common = Folder.toString();
       First = false;
       continue;
     }
-    qsizetype Same = 0;
-    while (Same < Common.size() && Same < Parts.size() && Common[Same] == Parts[Same]) ++Same;
-    Common.resize(Same);
+    while (!Common.isEmpty() &&
+           !(Folder.startsWith(Common) && (Folder.size() == Common.size() || Folder[Common.size()] == u'/')))
+      Common.truncate(std::max<qsizetype>(0, Common.lastIndexOf(u'/')));
   }
-  const QString Folder = Common.join(u'/');
-  return Folder.isEmpty() ? QStringLiteral("/") : Folder;
+  return Common.isEmpty() ? QStringLiteral("/") : Common;
 }
+
+namespace {
+
+// Icons and types told by name alone. Qt's own provider asks the MIME
+// database for every file's type, which opens and reads each one on the
+// window's thread as the dialog lists the folder: 100,000 files held the
+// window for seconds.
+class TPlainIconProvider : public QFileIconProvider {
+ public:
+  QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
+  QIcon icon(const QFileInfo& Info) const override { return icon(Info.isDir() ? Folder : File); }
+  QString type(const QFileInfo& Info) const override {
+    if (Info.isDir()) return TListMainForm::tr("Folder");
+    if (Info.suffix().isEmpty()) return TListMainForm::tr("File");
+    return TListMainForm::tr("%1 file").arg(Info.suffix());
+  }
+};
+
+}  // namespace
 
 QFileDialog* TListMainForm::SaveFileDialog() {
   if (SaveDialog) return SaveDialog;
+  FSaveDialogIcons = std::make_unique<TPlainIconProvider>();
   SaveDialog = new QFileDialog(this);
+  SaveDialog->setIconProvider(FSaveDialogIcons.get());
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setWindowTitle(QStringLiteral("Save checksum file"));

@@ -11,6 +11,7 @@
 #include "ui_listmain.h"
 #include "utilmain.h"
 
+class QAbstractFileIconProvider;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
@@ -115,6 +116,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   bool SaveAsGNULines(const QStringList& Refused);
   void DeleteWhenDone();
 
+  std::unique_ptr<QAbstractFileIconProvider> FSaveDialogIcons;  // the save dialog's
   TSource FSource;
   std::unique_ptr<TListRun> FRun;
   uint64_t FRunSerial = 0;  // FRun's

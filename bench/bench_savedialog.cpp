@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   Application()->SetTitle(QStringLiteral("Ombrisk"));
   auto* Form = Application()->CreateForm<TListMainForm>();
   Form->show();
-  for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->CRCBox);
+  for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->SHA256Box);
 
   QElapsedTimer Clock;
   Clock.start();
@@ -99,7 +99,20 @@ int main(int argc, char** argv) {
   Form->SaveButtonClick(Form->SaveButton);
   Written = Saving.isValid() ? Seconds(Saving) : -1;
   const QString Status = Form->StatusBar->PanelText(StatusPanel);
+  // Save's own steps once more, one by one: the lines, their text (read
+  // back before it is written), the file.
+  QElapsedTimer Step;
+  Step.start();
+  const QList<TChecksumFileLine> Lines = Form->Model->ChecksumFileLines(ckSHA256, Folder);
+  const double LinesTaken = Seconds(Step);
+  Step.restart();
+  const QByteArray Text = ChecksumFileText(ckSHA256, Lines);
+  const double TextTaken = Seconds(Step);
+  Step.restart();
+  WriteChecksumFile(Folder + QStringLiteral("/SHA256SUMS"), Text);
+  const double WriteTaken = Seconds(Step);
   std::printf("%s\n", qPrintable(Status.trimmed()));
+  std::printf("steps: lines_s %.3f text_s %.3f write_s %.3f\n", LinesTaken, TextTaken, WriteTaken);
   std::printf("rows %d hashed_s %.3f dialog_up_s %.3f longest_stall_s %.3f save_s %.3f\n", Form->Model->rowCount(),
               Hashed, Opened, Stalled, Written);
   Q_UNUSED(Shown);

@@ -200,7 +200,22 @@ QString DefaultChecksumFileName(TChecksum Kind) {
   return QStringLiteral("B2SUMS");
 }
 
+// Whether Path is absolute and has nothing for QDir to clean: no "." or
+// ".." part, no "//", no "/" at its end.
+static bool IsCleanAbsolute(const QString& Path) {
+  return Path.startsWith(u'/') && !Path.contains(QLatin1String("//")) && !Path.contains(QLatin1String("/./")) &&
+         !Path.contains(QLatin1String("/../")) && !Path.endsWith(QLatin1String("/.")) &&
+         !Path.endsWith(QLatin1String("/..")) && (Path.size() == 1 || !Path.endsWith(u'/'));
+}
+
 QString NameRelativeTo(const QString& Folder, const QString& FileName) {
+  // A file inside the folder, as a folder's walk names them: its name after
+  // the folder's, without QDir's work (a list of 100,000 files is saved at once).
+  if (IsCleanAbsolute(Folder) && IsCleanAbsolute(FileName)) {
+    const qsizetype Length = Folder.size() == 1 ? 0 : Folder.size();
+    if (FileName.size() > Length + 1 && FileName.startsWith(Folder) && FileName[Length] == u'/')
+      return FileName.mid(Length + 1);
+  }
   return QDir(Folder).relativeFilePath(QFileInfo(FileName).absoluteFilePath());
 }
 
@@ -238,25 +253,35 @@ QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Line
                           .arg(NamesText(Refused)));
   }
   QString Text;
+  qsizetype Size = 0;
+  for (const TChecksumFileLine& Line : Lines) Size += Line.Name.size() + Line.Hex.size() + 24;
+  Text.reserve(Size);
   for (const TChecksumFileLine& Line : Lines) {
     Text += SFV || Kind != ckCRC32 ? ChecksumLine(Kind, Line.Hex, Line.Name) : GNUChecksumLine(Line.Hex, Line.Name);
     Text += QLatin1Char('\n');
   }
   // Never a file that lists other names than it was given.
-  TChecklist Back;
-  Back.FileName = DefaultChecksumFileName(Kind);
-  ReadChecklistText(Text, Back);
   QStringList Otherwise;
-  for (qsizetype I = 0; I < Lines.size(); ++I)
-    if (size_t(I) >= Back.Entries.size() || Back.Entries[size_t(I)].ListedName != Lines[I].Name ||
-        Back.Entries[size_t(I)].Kind != Kind ||
-        Back.Entries[size_t(I)].Digest != QByteArray::fromHex(Lines[I].Hex.toLatin1()))
-      Otherwise << Lines[I].Name;
-  if (!Otherwise.isEmpty() || Back.Entries.size() != size_t(Lines.size()))
+  qsizetype Read = 0;
+  ForEachChecksumLine(Text, DefaultChecksumFileName(Kind), [&](TExpectedChecksum&& Back) {
+    if (Back.ListedName.isEmpty()) return true;
+    if (Read >= Lines.size()) {
+      Otherwise << Back.ListedName;
+      return false;
+    }
+    const TChecksumFileLine& Line = Lines[Read++];
+    if (Back.DotSlash) Back.ListedName.prepend(QLatin1String("./"));
+    if (Back.ListedName != Line.Name || !Back.NotOffered.isEmpty() || Back.Kind != Kind ||
+        Back.Hex.compare(Line.Hex, Qt::CaseInsensitive) != 0)
+      Otherwise << Line.Name;
+    return true;
+  });
+  for (qsizetype I = Read; I < Lines.size(); ++I) Otherwise << Lines[I].Name;
+  if (!Otherwise.isEmpty())
     throw Exception(QCoreApplication::translate("Checklist",
                                                 "The checksum file's lines of these names (%n) would read back "
                                                 "otherwise:\n%1",
-                                                nullptr, int(std::max<qsizetype>(1, Otherwise.size())))
+                                                nullptr, int(Otherwise.size()))
                         .arg(NamesText(Otherwise)));
   return Text.toUtf8();
 }
