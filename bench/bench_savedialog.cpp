@@ -58,7 +58,9 @@ class TStallMeter {
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication App(argc, argv);
+  // The program's window takes what its command line names: this one's is the bench's own.
+  int Arguments = 1;
+  TApplication App(Arguments, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
