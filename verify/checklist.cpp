@@ -183,8 +183,12 @@ qsizetype ListedFileCount(const QString& ChecksumFileName) {
   if (!Bytes.Data) return 0;
   const std::optional<QString> Text = TextOf(*Bytes.Data);
   if (!Text) return 0;
+  // Counted one line at a time: a file of millions of lines is not held as a list.
   qsizetype Count = 0;
-  for (const TExpectedChecksum& Checksum : ParseChecksumLines(*Text)) Count += !Checksum.ListedName.isEmpty();
+  ForEachChecksumLine(*Text, QString(), [&](TExpectedChecksum&& Checksum) {
+    Count += !Checksum.ListedName.isEmpty();
+    return true;
+  });
   return Count;
 }
 
