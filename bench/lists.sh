@@ -9,14 +9,19 @@
 #     peak resident set, and the time (bench_list);
 # (c) Abort and close of the window in the middle of the 1,000,000-name
 #     check, at several moments (bench_listclose).
-# Prints Markdown tables. RUNS sets the rounds of (a) (default 3).
+# Prints Markdown tables. RUNS sets the rounds of (a) (default 3); BENCH_BIN
+# names a folder that holds the three programs already built (else the bench
+# preset builds them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_savedialog bench_listclose bench_list >&2
-bin=$PWD/build/bench/bench
+bin=${BENCH_BIN:-}
+if [ -z "$bin" ]; then
+  export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target bench_savedialog bench_listclose bench_list >&2
+  bin=$PWD/build/bench/bench
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-lists-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +44,7 @@ echo "| Save in a folder of 100,000 files | dialog up s | longest stall s | Ente
 echo "|---|---|---|---|"
 for ((round = 1; round <= runs; ++round)); do
   rm -f "$work/folder/checksums.sfv" "$work/folder/SHA256SUMS"
-  "$bin/bench_savedialog" "$work/folder" 2>/dev/null | awk -v r="$round" '/^rows/ {print "| round " r " | " $8 " | " $10 " | " $12 " |"}'
+  "$bin/bench_savedialog" "$work/folder" 2>/dev/null | awk -v r="$round" '/^rows/ {print "| round " r " | " $6 " | " $8 " | " $10 " |"}'
 done
 echo
 echo "| checking a checksum file | rows | wall s | peak MiB |"
@@ -47,7 +52,7 @@ echo "|---|---|---|---|"
 for name in 100k 1m hostile; do
   /usr/bin/time -f "%e %M" -o "$work/time" "$bin/bench_list" --checksums crc32 --check "$work/$name.sfv" \
     >"$work/out" 2>&1 || true
-  read -r wall peak <"$work/time"
+  read -r wall peak < <(tail -n1 "$work/time")
   rows=$(awk '/^rows/ {print $2}' "$work/out")
   echo "| $name.sfv | ${rows:-refused: $(tail -n1 "$work/out")} | $wall | $((peak / 1024)) |"
 done

@@ -766,8 +766,14 @@ QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBase
 QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName) {
   QLatin1String Mark;
   const QString Name = EscapedName(FileBaseName, Mark);
+  // Put together by hand: a list of 100,000 files is written at once.
+  QString Line;
+  Line.reserve(Mark.size() + Hex.size() + 2 + Name.size());
+  Line += Mark;
+  Line += Hex.toLower();
   // A name of blanks alone would leave a line that reads as a bare checksum:
   // the binary mark keeps it a name.
-  if (Trimmed(Name).isEmpty()) return QStringLiteral("%1%2 *%3").arg(Mark, Hex.toLower(), Name);
-  return QStringLiteral("%1%2  %3").arg(Mark, Hex.toLower(), Name);
+  Line += QLatin1String(Trimmed(Name).isEmpty() ? " *" : "  ");
+  Line += Name;
+  return Line;
 }

@@ -321,6 +321,21 @@ class TestChecklist : public QObject {
     QCOMPARE(List.Error, QStringLiteral("Reading the checksum file \"many.sfv\" was aborted"));
   }
 
+  // Names relative to the saved file's folder, the quick way for a folder's
+  // own files and QDir's way for the rest.
+  void namesRelativeToTheFolder() {
+    const struct {
+      const char* Folder;
+      const char* File;
+      const char* Name;
+    } Cases[] = {
+        {"/a/b", "/a/b/c", "c"},         {"/a/b", "/a/b/c/d e", "c/d e"}, {"/a/b", "/a/bc", "../bc"},
+        {"/a/b", "/a/b/./c", "c"},       {"/a/b", "/a/b/../c", "../c"},   {"/a/b", "/a//b/c", "c"},
+        {"/", "/x", "x"},                {"/a/b/", "/a/b/c", "c"},        {"/a/b", "/x/y", "../../x/y"},
+    };
+    for (const auto& Case : Cases) QCOMPARE(NameRelativeTo(Case.Folder, Case.File), QString::fromUtf8(Case.Name));
+  }
+
   void writingErrors() {
     const QString Message = ErrorOf([] { ChecksumFileText(ckCRC32, {{"new\nline", "CBF43926"}}); });
     QVERIFY2(Message.startsWith("An SFV file cannot list these names (1)") && Message.endsWith("\n\"new\nline\""),
