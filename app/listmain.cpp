@@ -446,7 +446,8 @@ QString TListMainForm::CommonFolder() const {
   for (size_t Row = 0; Row < Rows.Count(); ++Row) {
     if (Rows.Files[Row] < 0) continue;
     const QString& Name = Rows.Names[Row];
-    const bool Plain = Name.startsWith(u'/') && !Name.contains(QLatin1String("/.")) && !Name.contains(QLatin1String("//"));
+    const bool Plain =
+        Name.startsWith(u'/') && !Name.contains(QLatin1String("/.")) && !Name.contains(QLatin1String("//"));
     const QString Path = Plain ? Name : QFileInfo(Name).absoluteFilePath();
     const QStringView Folder = QStringView(Path).left(std::max<qsizetype>(0, Path.lastIndexOf(u'/')));
     if (First) {

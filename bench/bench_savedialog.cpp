@@ -8,8 +8,8 @@
 // Usage: bench_savedialog FOLDER   (bench/savedialog.sh makes one of 100,000 files)
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   ReadChecklistText(Text, List);
   QList<TChecksumFileLine> Again[ChecksumCount];
   for (const TChecklistEntry& Entry : List.Entries)
-    if (Entry.Kind >= 0) Again[Entry.Kind] << TChecksumFileLine{Entry.ListedName, QString::fromLatin1(Entry.Digest.toHex())};
+    if (Entry.Kind >= 0)
+      Again[Entry.Kind] << TChecksumFileLine{Entry.ListedName, QString::fromLatin1(Entry.Digest.toHex())};
   for (int Each = ckCRC32; Each < ChecksumCount; ++Each)
     if (!Again[Each].isEmpty() && !WrittenReadsBack(TChecksum(Each), Again[Each], cfGNU, &Why))
       Fail("a list read was refused when written again", Why);

@@ -80,7 +80,8 @@ class TWalk {
       ::close(Handle);
     }
     if (Error != 0)
-      FFound(QFile::decodeName(Path), wfUnreadable, QStringLiteral("a folder that cannot be read: ") + SystemText(Error));
+      FFound(QFile::decodeName(Path), wfUnreadable,
+             QStringLiteral("a folder that cannot be read: ") + SystemText(Error));
     std::sort(Entries.begin(), Entries.end());
 
     const QByteArray Prefix = Path.endsWith('/') ? Path : Path + '/';

@@ -102,16 +102,13 @@ std::optional<QString> SignedText(TChecklist& List, const std::atomic<bool>* Can
 
 QString CountText(size_t Count) { return FormatNumber(static_cast<long double>(Count), 0); }
 
-bool IsCancelled(const std::atomic<bool>* Cancelled) {
-  return Cancelled && Cancelled->load(std::memory_order_relaxed);
-}
+bool IsCancelled(const std::atomic<bool>* Cancelled) { return Cancelled && Cancelled->load(std::memory_order_relaxed); }
 
 // The names of Names for a message: the first few, one a line.
 QString NamesText(const QStringList& Names) {
   constexpr qsizetype Shown = 10;
   QStringList Lines;
-  for (qsizetype I = 0; I < std::min(Names.size(), Shown); ++I)
-    Lines << QStringLiteral("\"%1\"").arg(Names[I]);
+  for (qsizetype I = 0; I < std::min(Names.size(), Shown); ++I) Lines << QStringLiteral("\"%1\"").arg(Names[I]);
   if (Names.size() > Shown)
     Lines << QCoreApplication::translate("Checklist", "and %n more", nullptr, int(Names.size() - Shown));
   return Lines.join(u'\n');
@@ -252,7 +249,7 @@ QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Line
                           "Checklist",
                           "An SFV file cannot list these names (%n): they would read back as a comment (\";\" "
                           "or \"#\" first), cut (a blank at either end), broken (a line break) or "
-                      "marked (\"*\" first, a \"\\\"):\n%1",
+                          "marked (\"*\" first, a \"\\\"):\n%1",
                           nullptr, int(Refused.size()))
                           .arg(NamesText(Refused)));
   }

@@ -356,7 +356,8 @@ class TestListMain : public QObject {
     for (const QString Name : {";a", "b", "c ", "closed/x"}) WriteFileBytes(Tree + '/' + Name, "x");
     QVERIFY(QFile::link("b", Tree + "/link"));
     QVERIFY(QFile::setPermissions(Tree + "/closed", QFile::WriteOwner));
-    const auto Open = qScopeGuard([&] { QFile::setPermissions(Tree + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const auto Open = qScopeGuard(
+        [&] { QFile::setPermissions(Tree + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     TFormPtr Form = CreateActiveForm();
     for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->CRCBox);
     {
@@ -366,7 +367,8 @@ class TestListMain : public QObject {
       QVERIFY(WaitIdle(*Form));
     }
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
-    QCOMPARE(Column(*Form, 0), QStringList({Tree + "/;a", Tree + "/b", Tree + "/c ", Tree + "/closed", Tree + "/link"}));
+    QCOMPARE(Column(*Form, 0),
+             QStringList({Tree + "/;a", Tree + "/b", Tree + "/c ", Tree + "/closed", Tree + "/link"}));
     const int Digest = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
     QCOMPARE(Column(*Form, Digest), QStringList({"8CDC1683", "8CDC1683", "8CDC1683", "Unreadable", "Passed over"}));
     QCOMPARE(Form->Model->index(3, Digest).data(Qt::ToolTipRole).toString(),

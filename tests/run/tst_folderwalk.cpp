@@ -87,7 +87,8 @@ class TestFolderWalk : public QObject {
 
   void folderThatCannotBeRead() {
     const QStringList Missing = Walked(FFiles.Path("none"));
-    QCOMPARE(Missing, QStringList{FFiles.Path("none") + "|unreadable: a folder that cannot be read: No such file or directory"});
+    QCOMPARE(Missing,
+             QStringList{FFiles.Path("none") + "|unreadable: a folder that cannot be read: No such file or directory"});
     FFiles.Write("closed/sub/x", "x");
     FFiles.Write("closed/y", "y");
     QVERIFY(QFile::setPermissions(FFiles.Path("closed/sub"), QFile::WriteOwner));
@@ -98,8 +99,9 @@ class TestFolderWalk : public QObject {
       Closed = Walked(FFiles.Path("closed"));
     }
     QFile::setPermissions(FFiles.Path("closed/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(Closed, QStringList({FFiles.Path("closed/sub") + "|unreadable: a folder that cannot be read: Permission denied",
-                                  FFiles.Path("closed/y") + "|"}));
+    QCOMPARE(Closed,
+             QStringList({FFiles.Path("closed/sub") + "|unreadable: a folder that cannot be read: Permission denied",
+                          FFiles.Path("closed/y") + "|"}));
   }
 
   // Qt's own removal of the folder cannot name that file.

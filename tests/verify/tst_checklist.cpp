@@ -255,8 +255,11 @@ class TestChecklist : public QObject {
   // the same list, and passes sha256sum -c; rhash -c, which trims blanks at
   // a name's ends and reads "*" and "\\" as marks, passes the others.
   void hostileNamesRoundTrip() {
-    const QStringList Refused{";a", "#b", "c ",        " d", "e\t", QString::fromUtf8("\u200Bf"), "new\nline",
-                              "*i", "back\\slash", "01234567 89abcdef 01234567"};
+    const QStringList Refused = {";a",          "#b",
+                                 "c ",          " d",
+                                 "e\t",         QString::fromUtf8("\u200Bf"),
+                                 "new\nline",   "*i",
+                                 "back\\slash", "01234567 89abcdef 01234567"};
     const QStringList Held{"g;", "h#", "i*", "j deadbeef", "-k", "l(m) = n", QString::fromUtf8("ö")};
     const QString Folder = FFiles.Path("hostile");
     QStringList Names = Refused + Held;
@@ -329,9 +332,9 @@ class TestChecklist : public QObject {
       const char* File;
       const char* Name;
     } Cases[] = {
-        {"/a/b", "/a/b/c", "c"},         {"/a/b", "/a/b/c/d e", "c/d e"}, {"/a/b", "/a/bc", "../bc"},
-        {"/a/b", "/a/b/./c", "c"},       {"/a/b", "/a/b/../c", "../c"},   {"/a/b", "/a//b/c", "c"},
-        {"/", "/x", "x"},                {"/a/b/", "/a/b/c", "c"},        {"/a/b", "/x/y", "../../x/y"},
+        {"/a/b", "/a/b/c", "c"},   {"/a/b", "/a/b/c/d e", "c/d e"}, {"/a/b", "/a/bc", "../bc"},
+        {"/a/b", "/a/b/./c", "c"}, {"/a/b", "/a/b/../c", "../c"},   {"/a/b", "/a//b/c", "c"},
+        {"/", "/x", "x"},          {"/a/b/", "/a/b/c", "c"},        {"/a/b", "/x/y", "../../x/y"},
     };
     for (const auto& Case : Cases) QCOMPARE(NameRelativeTo(Case.Folder, Case.File), QString::fromUtf8(Case.Name));
   }
