@@ -770,7 +770,8 @@ QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName) {
   QString Line;
   Line.reserve(Mark.size() + Hex.size() + 2 + Name.size());
   Line += Mark;
-  Line += Hex.toLower();
+  // Hex digits are ASCII: lower case without QString's Unicode tables.
+  for (const QChar C : Hex) Line += C.unicode() >= u'A' && C.unicode() <= u'Z' ? QChar(C.unicode() + 32) : C;
   // A name of blanks alone would leave a line that reads as a bare checksum:
   // the binary mark keeps it a name.
   Line += QLatin1String(Trimmed(Name).isEmpty() ? " *" : "  ");
