@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "application.h"
@@ -109,6 +111,8 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 }
 
 TListMainForm::~TListMainForm() {
+  // Before its icon provider goes.
+  delete SaveDialog;
   // Here, while the window is whole: a run's thread posts to it until it ends.
   FRun.reset();
   FAbandonedRuns.clear();
@@ -265,7 +269,7 @@ void TListMainForm::StartProcessing() {
       if (Kind == skCheck) {
         const TChecklist List = ReadChecklist(Source.Names.first(), &Abort);
         if (!List.Error.isEmpty()) throw Exception(List.Error);
-        Planned->Plan = PlanCheck(List);
+        Planned->Plan = PlanCheck(List, &Abort);
       } else {
         if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
         Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
@@ -442,28 +446,53 @@ void TListMainForm::ShowListMenu(const QPoint& At) {
 }
 
 QString TListMainForm::CommonFolder() const {
-  QStringList Common;
+  // Compared as text, part by part, without splitting 100,000 paths.
+  QString Common;
   bool First = true;
   const TListRows& Rows = Model->Rows();
   for (size_t Row = 0; Row < Rows.Count(); ++Row) {
     if (Rows.Files[Row] < 0) continue;
-    const QStringList Parts = QFileInfo(Rows.Names[Row]).absolutePath().split(u'/');
+    const QString& Name = Rows.Names[Row];
+    const bool Plain =
+        Name.startsWith(u'/') && !Name.contains(QLatin1String("/.")) && !Name.contains(QLatin1String("//"));
+    const QString Path = Plain ? Name : QFileInfo(Name).absoluteFilePath();
+    const QStringView Folder = QStringView(Path).left(std::max<qsizetype>(0, Path.lastIndexOf(u'/')));
     if (First) {
-      Common = Parts;
+      Common = Folder.toString();
       First = false;
       continue;
     }
-    qsizetype Same = 0;
-    while (Same < Common.size() && Same < Parts.size() && Common[Same] == Parts[Same]) ++Same;
-    Common.resize(Same);
+    while (!Common.isEmpty() &&
+           !(Folder.startsWith(Common) && (Folder.size() == Common.size() || Folder[Common.size()] == u'/')))
+      Common.truncate(std::max<qsizetype>(0, Common.lastIndexOf(u'/')));
   }
-  const QString Folder = Common.join(u'/');
-  return Folder.isEmpty() ? QStringLiteral("/") : Folder;
+  return Common.isEmpty() ? QStringLiteral("/") : Common;
 }
+
+namespace {
+
+// Icons and types told by name alone. Qt's own provider asks the MIME
+// database for every file's type, which opens and reads each one on the
+// window's thread as the dialog lists the folder: 100,000 files held the
+// window for seconds.
+class TPlainIconProvider : public QFileIconProvider {
+ public:
+  QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
+  QIcon icon(const QFileInfo& Info) const override { return icon(Info.isDir() ? Folder : File); }
+  QString type(const QFileInfo& Info) const override {
+    if (Info.isDir()) return TListMainForm::tr("Folder");
+    if (Info.suffix().isEmpty()) return TListMainForm::tr("File");
+    return TListMainForm::tr("%1 file").arg(Info.suffix());
+  }
+};
+
+}  // namespace
 
 QFileDialog* TListMainForm::SaveFileDialog() {
   if (SaveDialog) return SaveDialog;
+  FSaveDialogIcons = std::make_unique<TPlainIconProvider>();
   SaveDialog = new QFileDialog(this);
+  SaveDialog->setIconProvider(FSaveDialogIcons.get());
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setWindowTitle(QStringLiteral("Save checksum file"));
@@ -497,8 +526,17 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
   if (!Accepted) return;
   const TChecksum Kind = Kinds.value(std::max<qsizetype>(0, Filters.indexOf(Dialog->selectedNameFilter())));
   const QString FileName = Dialog->selectedFiles().first();
+  if (!SaveWithoutWhatWasNotRead()) return;
   const QList<TChecksumFileLine> Lines = Model->ChecksumFileLines(Kind, QFileInfo(FileName).absolutePath());
-  WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines));
+  TChecksumFileForm Form = cfCustomary;
+  if (Kind == ckCRC32) {
+    const QStringList Refused = NamesSFVCannotHold(Lines);
+    if (!Refused.isEmpty()) {
+      if (!SaveAsGNULines(Refused)) return;
+      Form = cfGNU;
+    }
+  }
+  WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines, Form));
   StatusBar->SetPanelText(
       StatusPanel,
       QStringLiteral(" Saved the %1 of %2 in %3")
@@ -507,6 +545,52 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
                    ? QStringLiteral("1 file")
                    : QStringLiteral("%1 files").arg(FormatNumber(static_cast<long double>(Lines.size()), 0)),
                FileName));
+}
+
+namespace {
+
+// Names for a message box, one a line: the first few, and how many more.
+QString NamesForMessage(const QStringList& Names) {
+  constexpr qsizetype Shown = 10;
+  QStringList Lines;
+  for (qsizetype I = 0; I < std::min(Names.size(), Shown); ++I) Lines << TListModel::ShownName(Names[I]);
+  if (Names.size() > Shown) Lines << TListMainForm::tr("and %n more", nullptr, int(Names.size() - Shown));
+  return Lines.join(u'\n');
+}
+
+// A question with one button that goes on (the default) and Cancel; true for the first.
+bool AskToGoOn(QWidget* Parent, const QString& Text, const QString& GoOn) {
+  QMessageBox Box(QMessageBox::Warning, Application()->Title(), Text, QMessageBox::Cancel, Parent);
+  Box.setTextFormat(Qt::PlainText);
+  QPushButton* Button = Box.addButton(GoOn, QMessageBox::AcceptRole);
+  Box.setDefaultButton(Button);
+  Box.setEscapeButton(QMessageBox::Cancel);
+  Box.exec();
+  return Box.clickedButton() == Button;
+}
+
+}  // namespace
+
+bool TListMainForm::SaveWithoutWhatWasNotRead() {
+  const QStringList NotRead = NamesNotRead(Model->Rows(), Model->Results());
+  if (NotRead.isEmpty()) return true;
+  return AskToGoOn(this,
+                   tr("These files and folders could not be read (%n); the checksum file will lack them:\n%1\n\n"
+                      "Save it without them?",
+                      nullptr, int(NotRead.size()))
+                       .arg(NamesForMessage(NotRead)),
+                   tr("&Save"));
+}
+
+bool TListMainForm::SaveAsGNULines(const QStringList& Refused) {
+  return AskToGoOn(this,
+                   tr("An SFV file cannot list these names (%n): they would read back as a comment "
+                      "(\";\" or \"#\" first), cut (a blank at either end), broken (a line break) or "
+                      "marked (\"*\" first, a \"\\\").\n%1\n\nSave the CRC32 checksums as "
+                      "GNU lines instead (\"<checksum>  <name>\", which rhash -c reads)?",
+                      nullptr, int(Refused.size()))
+                       .arg(NamesForMessage(Refused)),
+                   tr("Save as &GNU lines"));
 }
 
 void TListMainForm::dragEnterEvent(QDragEnterEvent* Event) {

@@ -11,6 +11,7 @@
 #include "ui_listmain.h"
 #include "utilmain.h"
 
+class QAbstractFileIconProvider;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
@@ -111,8 +112,13 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   void UpdateControls();
   void ShowListMenu(const QPoint& At);
   QString CommonFolder() const;
+  // Save's questions: whether to save without what could not be read, and
+  // CRC32 as GNU lines when an SFV file cannot hold some names.
+  bool SaveWithoutWhatWasNotRead();
+  bool SaveAsGNULines(const QStringList& Refused);
   void DeleteWhenDone();
 
+  std::unique_ptr<QAbstractFileIconProvider> FSaveDialogIcons;  // the save dialog's
   TSource FSource;
   std::unique_ptr<TListRun> FRun;
   uint64_t FRunSerial = 0;  // FRun's

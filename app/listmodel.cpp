@@ -136,7 +136,7 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
   if (State == fsDone) return FResults->Hex(size_t(File), Column.Checksum);
   // A row that has no checksums says why in its first checksum column.
   if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
-  if (File < 0) return QStringLiteral("Passed over");
+  if (File < 0) return FRows.IsUnreadable(Row) ? ResultText(crUnreadable) : QStringLiteral("Passed over");
   if (State == fsMissing) return ResultText(crMissing);
   if (State == fsUnreadable) return ResultText(crUnreadable);
   return QString();

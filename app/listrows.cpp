@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 
+#include "exceptions.h"
 #include "folderwalk.h"
 #include "numbertext.h"
 #include "timetext.h"
@@ -56,7 +58,7 @@ QByteArrayView TListRows::ExpectedDigest(size_t Row) const {
   return QByteArrayView(Expected).sliced(ExpectedAt[Row], ChecksumBytes(TChecksum(Kinds[Row])));
 }
 
-TListPlan PlanCheck(const TChecklist& List) {
+TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) {
   TListPlan Plan;
   Plan.ChecksumFile = List.FileName;
   Plan.Signature = List.Signature;
@@ -78,6 +80,7 @@ TListPlan PlanCheck(const TChecklist& List) {
   Rows.Expected.reserve(qsizetype(List.Entries.size()) * 32);
   for (const TChecklistEntry& Entry : List.Entries) {
     const size_t Row = Rows.Count();
+    if ((Row & 0xFFF) == 0 && Cancelled && Cancelled->load(std::memory_order_relaxed)) return {};
     Rows.Names.push_back(Entry.ListedName);
     const bool Calculated = Entry.Kind >= 0 && Entry.Digest.size() == ChecksumBytes(TChecksum(Entry.Kind));
     Rows.Kinds.push_back(int8_t(Calculated ? Entry.Kind : -1));
@@ -119,25 +122,52 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::
   TFileIndex Files(Plan.Files);
   // A file named twice, also once relative and once absolute, is read once.
   const QString Here = QDir::currentPath() + u'/';
-  const auto AddRow = [&](const QString& Name, const QString& Skipped) {
+  const auto AddRow = [&](const QString& Name, TWalkFind Find, const QString& Reason) {
     const size_t Row = Rows.Count();
     Rows.Names.push_back(Name);
-    if (Skipped.isEmpty()) {
+    if (Find == wfFile) {
       Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, Checksums));
-    } else {
-      Rows.Files.push_back(-1);
-      Rows.Notes[Row] = QStringLiteral("Passed over: ") + Skipped;
+      return;
     }
+    Rows.Files.push_back(-1);
+    if (Find == wfUnreadable) {
+      Rows.Unreadable.insert(Row);
+      Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
+    } else {
+      Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
+    }
+  };
+  // Past the limit the rest is only counted, for the error to say how many.
+  size_t Found = 0;
+  const auto AddOrCount = [&](const QString& Name, TWalkFind Find, const QString& Reason) {
+    if (++Found <= MaxChecklistEntries) AddRow(Name, Find, Reason);
   };
   for (const QString& Name : Names) {
     if (Cancelled && Cancelled->load(std::memory_order_relaxed)) break;
     if (Name.isEmpty()) continue;
     if (IsFolder(Name))
-      WalkFolder(Name, AddRow, Cancelled);
+      WalkFolder(Name, AddOrCount, Cancelled);
     else
-      AddRow(Name, QString());
+      AddOrCount(Name, wfFile, QString());
   }
+  if (Found > MaxChecklistEntries && !(Cancelled && Cancelled->load(std::memory_order_relaxed)))
+    throw Exception(QCoreApplication::translate("ListRows",
+                                                "The files and folders given hold %1 files, more than the %2 a "
+                                                "list can hold: hash them in parts")
+                        .arg(FormatNumber(static_cast<long double>(Found), 0),
+                             FormatNumber(static_cast<long double>(MaxChecklistEntries), 0)));
   return Plan;
+}
+
+QStringList NamesNotRead(const TListRows& Rows, const TListResults* Results) {
+  QStringList Names;
+  if (Rows.Mode != lmHash) return Names;
+  for (size_t Row = 0; Row < Rows.Count(); ++Row) {
+    const int32_t File = Rows.Files[Row];
+    const TFileState State = File >= 0 && Results ? Results->State(size_t(File)) : fsPending;
+    if (File < 0 ? Rows.IsUnreadable(Row) : State == fsMissing || State == fsUnreadable) Names << Rows.Names[Row];
+  }
+  return Names;
 }
 
 TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* Results) {
@@ -171,7 +201,7 @@ TListCounts CountRows(const TListRows& Rows, const TListResults* Results) {
     }
     const int32_t File = Rows.Files[Row];
     if (File < 0) {
-      ++Counts.Skipped;
+      ++(Rows.IsUnreadable(Row) ? Counts.Unreadable : Counts.Skipped);
     } else if (Results) {
       switch (Results->State(size_t(File))) {
         case fsDone:

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "checklist.h"
@@ -38,9 +39,13 @@ struct TListRows {
   // Why a row is not read or fails anyway: passed over in a folder, a
   // conflict, a bad signature. Few rows have one.
   std::unordered_map<size_t, QString> Notes;
+  // Hashing: the rows of what a folder held that could not be read (a
+  // folder, a name that is not UTF-8), told apart from those passed over.
+  std::unordered_set<size_t> Unreadable;
 
   size_t Count() const { return Names.size(); }
   QString Note(size_t Row) const;
+  bool IsUnreadable(size_t Row) const { return Unreadable.count(Row) != 0; }
   QByteArrayView ExpectedDigest(size_t Row) const;
 };
 
@@ -57,12 +62,19 @@ struct TListPlan {
 // however many lines name it, with every checksum they give. Two lines that
 // give one file different checksums of one algorithm are a conflict: both
 // fail. Under a bad signature nothing is read and every row fails.
-TListPlan PlanCheck(const TChecklist& List);
+// Cancelled stops it, with no rows.
+TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled = nullptr);
 
 // The rows for hashing Names as given: a file (or anything that is not a
 // folder) is a row, a folder gives a row for everything WalkFolder finds in
 // it. Every file is read once, also when named twice. Cancelled stops a walk.
+// More than MaxChecklistEntries rows raise an error that names how many.
 TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::atomic<bool>* Cancelled = nullptr);
+
+// Hashing: the names of the rows a checksum file of the results would lack
+// because they could not be read (missing or unreadable files, folders that
+// could not be read), in row order; not those passed over on purpose.
+QStringList NamesNotRead(const TListRows& Rows, const TListResults* Results);
 
 // The row's result: once its file is read, its digest of the line's
 // checksum against the line's. Results may be null (nothing read yet).
@@ -71,8 +83,8 @@ TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* 
 // The counts of the final status line.
 struct TListCounts {
   size_t Rows = 0;
-  size_t OK = 0, Failed = 0, Missing = 0, Unreadable = 0;  // checking, and hashing's failures
-  size_t Skipped = 0;                                      // hashing: passed over in a folder
+  size_t OK = 0, Failed = 0, Missing = 0, Unreadable = 0;  // checking, and hashing's failures (folders too)
+  size_t Skipped = 0;                                      // hashing: passed over in a folder (links, special files)
   size_t Read = 0;                                         // hashing: files with results
   int64_t Bytes = 0;                                       // hashing: their bytes
 };

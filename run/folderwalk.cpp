@@ -55,7 +55,7 @@ class TWalk {
     struct stat Status;
     if (::fstat(Handle, &Status) != 0 || !FAncestors.insert({Status.st_dev, Status.st_ino}).second) {
       ::close(Handle);
-      FFound(QFile::decodeName(Path), QStringLiteral("a folder already being read, not read again"));
+      FFound(QFile::decodeName(Path), wfPassedOver, QStringLiteral("a folder already being read, not read again"));
       return;
     }
     // Listed whole and closed before going down, so that a deep tree holds
@@ -80,7 +80,8 @@ class TWalk {
       ::close(Handle);
     }
     if (Error != 0)
-      FFound(QFile::decodeName(Path), QStringLiteral("a folder that cannot be read: ") + SystemText(Error));
+      FFound(QFile::decodeName(Path), wfUnreadable,
+             QStringLiteral("a folder that cannot be read: ") + SystemText(Error));
     std::sort(Entries.begin(), Entries.end());
 
     const QByteArray Prefix = Path.endsWith('/') ? Path : Path + '/';
@@ -89,16 +90,17 @@ class TWalk {
       const QByteArray Full = Prefix + Name;
       const QString Shown = QFile::decodeName(Full);
       if (!Name.isValidUtf8()) {
-        FFound(Shown, QStringLiteral("its name is not valid UTF-8"));
+        FFound(Shown, wfUnreadable, QStringLiteral("its name is not valid UTF-8"));
       } else if (Type == DT_DIR) {
         // Not followed should a link have taken its place meanwhile.
         const int Sub = ::open(Full.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (Sub < 0)
-          FFound(Shown, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
+          FFound(Shown, wfUnreadable, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
         else
           Folder(Sub, Full);
       } else {
-        FFound(Shown, PassedOver(Type));
+        const QString Reason = PassedOver(Type);
+        FFound(Shown, Reason.isEmpty() ? wfFile : wfPassedOver, Reason);
       }
     }
     FAncestors.erase({Status.st_dev, Status.st_ino});
@@ -118,7 +120,7 @@ void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomi
   const QByteArray Path = QFile::encodeName(Folder);
   const int Handle = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Handle < 0) {
-    Found(Folder, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
+    Found(Folder, wfUnreadable, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
     return;
   }
   TWalk(Found, Cancelled).Folder(Handle, Path);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the parsers for a bounded time each (default 60 s):
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-# Targets: regfile (the settings file), expected (checksum text); all when
-# none is named. Seeds come from tests/data/registry and tests/data/checksums;
+# Targets: regfile (the settings file), expected (checksum text), checklist
+# (checksum files written and read back); all when none is named. Seeds come from tests/data/registry and tests/data/checksums;
 # new corpus entries stay in build/fuzz/corpus-<target>. A crashing input is
 # saved in build/fuzz/ and must be copied to the target's data folder
 # (tests/data/registry/fuzz/, tests/data/checksums/fuzz/) once fixed, so the
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(regfile expected)
+[ ${#targets[@]} -eq 0 ] && targets=(regfile expected checklist)
 build=${DULO_FUZZ_BUILD:-build/fuzz}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDULO_BUILD_FUZZ=ON -DDULO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j2
@@ -31,6 +31,12 @@ for target in "${targets[@]}"; do
             '"\\\\r"' '"\\x0d\\x0a"' '"./"' '"; "' '"# "' '"\\xe2\\x80\\x8b"' '"\\xc2\\xa0"' '"\\xef\\xbb\\xbf"'
             '"-----BEGIN PGP SIGNED MESSAGE-----\\x0a"' '"-----BEGIN PGP SIGNATURE-----"' '"- "'
             '"0123456789abcdef"' '"15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225"')
+      ;;
+    checklist)
+      # The first byte picks the checksum; names are the pieces between "|".
+      find tests/data/checksums -type f -exec cp -n {} "$corpus/" \; 2>/dev/null || true
+      dict=('"|"' '";"' '"#"' '" "' '"\\x09"' '"*"' '"\\\\"' '"\\x0a"' '"\\x0d"' '"./"' '"\\xe2\\x80\\x8b"' '"\\xc2\\xa0"'
+            '"\\xef\\xbb\\xbf"' '"deadbeef"' '"0123456789abcdef "' '"SHA256 ("' '") = "' '"-----BEGIN PGP SIGNED MESSAGE-----\\x0a"')
       ;;
     *) echo "fuzz: no target $target" >&2; exit 1 ;;
   esac

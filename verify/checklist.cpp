@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "atomicsave.h"
 #include "exceptions.h"
 #include "expected.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -77,10 +80,11 @@ int KindOf(const TExpectedChecksum& Checksum, QString& Algorithm) {
   return Kind;
 }
 
-// The lines of a checksum file. Its bytes and text are gone when this
-// returns, so that a long list does not hold them beside its entries.
-std::optional<QList<TExpectedChecksum>> ParseChecksumFile(TChecklist& List, const std::atomic<bool>* Cancelled) {
-  const TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
+// The text of a checksum file, its signature checked: under a good or
+// unchecked one the text it covers. Its bytes are gone when this returns, so
+// that a long list does not hold them beside its text and entries.
+std::optional<QString> SignedText(TChecklist& List, const std::atomic<bool>* Cancelled) {
+  TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
   std::optional<QString> Content;
   if (Bytes.Data) Content = TextOf(*Bytes.Data);
   if (!Content) {
@@ -92,34 +96,75 @@ std::optional<QList<TExpectedChecksum>> ParseChecksumFile(TChecklist& List, cons
   List.Signature = Signed.Signature;
   // Under a bad signature nothing counts: its lines only name the files to
   // show as failed, read through the armour as they stand.
-  const QString Text =
-      List.Signature.State == ssBad || Signed.Text == *Bytes.Data ? *Content : TextOf(Signed.Text).value_or(*Content);
-  return ParseChecksumLines(Text, List.FileName);
+  if (List.Signature.State == ssBad || Signed.Text == *Bytes.Data) return Content;
+  return TextOf(Signed.Text).value_or(*Content);
+}
+
+QString CountText(size_t Count) { return FormatNumber(static_cast<long double>(Count), 0); }
+
+bool IsCancelled(const std::atomic<bool>* Cancelled) { return Cancelled && Cancelled->load(std::memory_order_relaxed); }
+
+// The names of Names for a message: the first few, one a line.
+QString NamesText(const QStringList& Names) {
+  constexpr qsizetype Shown = 10;
+  QStringList Lines;
+  for (qsizetype I = 0; I < std::min(Names.size(), Shown); ++I) Lines << QStringLiteral("\"%1\"").arg(Names[I]);
+  if (Names.size() > Shown)
+    Lines << QCoreApplication::translate("Checklist", "and %n more", nullptr, int(Names.size() - Shown));
+  return Lines.join(u'\n');
+}
+
+// Whether an SFV name is one rhash and cksfv trim at that end: a blank, or
+// a character nobody sees.
+bool IsCutAtTheEnds(QChar C) {
+  const char16_t U = C.unicode();
+  return C.isSpace() || U == 0x200B || U == 0x200C || U == 0x200D || U == 0x2060 || U == 0xFEFF;
 }
 
 }  // namespace
 
-TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled) {
-  TChecklist List;
-  List.FileName = ChecksumFileName;
-  const QFileInfo Info(ChecksumFileName);
-  List.Folder = Info.absolutePath();
-  std::optional<QList<TExpectedChecksum>> Lines = ParseChecksumFile(List, Cancelled);
-  if (!Lines) return List;
-  List.Entries.reserve(size_t(Lines->size()));
-  for (TExpectedChecksum& Checksum : *Lines) {
-    if (Checksum.ListedName.isEmpty()) continue;
+void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<bool>* Cancelled) {
+  List.Entries.clear();
+  // Past the limit the rest is only counted, so that the error can say how
+  // many it lists and the memory stays what the limit allows.
+  size_t Listed = 0, Read = 0;
+  ForEachChecksumLine(Text, List.FileName, [&](TExpectedChecksum&& Checksum) {
+    if ((++Read & 0xFFF) == 0 && IsCancelled(Cancelled)) return false;
+    if (Checksum.ListedName.isEmpty()) return true;
+    if (++Listed > MaxChecklistEntries) {
+      if (!List.Entries.empty()) std::vector<TChecklistEntry>().swap(List.Entries);
+      return true;
+    }
     TChecklistEntry Entry;
     Entry.Kind = KindOf(Checksum, Entry.Algorithm);
     Entry.ListedName = std::move(Checksum.ListedName);
     if (Checksum.DotSlash) Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
-    Checksum = TExpectedChecksum();  // its texts go as the entries come
     List.Entries.push_back(std::move(Entry));
-  }
-  if (List.Entries.empty())
+    return true;
+  });
+  const QString Name = QFileInfo(List.FileName).fileName();
+  if (IsCancelled(Cancelled)) {
+    std::vector<TChecklistEntry>().swap(List.Entries);
+    List.Error = QCoreApplication::translate("Checklist", "Reading the checksum file \"%1\" was aborted").arg(Name);
+  } else if (Listed > MaxChecklistEntries) {
+    List.Error = QCoreApplication::translate("Checklist",
+                                             "The checksum file \"%1\" lists %2 files, more than the %3 a list "
+                                             "can hold: check it in parts")
+                     .arg(Name, CountText(Listed), CountText(MaxChecklistEntries));
+  } else if (List.Entries.empty()) {
     List.Error = QStringLiteral("The checksum file \"%1\" lists no files: it has no line of a checksum and a file name")
-                     .arg(Info.fileName());
+                     .arg(Name);
+  }
+  List.Entries.shrink_to_fit();
+}
+
+TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled) {
+  TChecklist List;
+  List.FileName = ChecksumFileName;
+  List.Folder = QFileInfo(ChecksumFileName).absolutePath();
+  const std::optional<QString> Text = SignedText(List, Cancelled);
+  if (Text) ReadChecklistText(*Text, List, Cancelled);
   return List;
 }
 
@@ -135,8 +180,12 @@ qsizetype ListedFileCount(const QString& ChecksumFileName) {
   if (!Bytes.Data) return 0;
   const std::optional<QString> Text = TextOf(*Bytes.Data);
   if (!Text) return 0;
+  // Counted one line at a time: a file of millions of lines is not held as a list.
   qsizetype Count = 0;
-  for (const TExpectedChecksum& Checksum : ParseChecksumLines(*Text)) Count += !Checksum.ListedName.isEmpty();
+  ForEachChecksumLine(*Text, QString(), [&](TExpectedChecksum&& Checksum) {
+    Count += !Checksum.ListedName.isEmpty();
+    return true;
+  });
   return Count;
 }
 
@@ -152,20 +201,89 @@ QString DefaultChecksumFileName(TChecksum Kind) {
   return QStringLiteral("B2SUMS");
 }
 
+// Whether Path is absolute and has nothing for QDir to clean: no "." or
+// ".." part, no "//", no "/" at its end.
+static bool IsCleanAbsolute(const QString& Path) {
+  return Path.startsWith(u'/') && !Path.contains(QLatin1String("//")) && !Path.contains(QLatin1String("/./")) &&
+         !Path.contains(QLatin1String("/../")) && !Path.endsWith(QLatin1String("/.")) &&
+         !Path.endsWith(QLatin1String("/..")) && (Path.size() == 1 || !Path.endsWith(u'/'));
+}
+
 QString NameRelativeTo(const QString& Folder, const QString& FileName) {
+  // A file inside the folder, as a folder's walk names them: its name after
+  // the folder's, without QDir's work (a list of 100,000 files is saved at once).
+  if (IsCleanAbsolute(Folder) && IsCleanAbsolute(FileName)) {
+    const qsizetype Length = Folder.size() == 1 ? 0 : Folder.size();
+    if (FileName.size() > Length + 1 && FileName.startsWith(Folder) && FileName[Length] == u'/')
+      return FileName.mid(Length + 1);
+  }
   return QDir(Folder).relativeFilePath(QFileInfo(FileName).absoluteFilePath());
 }
 
-QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines) {
-  QString Text;
+QStringList NamesSFVCannotHold(const QList<TChecksumFileLine>& Lines) {
+  QStringList Refused;
   for (const TChecksumFileLine& Line : Lines) {
-    if (Kind == ckCRC32 && (Line.Name.contains(u'\n') || Line.Name.contains(u'\r')))
-      throw Exception(QStringLiteral("An SFV file cannot list \"%1\": its name holds a line break. Save the "
-                                     "checksums of another algorithm, whose lines can")
-                          .arg(Line.Name));
-    Text += ChecksumLine(Kind, Line.Hex, Line.Name);
+    const QString& Name = Line.Name;
+    // rhash also reads a "*" first as the binary mark, and "\\" as an escape.
+    bool Holds = !Name.isEmpty() && !Name.startsWith(u';') && !Name.startsWith(u'#') && !Name.startsWith(u'*') &&
+                 !IsCutAtTheEnds(Name.front()) && !IsCutAtTheEnds(Name.back()) && !Name.contains(u'\n') &&
+                 !Name.contains(u'\r') && !Name.contains(u'\\');
+    if (Holds) {
+      // What the reader makes of it: one line of this name (a name of hex
+      // groups could read as a bare checksum).
+      const QList<TExpectedChecksum> Back = ParseChecksumLines(ChecksumLine(ckCRC32, Line.Hex, Name));
+      Holds = Back.size() == 1 && Back.first().Kind == ckCRC32 &&
+              (Back.first().DotSlash ? QStringLiteral("./") : QString()) + Back.first().ListedName == Name;
+    }
+    if (!Holds) Refused << Name;
+  }
+  return Refused;
+}
+
+QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines, TChecksumFileForm Form) {
+  const bool SFV = Kind == ckCRC32 && Form == cfCustomary;
+  if (SFV) {
+    const QStringList Refused = NamesSFVCannotHold(Lines);
+    if (!Refused.isEmpty())
+      throw Exception(QCoreApplication::translate(
+                          "Checklist",
+                          "An SFV file cannot list these names (%n): they would read back as a comment (\";\" "
+                          "or \"#\" first), cut (a blank at either end), broken (a line break) or "
+                          "marked (\"*\" first, a \"\\\"):\n%1",
+                          nullptr, int(Refused.size()))
+                          .arg(NamesText(Refused)));
+  }
+  QString Text;
+  qsizetype Size = 0;
+  for (const TChecksumFileLine& Line : Lines) Size += Line.Name.size() + Line.Hex.size() + 24;
+  Text.reserve(Size);
+  for (const TChecksumFileLine& Line : Lines) {
+    Text += SFV || Kind != ckCRC32 ? ChecksumLine(Kind, Line.Hex, Line.Name) : GNUChecksumLine(Line.Hex, Line.Name);
     Text += QLatin1Char('\n');
   }
+  // Never a file that lists other names than it was given.
+  QStringList Otherwise;
+  qsizetype Read = 0;
+  ForEachChecksumLine(Text, DefaultChecksumFileName(Kind), [&](TExpectedChecksum&& Back) {
+    if (Back.ListedName.isEmpty()) return true;
+    if (Read >= Lines.size()) {
+      Otherwise << Back.ListedName;
+      return false;
+    }
+    const TChecksumFileLine& Line = Lines[Read++];
+    if (Back.DotSlash) Back.ListedName.prepend(QLatin1String("./"));
+    if (Back.ListedName != Line.Name || !Back.NotOffered.isEmpty() || Back.Kind != Kind ||
+        Back.Hex.compare(Line.Hex, Qt::CaseInsensitive) != 0)
+      Otherwise << Line.Name;
+    return true;
+  });
+  for (qsizetype I = Read; I < Lines.size(); ++I) Otherwise << Lines[I].Name;
+  if (!Otherwise.isEmpty())
+    throw Exception(QCoreApplication::translate("Checklist",
+                                                "The checksum file's lines of these names (%n) would read back "
+                                                "otherwise:\n%1",
+                                                nullptr, int(Otherwise.size()))
+                        .arg(NamesText(Otherwise)));
   return Text.toUtf8();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <optional>
 #include <vector>
@@ -29,8 +30,11 @@ struct TChecklist {
   QString Error;                         // the file could not be read: why, naming it
 };
 
-// The largest checksum file read as a list (a line is about 100 bytes).
+// The largest checksum file read as a list (a line is about 100 bytes),
+// and the most files a list holds: a window of a million rows is as many as
+// anyone scrolls, and a file of one-letter names would give six million.
 constexpr qint64 MaxChecklistSize = 64 << 20;
+constexpr size_t MaxChecklistEntries = 1000000;
 
 // Reads ChecksumFileName and checks its signature (CheckChecksumFile, which
 // may block for its time limit: never on the window's thread). Its entries
@@ -39,7 +43,14 @@ constexpr qint64 MaxChecklistSize = 64 << 20;
 // 128-digit line means SHA-512, or BLAKE2b in a file whose name says
 // "b2" or "blake2" (B2SUMS, as b2sum writes it). Cancelled stops the
 // signature check.
+// A file that lists more than MaxChecklistEntries gives none, and an Error
+// that names how many it lists.
 TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool>* Cancelled = nullptr);
+
+// The entries of Text, a checksum file named List.FileName, as ReadChecklist
+// takes them (the lines after its signature is checked), into List.Entries;
+// or List.Error. Cancelled stops it, with no entries.
+void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<bool>* Cancelled = nullptr);
 
 // The file a listed name names: itself when absolute, else relative to Folder.
 QString ListedFilePath(const QString& Folder, const QString& ListedName);
@@ -63,10 +74,25 @@ struct TChecksumFileLine {
   QString Hex;
 };
 
-// The lines of a checksum file of Kind, each ending in a line feed: GNU
-// lines with coreutils' escapes, for CRC-32 SFV lines. A name that SFV
-// cannot hold (a line break) raises an error naming it.
-QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines);
+// The forms a checksum file's lines take: for CRC-32 SFV ("<name> <HEX>",
+// as rhash --sfv and cksfv write it) or GNU lines ("<hex>  <name>", which
+// rhash -c also reads); for the others always what ChecksumLine writes.
+enum TChecksumFileForm { cfCustomary, cfGNU };
+
+// The names of Lines that an SFV file cannot hold: they would read back as
+// a comment (";" or "#" first), cut (a blank or an invisible character at
+// either end, as rhash and cksfv trim them), broken in two (a line break),
+// marked (rhash takes a "*" first for the binary mark and "\" for an
+// escape), or otherwise than written.
+QStringList NamesSFVCannotHold(const QList<TChecksumFileLine>& Lines);
+
+// The lines of a checksum file of Kind in Form, each ending in a line feed:
+// GNU lines with coreutils' escapes, the BSD lines of ChecksumLine for the
+// 128-digit checksums, SFV lines for CRC-32 unless Form is cfGNU. What it
+// gives reads back (ReadChecklistText) as Lines, name for name; SFV lines
+// of names it cannot hold raise an error naming them.
+QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines,
+                            TChecksumFileForm Form = cfCustomary);
 
 // Writes Text to FileName whole or not at all: a temporary file beside it,
 // synced and renamed over it. An error names the file and the reason.

@@ -520,11 +520,21 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
 
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName) {
   QList<TExpectedChecksum> Found;
-  const int NamedByFile = ChecksumFileName.isEmpty() ? -1 : AlgorithmNamedBy(QFileInfo(ChecksumFileName).fileName());
-  ForEachSignedLine(Text, [&](QStringView Line) {
-    if (const auto Parsed = ParseLine(Line)) Found.append(ChecksumOf(*Parsed, NamedByFile));
+  ForEachChecksumLine(Text, ChecksumFileName, [&](TExpectedChecksum&& Checksum) {
+    Found.append(std::move(Checksum));
+    return true;
   });
   return Found;
+}
+
+void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
+                         const std::function<bool(TExpectedChecksum&& Checksum)>& Visit) {
+  const int NamedByFile = ChecksumFileName.isEmpty() ? -1 : AlgorithmNamedBy(QFileInfo(ChecksumFileName).fileName());
+  bool Stopped = false;
+  ForEachSignedLine(Text, [&](QStringView Line) {
+    if (Stopped) return;
+    if (const auto Parsed = ParseLine(Line)) Stopped = !Visit(ChecksumOf(*Parsed, NamedByFile));
+  });
 }
 
 TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName) {
@@ -730,21 +740,41 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
   return Judge(ExpectationOfText(ExpectedText, FileBaseName), FileBaseName, Results);
 }
 
-QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
-  if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
+// coreutils' escapes, and the "\" that marks a line that holds them (empty
+// for a name without).
+static QString EscapedName(const QString& FileBaseName, QLatin1String& Mark) {
   QString Name = FileBaseName;
   const bool Escaped = Name.contains(u'\\') || Name.contains(u'\n') || Name.contains(u'\r');
   if (Escaped)
     Name.replace(QLatin1String("\\"), QLatin1String("\\\\"))
         .replace(QLatin1String("\n"), QLatin1String("\\n"))
         .replace(QLatin1String("\r"), QLatin1String("\\r"));
-  const QLatin1String Mark(Escaped ? "\\" : "");
+  Mark = QLatin1String(Escaped ? "\\" : "");
+  return Name;
+}
+
+QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
+  if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
+  if (Kind != ckSHA512 && Kind != ckBLAKE2b) return GNUChecksumLine(Hex, FileBaseName);
+  QLatin1String Mark;
+  const QString Name = EscapedName(FileBaseName, Mark);
   // 128 digits alone do not tell SHA-512 from BLAKE2b: the line names its algorithm, as --tag writes it.
-  if (Kind == ckSHA512 || Kind == ckBLAKE2b)
-    return QStringLiteral("%1%2 (%3) = %4")
-        .arg(Mark, QLatin1String(Kind == ckSHA512 ? "SHA512" : "BLAKE2b"), Name, Hex.toLower());
+  return QStringLiteral("%1%2 (%3) = %4")
+      .arg(Mark, QLatin1String(Kind == ckSHA512 ? "SHA512" : "BLAKE2b"), Name, Hex.toLower());
+}
+
+QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName) {
+  QLatin1String Mark;
+  const QString Name = EscapedName(FileBaseName, Mark);
+  // Put together by hand: a list of 100,000 files is written at once.
+  QString Line;
+  Line.reserve(Mark.size() + Hex.size() + 2 + Name.size());
+  Line += Mark;
+  // Hex digits are ASCII: lower case without QString's Unicode tables.
+  for (const QChar C : Hex) Line += C.unicode() >= u'A' && C.unicode() <= u'Z' ? QChar(C.unicode() + 32) : C;
   // A name of blanks alone would leave a line that reads as a bare checksum:
   // the binary mark keeps it a name.
-  if (Trimmed(Name).isEmpty()) return QStringLiteral("%1%2 *%3").arg(Mark, Hex.toLower(), Name);
-  return QStringLiteral("%1%2  %3").arg(Mark, Hex.toLower(), Name);
+  Line += QLatin1String(Trimmed(Name).isEmpty() ? " *" : "  ");
+  Line += Name;
+  return Line;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "checksum.h"
@@ -49,6 +50,10 @@ struct TExpectedChecksum {
 // its lines leave unlabelled (SHA512SUMS, b2sums.txt: see ExpectationBeside);
 // in a BLAKE2b file, 64 and 96 digits are BLAKE2b-256 and BLAKE2b-384.
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName = QString());
+// The same lines one at a time, for a long list that should not be held
+// twice; stops once Visit returns false.
+void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
+                         const std::function<bool(TExpectedChecksum&& Checksum)>& Visit);
 
 // The largest checksum file that is read, the most files read beside a
 // file, and the most bytes read for one search beside a file.
@@ -179,3 +184,6 @@ TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
 // "BLAKE2b (<name>) = <hex>" that sha512sum -c and b2sum -c read (with the
 // same escapes); for CRC-32 the SFV line "<name> <HEX>".
 QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName);
+// The GNU line "<lower-case hex>  <name>" with its escapes, for any
+// checksum (CRC-32 too, as rhash -c reads it).
+QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName);

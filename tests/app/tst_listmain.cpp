@@ -347,6 +347,60 @@ class TestListMain : public QObject {
     Q_UNUSED(SavedMD5);
   }
 
+  // A sub-folder that cannot be read is a row of its own, "Unreadable" with
+  // why, counted apart from what is passed over; Save warns that the file
+  // will lack it, and CRC32 names that SFV cannot hold (";a", "c ") are
+  // named and saved as GNU lines instead, which read back as the list.
+  void unreadableFolderAndNamesSFVCannotHold() {
+    const QString Tree = FFiles->Path("hostile");
+    for (const QString Name : {";a", "b", "c ", "closed/x"}) WriteFileBytes(Tree + '/' + Name, "x");
+    QVERIFY(QFile::link("b", Tree + "/link"));
+    QVERIFY(QFile::setPermissions(Tree + "/closed", QFile::WriteOwner));
+    const auto Open = qScopeGuard(
+        [&] { QFile::setPermissions(Tree + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    TFormPtr Form = CreateActiveForm();
+    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->CRCBox);
+    {
+      const TPermissionsBindRoot Binding;  // the run's threads start from here
+      QVERIFY(Binding.Binding());
+      Form->HashFiles({Tree});
+      QVERIFY(WaitIdle(*Form));
+    }
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QCOMPARE(Column(*Form, 0),
+             QStringList({Tree + "/;a", Tree + "/b", Tree + "/c ", Tree + "/closed", Tree + "/link"}));
+    const int Digest = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
+    QCOMPARE(Column(*Form, Digest), QStringList({"8CDC1683", "8CDC1683", "8CDC1683", "Unreadable", "Passed over"}));
+    QCOMPARE(Form->Model->index(3, Digest).data(Qt::ToolTipRole).toString(),
+             "Unreadable: a folder that cannot be read: Permission denied");
+    QVERIFY2(Form->StatusBar->PanelText(StatusPanel).endsWith(", 1 unreadable, 1 passed over"),
+             qPrintable(Form->StatusBar->PanelText(StatusPanel)));
+
+    QString Warning, Refusal;
+    AnswerNextMessageBox([&](QMessageBox* Box) -> QAbstractButton* {
+      Warning = Box->text();
+      AnswerNextMessageBox("Save as &GNU lines", &Refusal);
+      for (QAbstractButton* Button : Box->buttons())
+        if (Button->text() == "&Save") return Button;
+      return nullptr;
+    });
+    QString Proposed;
+    QStringList Types;
+    const QString Saved = SaveWithTheDialog(*Form, 0, &Proposed, &Types);
+    QCOMPARE(Proposed, "checksums.sfv");
+    QVERIFY2(Warning.startsWith("These files and folders could not be read (1); the checksum file will lack them:\n" +
+                                Tree + "/closed\n"),
+             qPrintable(Warning));
+    QVERIFY2(Refusal.startsWith("An SFV file cannot list these names (2)") && Refusal.contains("\n;a\nc \n"),
+             qPrintable(Refusal));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QVERIFY(Form->StatusBar->PanelText(StatusPanel).startsWith(" Saved the CRC32 of 3 files in "));
+    QCOMPARE(ReadFileBytes(Saved), QByteArray("8cdc1683  ;a\n8cdc1683  b\n8cdc1683  c \n"));
+    const TChecklist Back = ReadChecklist(Saved);
+    QCOMPARE(Back.Entries.size(), size_t(3));
+    QCOMPARE(Back.Entries[2].ListedName, "c ");
+  }
+
   // SHA-512 and BLAKE2b, off at a first start, ticked by their access keys:
   // saved as SHA512SUMS and B2SUMS that sha512sum -c and b2sum -c accept,
   // and copied as lines b2sum -c accepts.

@@ -12,14 +12,16 @@
 
 namespace {
 
-// What the walk found, one "name|why" a line; why is empty for a file.
+// What the walk found, one "name|why" a line; why is empty for a file and
+// begins with "unreadable: " for what could not be read.
 QStringList Walked(const QString& Folder, const std::atomic<bool>* Cancelled = nullptr,
                    const std::function<void()>& AfterEach = {}) {
   QStringList Found;
   WalkFolder(
       Folder,
-      [&](const QString& Name, const QString& Skipped) {
-        Found << Name + u'|' + Skipped;
+      [&](const QString& Name, TWalkFind Find, const QString& Reason) {
+        if ((Find == wfFile) != Reason.isEmpty()) qFatal("a file with a reason, or a reason missing");
+        Found << Name + u'|' + (Find == wfUnreadable ? QStringLiteral("unreadable: ") : QString()) + Reason;
         if (AfterEach) AfterEach();
       },
       Cancelled);
@@ -55,7 +57,7 @@ class TestFolderWalk : public QObject {
   }
 
   // Depth first in byte order; links (loops among them) and the FIFO are
-  // passed over with why, and so is the name that is not UTF-8; the empty
+  // passed over with why, the name that is not UTF-8 is unreadable; the empty
   // folder gives nothing. The folder as given begins every name, also a
   // link to it or with a slash at its end.
   void walk_data() {
@@ -79,19 +81,27 @@ class TestFolderWalk : public QObject {
         Prefix + "sub/d|",
         Prefix + "sub/deeper/e|",
         Prefix + "sub/up|" + Link,
-        QFile::decodeName(QFile::encodeName(Prefix) + "\xff name") + "|its name is not valid UTF-8"};
+        QFile::decodeName(QFile::encodeName(Prefix) + "\xff name") + "|unreadable: its name is not valid UTF-8"};
     QCOMPARE(Walked(Folder), Expected);
   }
 
   void folderThatCannotBeRead() {
     const QStringList Missing = Walked(FFiles.Path("none"));
-    QCOMPARE(Missing, QStringList{FFiles.Path("none") + "|a folder that cannot be read: No such file or directory"});
-    if (::geteuid() == 0) QSKIP("root reads every folder");
+    QCOMPARE(Missing,
+             QStringList{FFiles.Path("none") + "|unreadable: a folder that cannot be read: No such file or directory"});
     FFiles.Write("closed/sub/x", "x");
+    FFiles.Write("closed/y", "y");
     QVERIFY(QFile::setPermissions(FFiles.Path("closed/sub"), QFile::WriteOwner));
-    const QStringList Closed = Walked(FFiles.Path("closed"));
+    QStringList Closed;
+    {
+      const TPermissionsBindRoot Binding;
+      QVERIFY(Binding.Binding());
+      Closed = Walked(FFiles.Path("closed"));
+    }
     QFile::setPermissions(FFiles.Path("closed/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(Closed, QStringList{FFiles.Path("closed/sub") + "|a folder that cannot be read: Permission denied"});
+    QCOMPARE(Closed,
+             QStringList({FFiles.Path("closed/sub") + "|unreadable: a folder that cannot be read: Permission denied",
+                          FFiles.Path("closed/y") + "|"}));
   }
 
   // Qt's own removal of the folder cannot name that file.

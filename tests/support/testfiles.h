@@ -3,8 +3,11 @@
 // Fixtures every layer's tests share: files, the settings folder, test data
 // and independent references. Qt Core only.
 
+#include <linux/capability.h>
 #include <openssl/evp.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -126,5 +129,30 @@ class TFileSizeLimit {
  private:
   void (*FOldHandler)(int);
   rlimit FOld{};
+  bool FActive = false;
+};
+
+// Permissions made real for root too, for as long as it lives: the calling
+// thread, and the threads it starts meanwhile, lose the capabilities that
+// let root read and search any folder. Without root nothing changes.
+class TPermissionsBindRoot {
+ public:
+  TPermissionsBindRoot() {
+    if (::geteuid() != 0 || syscall(SYS_capget, &FHeader, FOld) != 0) return;
+    __user_cap_data_struct Reduced[2] = {FOld[0], FOld[1]};
+    Reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    FActive = syscall(SYS_capset, &FHeader, Reduced) == 0;
+  }
+  ~TPermissionsBindRoot() {
+    if (FActive) syscall(SYS_capset, &FHeader, FOld);
+  }
+  TPermissionsBindRoot(const TPermissionsBindRoot&) = delete;
+  TPermissionsBindRoot& operator=(const TPermissionsBindRoot&) = delete;
+  // Whether permissions bind now: not root, or root without those capabilities.
+  bool Binding() const { return ::geteuid() != 0 || FActive; }
+
+ private:
+  __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct FOld[2]{};
   bool FActive = false;
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
 
 #include "checklist.h"
 #include "exceptions.h"
@@ -270,9 +272,99 @@ class TestChecklist : public QObject {
              QStringList({"data.bin", QFileInfo(Saved).fileName()}));
   }
 
+  // Names that SFV cannot say are refused there, by name, and the GNU
+  // lines of every checksum carry them all: what is written reads back as
+  // the same list, and passes sha256sum -c; rhash -c, which trims blanks at
+  // a name's ends and reads "*" and "\\" as marks, passes the others.
+  void hostileNamesRoundTrip() {
+    const QStringList Refused = {";a",          "#b",
+                                 "c ",          " d",
+                                 "e\t",         QString::fromUtf8("\u200Bf"),
+                                 "new\nline",   "*i",
+                                 "back\\slash", "01234567 89abcdef 01234567"};
+    const QStringList Held{"g;", "h#", "i*", "j deadbeef", "-k", "l(m) = n", QString::fromUtf8("ö")};
+    const QString Folder = FFiles.Path("hostile");
+    QStringList Names = Refused + Held;
+    std::sort(Names.begin(), Names.end());
+    const QString SHA256 = OpenSSLDigestHex("SHA256", "x");
+    QList<TChecksumFileLine> CRCLines, SHALines, HeldCRCLines;
+    for (const QString& Name : Names) {
+      FFiles.Write("hostile/" + Name, "x");
+      CRCLines << TChecksumFileLine{Name, "8CDC1683"};
+      SHALines << TChecksumFileLine{Name, SHA256};
+      if (Held.contains(Name)) HeldCRCLines << CRCLines.last();
+    }
+    QStringList Expected = Refused;
+    std::sort(Expected.begin(), Expected.end());
+    QCOMPARE(NamesSFVCannotHold(CRCLines), Expected);
+    const QString Message = ErrorOf([&] { ChecksumFileText(ckCRC32, CRCLines); });
+    for (const QString& Name : Refused) QVERIFY2(Message.contains('"' + Name + '"'), qPrintable(Message));
+
+    const auto ReadsBack = [&](const QString& FileName, const QList<TChecksumFileLine>& Lines, int Kind) {
+      const TChecklist Back = ReadChecklist(FileName);
+      QVERIFY2(Back.Error.isEmpty(), qPrintable(Back.Error));
+      QCOMPARE(Back.Entries.size(), size_t(Lines.size()));
+      for (size_t I = 0; I < Back.Entries.size(); ++I) {
+        QCOMPARE(Back.Entries[I].ListedName, Lines[qsizetype(I)].Name);
+        QCOMPARE(Back.Entries[I].Kind, Kind);
+      }
+    };
+    int ExitCode = -1;
+    WriteChecksumFile(Folder + "/SHA256SUMS", ChecksumFileText(ckSHA256, SHALines));
+    const QByteArray Checked = Tool(Folder, "sha256sum", {"--strict", "-c", "SHA256SUMS"}, &ExitCode);
+    QVERIFY2(ExitCode == 0, Checked.constData());
+    ReadsBack(Folder + "/SHA256SUMS", SHALines, ckSHA256);
+    WriteChecksumFile(Folder + "/CRC32SUMS", ChecksumFileText(ckCRC32, CRCLines, cfGNU));
+    ReadsBack(Folder + "/CRC32SUMS", CRCLines, ckCRC32);
+    WriteChecksumFile(Folder + "/held.crc", ChecksumFileText(ckCRC32, HeldCRCLines, cfGNU));
+    WriteChecksumFile(Folder + "/held.sfv", ChecksumFileText(ckCRC32, HeldCRCLines));
+    for (const QString Name : {"held.crc", "held.sfv"}) {
+      const QByteArray Output = Tool(Folder, "rhash", {"--skip-ok", "-c", Name}, &ExitCode);
+      QVERIFY2(ExitCode == 0, Output.constData());
+      ReadsBack(Folder + '/' + Name, HeldCRCLines, ckCRC32);
+    }
+    ::unlink(QFile::encodeName(Folder + "/new\nline").constData());
+  }
+
+  // A list of more than a million files is refused, naming how many; one
+  // that is aborted gives nothing.
+  void boundedLists() {
+    const QString Line = QStringLiteral("a 00000000\n");
+    QString Text;
+    Text.reserve(Line.size() * qsizetype(MaxChecklistEntries + 1) + 20);
+    Text += QStringLiteral("; a comment\n");
+    for (size_t I = 0; I <= MaxChecklistEntries; ++I) Text += Line;
+    TChecklist List;
+    List.FileName = FFiles.Path("many.sfv");
+    ReadChecklistText(Text, List);
+    QCOMPARE(List.Error, QStringLiteral("The checksum file \"many.sfv\" lists 1,000,001 files, more than the 1,000,000 "
+                                        "a list can hold: check it in parts"));
+    QVERIFY(List.Entries.empty());
+    const std::atomic<bool> Cancelled = true;
+    ReadChecklistText(Text, List, &Cancelled);
+    QVERIFY(List.Entries.empty());
+    QCOMPARE(List.Error, QStringLiteral("Reading the checksum file \"many.sfv\" was aborted"));
+  }
+
+  // Names relative to the saved file's folder, the quick way for a folder's
+  // own files and QDir's way for the rest.
+  void namesRelativeToTheFolder() {
+    const struct {
+      const char* Folder;
+      const char* File;
+      const char* Name;
+    } Cases[] = {
+        {"/a/b", "/a/b/c", "c"},   {"/a/b", "/a/b/c/d e", "c/d e"}, {"/a/b", "/a/bc", "../bc"},
+        {"/a/b", "/a/b/./c", "c"}, {"/a/b", "/a/b/../c", "../c"},   {"/a/b", "/a//b/c", "c"},
+        {"/", "/x", "x"},          {"/a/b/", "/a/b/c", "c"},        {"/a/b", "/x/y", "../../x/y"},
+    };
+    for (const auto& Case : Cases) QCOMPARE(NameRelativeTo(Case.Folder, Case.File), QString::fromUtf8(Case.Name));
+  }
+
   void writingErrors() {
     const QString Message = ErrorOf([] { ChecksumFileText(ckCRC32, {{"new\nline", "CBF43926"}}); });
-    QVERIFY2(Message.contains("An SFV file cannot list \"new\nline\""), qPrintable(Message));
+    QVERIFY2(Message.startsWith("An SFV file cannot list these names (1)") && Message.endsWith("\n\"new\nline\""),
+             qPrintable(Message));
     const QString Nowhere = FFiles.Path("none/SHA256SUMS");
     QVERIFY(ErrorOf([&] {
               WriteChecksumFile(Nowhere, "new\n");
