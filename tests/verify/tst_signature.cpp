@@ -410,7 +410,7 @@ class TestSignature : public QObject {
   // cancel, when a download's check is abandoned and when the program exits
   // during a check, instead of being left to unpack it.
   void everyGpgEndsWithItsCheck() {
-    const QByteArray Bomb = FKeyring.CompressionBomb(TTestKeyring::Publisher, qint64(256) << 20);
+    const QByteArray Bomb = FKeyring.CompressionBomb(TTestKeyring::Publisher, qint64(512) << 20);
     const QString Folder = NewFolder();
     const QString File = FFiles.Write(Folder + "/SHA256SUMS", Sums);
     FFiles.Write(Folder + "/SHA256SUMS.gpg", Bomb);
@@ -419,7 +419,7 @@ class TestSignature : public QObject {
 
     QCOMPARE(CheckChecksumFile(File, Sums, nullptr, std::chrono::milliseconds(300)).Signature.Problem,
              QStringLiteral("gpg did not answer within 0.3 seconds"));
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 500);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
 
     std::atomic<bool> Cancelled{false};
     std::thread Canceller([&] {
@@ -428,13 +428,13 @@ class TestSignature : public QObject {
     });
     QCOMPARE(CheckChecksumFile(File, Sums, &Cancelled).Signature.State, ssNone);
     Canceller.join();
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 500);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
 
     TDownloadSignatureCheck Download;
     Download.Begin(FFiles.Write(Folder + "/disk.iso", "data"), FFiles.Write(Folder + "/disk.iso.sig", Bomb));
     QTRY_VERIFY_WITH_TIMEOUT(Running(), 5000);
     Download.Abandon();
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 500);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
 
     QProcess Program;
     Program.start(QStringLiteral(GPGEXIT_HELPER), {File});
