@@ -307,7 +307,8 @@ std::shared_ptr<TJob> StartGpg(std::shared_ptr<TJob> Job) {
   return Job;
 }
 
-// From here on nothing waits for the job: its thread ends when gpg does.
+// From here on nothing waits for the job: its gpg is ended, and its thread
+// ends soon after, on its own.
 void AbandonJob(TJob& Job, const QString& Failure) {
   std::thread Thread;
   {

@@ -16,7 +16,8 @@
 // network helper (dirmngr) and is never asked to import. Each check runs gpg
 // on a thread of its own with a time limit, so a gpg that never answers
 // costs the caller at most that limit, and a cancelled or abandoned check
-// returns at once (its thread ends on its own when gpg does).
+// returns at once. gpg itself is ended then, and at the program's exit, so
+// that none goes on working for a check no one waits for (see gpgprocess.h).
 
 enum TSignatureState {
   ssNone,              // no checksum file or signature is involved: the row is empty
