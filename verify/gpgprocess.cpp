@@ -114,10 +114,9 @@ void TGpgProcesses::EndSpawn() {
   size_t Got = 0;
   for (;;) {
     pollfd Wait{FReportRead, POLLIN, 0};
-    if (::poll(&Wait, 1, MillisecondsUntil(Deadline)) <= 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
+    const int Ready = ::poll(&Wait, 1, MillisecondsUntil(Deadline));
+    if (Ready < 0 && errno == EINTR) continue;
+    if (Ready <= 0) break;
     const ssize_t Length = ::read(FReportRead, reinterpret_cast<char*>(&Pid) + Got, sizeof Pid - Got);
     if (Length < 0 && errno == EINTR) continue;
     if (Length <= 0) break;
