@@ -82,8 +82,9 @@ class TTestKeyring {
                 QStringLiteral("--output"), QStringLiteral("-"), Zeros.fileName()});
   }
 
-  // The gpg processes that run with this keyring as their home (through
-  // GNUPGHOME, as GPGME starts them), by pid.
+  // The gpg processes that check signatures with this keyring as their home
+  // (through GNUPGHOME, as GPGME starts them), by pid; not those GPGME asks
+  // for their version.
   QList<int> RunningGpgs() const {
     QList<int> Found;
     const QByteArray Home = "GNUPGHOME=" + QFile::encodeName(FUser.path());
@@ -92,7 +93,9 @@ class TTestKeyring {
       const int Pid = Entry.toInt(&IsPid);
       if (!IsPid) continue;
       QFile Name(QStringLiteral("/proc/%1/comm").arg(Pid)), Environment(QStringLiteral("/proc/%1/environ").arg(Pid));
+      QFile Arguments(QStringLiteral("/proc/%1/cmdline").arg(Pid));
       if (!Name.open(QIODevice::ReadOnly) || Name.readAll().trimmed() != "gpg") continue;
+      if (!Arguments.open(QIODevice::ReadOnly) || !Arguments.readAll().split('\0').contains("--verify")) continue;
       if (Environment.open(QIODevice::ReadOnly) && Environment.readAll().split('\0').contains(Home)) Found << Pid;
     }
     return Found;

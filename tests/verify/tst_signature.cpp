@@ -1,6 +1,7 @@
 #include <gpgme.h>
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -414,12 +415,21 @@ class TestSignature : public QObject {
     const QString Folder = NewFolder();
     const QString File = FFiles.Write(Folder + "/SHA256SUMS", Sums);
     FFiles.Write(Folder + "/SHA256SUMS.gpg", Bomb);
+    // By the clock: no event loop is involved, and none is to shorten the wait.
+    const auto Within = [](int Milliseconds, const auto& Condition) {
+      const QDeadlineTimer Deadline(Milliseconds);
+      for (;;) {
+        if (Condition()) return true;
+        if (Deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    };
     const auto Gone = [this] { return FKeyring.RunningGpgs().isEmpty(); };
     const auto Running = [this] { return !FKeyring.RunningGpgs().isEmpty(); };
 
     QCOMPARE(CheckChecksumFile(File, Sums, nullptr, std::chrono::milliseconds(300)).Signature.Problem,
              QStringLiteral("gpg did not answer within 0.3 seconds"));
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
+    QVERIFY(Within(200, Gone));
 
     std::atomic<bool> Cancelled{false};
     std::thread Canceller([&] {
@@ -428,17 +438,17 @@ class TestSignature : public QObject {
     });
     QCOMPARE(CheckChecksumFile(File, Sums, &Cancelled).Signature.State, ssNone);
     Canceller.join();
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
+    QVERIFY(Within(200, Gone));
 
     TDownloadSignatureCheck Download;
     Download.Begin(FFiles.Write(Folder + "/disk.iso", "data"), FFiles.Write(Folder + "/disk.iso.sig", Bomb));
-    QTRY_VERIFY_WITH_TIMEOUT(Running(), 5000);
+    QVERIFY(Within(5000, Running));
     Download.Abandon();
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
+    QVERIFY(Within(200, Gone));
 
     QProcess Program;
     Program.start(QStringLiteral(GPGEXIT_HELPER), {File});
-    QTRY_VERIFY_WITH_TIMEOUT(Running(), 10000);
+    QVERIFY(Within(10000, Running));
     Program.write("\n");
     Program.closeWriteChannel();
     QVERIFY(Program.waitForFinished(10000));
