@@ -1,6 +1,9 @@
 #include "signature.h"
 
+#include "gpgprocess.h"
+
 #include <fcntl.h>
+#include <poll.h>
 #include <gpgme.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,10 +84,8 @@ struct TGpgJob {
   bool EndOfData = false;
   bool Abandoned = false;
   QString Failure;  // why the check was given up by the caller's side
-  // While gpg runs, for gpgme_cancel_async. A lock of its own: GPGME may
-  // hold its context's lock while it calls ReadQueued, which takes Mutex.
-  std::mutex ContextMutex;
-  gpgme_ctx_t Context = nullptr;
+  // The gpg this job runs, ended from the caller's side when it gives up.
+  TGpgProcesses Processes;
   bool Done = false;
   TGpgOutcome Outcome;
   std::thread Thread;
@@ -151,6 +152,72 @@ struct TData {
   }
 };
 
+// GPGME's own loop for a started operation: the context's descriptors are
+// polled here, so that a given-up check is noticed between two events, on
+// the context's own thread, where gpgme_cancel is safe.
+struct TIoLoop {
+  struct TWatch {
+    int Fd;
+    bool ForRead;
+    gpgme_io_cb_t Handler;
+    void* HandlerData;
+    bool Removed = false;
+  };
+  std::vector<std::unique_ptr<TWatch>> Watches;
+  bool Done = false;
+  gpgme_error_t Error = 0;
+
+  static gpgme_error_t Add(void* Loop, int Fd, int Direction, gpgme_io_cb_t Handler, void* HandlerData, void** Tag) {
+    auto& Watches = static_cast<TIoLoop*>(Loop)->Watches;
+    Watches.push_back(std::make_unique<TWatch>(TWatch{Fd, Direction != 0, Handler, HandlerData}));
+    *Tag = Watches.back().get();
+    return 0;
+  }
+  static void Remove(void* Tag) { static_cast<TWatch*>(Tag)->Removed = true; }
+  static void Event(void* Loop, gpgme_event_io_t Type, void* TypeData) {
+    if (Type != GPGME_EVENT_DONE) return;
+    auto& This = *static_cast<TIoLoop*>(Loop);
+    This.Done = true;
+    const auto* Result = static_cast<gpgme_io_event_done_data_t>(TypeData);
+    This.Error = Result ? (Result->err ? Result->err : Result->op_err) : 0;
+  }
+
+  // Until the operation is done; a job given up cancels it (its gpg was
+  // ended by the side that gave up, which closes the pipes anyway).
+  void Run(gpgme_ctx_t Context, TJob& Job) {
+    bool Cancelled = false;
+    while (!Done) {
+      std::vector<pollfd> Waits;
+      std::vector<TWatch*> Polled;
+      for (const auto& Watch : Watches)
+        if (!Watch->Removed) {
+          Waits.push_back({Watch->Fd, short(Watch->ForRead ? POLLIN : POLLOUT), 0});
+          Polled.push_back(Watch.get());
+        }
+      if (!Cancelled) {
+        std::lock_guard Lock(Job.Mutex);
+        Cancelled = Job.Abandoned;
+      }
+      if (Cancelled || Polled.empty()) {
+        gpgme_cancel(Context);
+        Cancelled = true;
+        if (!Done) Done = true, Error = gpgme_error(GPG_ERR_CANCELED);
+        break;
+      }
+      const int Ready = ::poll(Waits.data(), nfds_t(Waits.size()), int(CancelPoll.count()));
+      if (Ready < 0 && errno != EINTR) {
+        gpgme_cancel(Context);
+        Done = true;
+        Error = gpgme_error_from_syserror();
+        break;
+      }
+      for (size_t Index = 0; Ready > 0 && Index < Waits.size() && !Done; ++Index)
+        if (Waits[Index].revents && !Polled[Index]->Removed) Polled[Index]->Handler(Polled[Index]->HandlerData, Waits[Index].fd);
+    }
+    Watches.clear();
+  }
+};
+
 TGpgOutcome RunGpg(TJob& Job) {
   TGpgOutcome Outcome;
   Outcome.Answered = true;
@@ -159,10 +226,6 @@ TGpgOutcome RunGpg(TJob& Job) {
   if (const gpgme_error_t Error = gpgme_new(&Context)) {
     Outcome.Error = gpgme_err_code(Error);
     return Outcome;
-  }
-  {
-    std::lock_guard Lock(Job.ContextMutex);
-    Job.Context = Context;
   }
   gpgme_set_protocol(Context, GPGME_PROTOCOL_OpenPGP);
   // gpg makes a keyring where there is none: a user without one gets an
@@ -181,6 +244,9 @@ TGpgOutcome RunGpg(TJob& Job) {
   gpgme_set_ctx_flag(Context, "auto-key-retrieve", "0");
   gpgme_set_ctx_flag(Context, "full-status", "1");
   gpgme_set_status_cb(Context, ReadStatus, &Job);
+  TIoLoop Loop;
+  gpgme_io_cbs LoopCallbacks{TIoLoop::Add, &Loop, TIoLoop::Remove, TIoLoop::Event, &Loop};
+  gpgme_set_io_cbs(Context, &LoopCallbacks);
 
   TData Signature, Text, Plain;
   gpgme_data_cbs Callbacks{};
@@ -195,7 +261,18 @@ TGpgOutcome RunGpg(TJob& Job) {
     Error = gpgme_data_new_from_mem(&Text.Handle, Job.Data.constData(), size_t(Job.Data.size()), 0);
   }
   if (!Error && Job.WantPlain) Error = gpgme_data_new(&Plain.Handle);
-  if (!Error) Error = gpgme_op_verify(Context, Signature.Handle, Text.Handle, Plain.Handle);
+  if (!Error && !Job.Processes.BeginSpawn()) Error = gpgme_error(GPG_ERR_CANCELED);
+  if (!Error) {
+    Error = gpgme_op_verify_start(Context, Signature.Handle, Text.Handle, Plain.Handle);
+    Job.Processes.EndSpawn();
+    if (!Error) {
+      Loop.Run(Context, Job);
+      Error = Loop.Error;
+    }
+  }
+  // gpg has said all it will; it is given a moment to leave on its own (it
+  // may still be writing its trust database).
+  Job.Processes.Finish(std::chrono::milliseconds(1000));
   Outcome.Error = gpgme_err_code(Error);
   if (!Error) {
     size_t Index = 0;
@@ -215,10 +292,6 @@ TGpgOutcome RunGpg(TJob& Job) {
     Outcome.Plain = QByteArray(Bytes, qsizetype(Length));
     gpgme_free(Bytes);
   }
-  {
-    std::lock_guard Lock(Job.ContextMutex);
-    Job.Context = nullptr;
-  }
   gpgme_release(Context);
   return Outcome;
 }
@@ -234,7 +307,8 @@ std::shared_ptr<TJob> StartGpg(std::shared_ptr<TJob> Job) {
   return Job;
 }
 
-// From here on nothing waits for the job: its thread ends when gpg does.
+// From here on nothing waits for the job: its gpg is ended, and its thread
+// ends soon after, on its own.
 void AbandonJob(TJob& Job, const QString& Failure) {
   std::thread Thread;
   {
@@ -244,10 +318,7 @@ void AbandonJob(TJob& Job, const QString& Failure) {
     Thread = std::move(Job.Thread);
     Job.Changed.notify_all();
   }
-  {
-    std::lock_guard Lock(Job.ContextMutex);
-    if (Job.Context) gpgme_cancel_async(Job.Context);
-  }
+  Job.Processes.Kill();
   if (Thread.joinable()) Thread.detach();
 }
 
@@ -348,6 +419,10 @@ QString UnusableProblem(gpgme_err_code_t Error, const QString& SignatureName) {
   }
 }
 
+QString KeyFingerprint(const TSignatureFacts& Facts) {
+  return Facts.PrimaryFingerprint.isEmpty() ? Facts.Fingerprint : Facts.PrimaryFingerprint;
+}
+
 // A detached signature covers all its data, so the strongest of several
 // decides (a file signed by two publishers, one of them known). The blocks
 // of a clear-signed file each cover their own part: the weakest decides, or
@@ -390,8 +465,10 @@ TSignature Interpret(const std::optional<TGpgOutcome>& Outcome, const QString& F
   if (Signature.State == ssUnchecked)
     Signature.Problem = QString::fromLocal8Bit(gpgme_strerror(gpgme_error(Chosen->Status)));
   Signature.UserID = Chosen->UserID;
-  Signature.Fingerprint = Chosen->PrimaryFingerprint.isEmpty() ? Chosen->Fingerprint : Chosen->PrimaryFingerprint;
+  Signature.Fingerprint = KeyFingerprint(*Chosen);
   if (Chosen->Timestamp > 0) Signature.Date = QDateTime::fromSecsSinceEpoch(Chosen->Timestamp, Qt::UTC);
+  for (const TSignatureFacts& Facts : Outcome->Signatures)
+    if (&Facts != Chosen) Signature.Others.append({StateOf(Facts), Facts.UserID, KeyFingerprint(Facts)});
   return Signature;
 }
 
@@ -420,7 +497,14 @@ QString GroupedFingerprint(const QString& Hex) {
   return Grouped;
 }
 
-QString SignatureText(const TSignature& Signature) {
+namespace {
+
+// English has these two forms of a counted text; a translation has its own.
+QString Counted(qsizetype Count, const char* One, const char* Many) {
+  return QString::fromLatin1(Count == 1 ? One : Many).replace(QLatin1String("%n"), QString::number(Count));
+}
+
+QString NamedSignatureText(const TSignature& Signature) {
   const QString& Name = Signature.SignedName;
   const QString By = QStringLiteral("%1 is signed by %2").arg(Name, Signature.UserID);
   switch (Signature.State) {
@@ -440,6 +524,46 @@ QString SignatureText(const TSignature& Signature) {
       return QStringLiteral("The signature of %1 could not be checked: %2").arg(Name, Signature.Problem);
   }
   return QString();
+}
+
+// The tool tip's lines for the other signatures, by kind, gravest last.
+QStringList OtherSignatureLines(const QList<TOtherSignature>& Others) {
+  const auto CountOf = [&](TSignatureState State) {
+    return std::count_if(Others.begin(), Others.end(), [State](const TOtherSignature& Other) { return Other.State == State; });
+  };
+  QStringList Lines;
+  if (const qsizetype Count = CountOf(ssValid))
+    Lines << Counted(Count, "%n good, by a key you have certified", "%n good, by keys you have certified");
+  if (const qsizetype Count = CountOf(ssNotCertified))
+    Lines << Counted(Count, "%n good, by a key you have not certified", "%n good, by keys you have not certified");
+  if (const qsizetype Count = CountOf(ssUnknownKey)) {
+    Lines << Counted(Count, "%n by an unknown key:", "%n by unknown keys:");
+    for (const TOtherSignature& Other : Others)
+      if (Other.State == ssUnknownKey)
+        Lines << (Other.Fingerprint.size() == 16 ? QStringLiteral("    key ID %1") : QStringLiteral("    %1"))
+                     .arg(GroupedFingerprint(Other.Fingerprint));
+  }
+  if (const qsizetype Count = CountOf(ssKeyExpired))
+    Lines << Counted(Count, "%n by a key that has expired", "%n by keys that have expired");
+  if (const qsizetype Count = CountOf(ssSignatureExpired))
+    Lines << Counted(Count, "%n that has expired", "%n that have expired");
+  if (const qsizetype Count = CountOf(ssUnchecked))
+    Lines << Counted(Count, "%n that could not be checked", "%n that could not be checked");
+  if (const qsizetype Count = CountOf(ssKeyRevoked))
+    Lines << Counted(Count, "%n by a revoked key", "%n by revoked keys");
+  if (const qsizetype Count = CountOf(ssBad)) Lines << Counted(Count, "%n bad", "%n bad");
+  return Lines;
+}
+
+}  // namespace
+
+QString SignatureText(const TSignature& Signature) {
+  const QString Named = NamedSignatureText(Signature);
+  if (Signature.Others.isEmpty() || Named.isEmpty()) return Named;
+  // A clause after the signer ends with a comma before the count.
+  const bool Plain = Signature.State == ssValid || Signature.State == ssBad;
+  return Named + (Plain ? QStringLiteral(" ") : QStringLiteral(", ")) +
+         Counted(Signature.Others.size(), "and %n other signature", "and %n other signatures");
 }
 
 TSignatureSeverity SignatureSeverity(const TSignature& Signature) {
@@ -472,6 +596,10 @@ QString SignatureToolTip(const TSignature& Signature) {
     Lines << QStringLiteral(
         "To check it, import the publisher's key once (gpg --import, or the distribution's keyring package) and "
         "compare its fingerprint with the one on the publisher's site.");
+  if (!Signature.Others.isEmpty()) {
+    Lines << Counted(Signature.Others.size(), "%n other signature:", "%n other signatures:");
+    Lines << OtherSignatureLines(Signature.Others);
+  }
   return Lines.join(QLatin1Char('\n'));
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -15,7 +16,8 @@
 // network helper (dirmngr) and is never asked to import. Each check runs gpg
 // on a thread of its own with a time limit, so a gpg that never answers
 // costs the caller at most that limit, and a cancelled or abandoned check
-// returns at once (its thread ends on its own when gpg does).
+// returns at once. gpg itself is ended then, and at the program's exit, so
+// that none goes on working for a check no one waits for (see gpgprocess.h).
 
 enum TSignatureState {
   ssNone,              // no checksum file or signature is involved: the row is empty
@@ -33,6 +35,16 @@ enum TSignatureState {
 // How the row is coloured: green tick, amber warning, red cross, nothing.
 enum TSignatureSeverity { svNone, svGood, svWarning, svBad };
 
+// One more signature on the same data, beside the one a row names (a
+// release signed by each of its builders).
+struct TOtherSignature {
+  TSignatureState State = ssNone;
+  QString UserID;
+  QString Fingerprint;  // as in TSignature
+
+  bool operator==(const TOtherSignature&) const = default;
+};
+
 struct TSignature {
   TSignatureState State = ssNone;
   QString SignedName;     // the base name of what is signed, as the row names it: "SHA256SUMS", "disk.iso"
@@ -44,6 +56,9 @@ struct TSignature {
   QString Fingerprint;
   QDateTime Date;   // when it was signed (UTC); invalid when the signature does not say
   QString Problem;  // ssUnchecked: what went wrong, as a phrase ("gpg did not answer within 10 seconds")
+  // The data's other signatures, in their order; gpg stops at a bad one, so
+  // none after it is known.
+  QList<TOtherSignature> Others;
 
   bool operator==(const TSignature&) const = default;
 };
@@ -54,7 +69,9 @@ struct TSignature {
 // "SHA256SUMS has a bad signature", "..., whose key is revoked", "..., whose
 // key has expired", "..., whose signature has expired", "SHA256SUMS is not
 // signed", "The signature of SHA256SUMS could not be checked: <problem>";
-// empty for ssNone.
+// empty for ssNone. Other signatures are counted after it: "SHA256SUMS is
+// signed by Test Publisher <pub@example.org> and 18 other signatures", "...,
+// a key you have not certified, and 1 other signature".
 QString SignatureText(const TSignature& Signature);
 // Green only for ssValid; red for a bad signature (the signed file then
 // decides against the download) or a revoked key; amber for every signature
@@ -62,7 +79,9 @@ QString SignatureText(const TSignature& Signature);
 TSignatureSeverity SignatureSeverity(const TSignature& Signature);
 // The row's tool tip, one fact a line: the full fingerprint in groups of
 // four, the signature's date (local time), the file it was read from; for an
-// unknown key also how to import the publisher's key. Empty for ssNone.
+// unknown key also how to import the publisher's key; then the other
+// signatures by kind (good by keys you have certified, good by keys you have
+// not, unknown keys with their fingerprints, bad, ...). Empty for ssNone.
 QString SignatureToolTip(const TSignature& Signature);
 // Hex in groups of four separated by blanks: "0123 4567 89AB ...".
 QString GroupedFingerprint(const QString& Hex);

@@ -9,7 +9,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "contrast.h"
 #include "dulomain.h"
+#include "markicon.h"
 #include "newslabel.h"
 #include "statusbar.h"
 #include "testkeyring.h"
@@ -154,6 +156,93 @@ class TestSignatureRow : public QObject {
     QCOMPARE(Form->SignatureLabel->text(), QString());
     QTRY_VERIFY(!Form->Processing());
     QTRY_COMPARE(Form->SignatureLabel->text(), row);
+  }
+
+  // A checksum file signed by several builders, their detached signatures
+  // one after the other: the row names one and counts the others, and a bad
+  // one among good ones makes it red.
+  void manySigners_data() {
+    QTest::addColumn<QStringList>("signers");  // "bad:" signs other data
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("verdict");
+    const QStringList Three{TTestKeyring::Certified, TTestKeyring::Other, TTestKeyring::Unknown};
+    QTest::newRow("certified, not certified, unknown")
+        << Three << "SHA256SUMS is signed by " + TTestKeyring::Certified + " and 2 other signatures"
+        << "Good signature"
+        << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("and a bad one") << (QStringList(Three) << "bad:" + TTestKeyring::Publisher)
+                                   << "SHA256SUMS has a bad signature and 3 other signatures"
+                                   << "Bad signature"
+                                   << "Cannot be trusted: bad signature (from SHA256SUMS)";
+  }
+  void manySigners() {
+    QFETCH(QStringList, signers);
+    QFETCH(QString, row);
+    QFETCH(QString, mark);
+    QFETCH(QString, verdict);
+    const QString Folder = QString::number(++FFolder);
+    const QString File = FFiles.Write(Folder + "/disk.iso", Download);
+    const QByteArray Listed = SumsLine() + OtherLine;
+    FFiles.Write(Folder + "/SHA256SUMS", Listed);
+    QByteArray Signatures;
+    for (const QString& Signer : signers)
+      Signatures += Signer.startsWith("bad:")
+                        ? FKeyring.Sign(Signer.mid(4), Listed + "x", TTestKeyring::kfArmoured)
+                        : FKeyring.Sign(Signer, Listed, TTestKeyring::kfArmoured);
+    FFiles.Write(Folder + "/SHA256SUMS.asc", Signatures);
+
+    auto Form = CreateForm();
+    Form->FileEdit->clearEditText();
+    QTest::keyClicks(Form->FileEdit, File);
+    RunAndWait(*Form);
+    QTRY_COMPARE(Form->VerdictLabel->text(), verdict);
+    QTRY_COMPARE(Form->SignatureLabel->text(), row);
+    QCOMPARE(Form->SignatureLabel->accessibleName(), row);
+    QCOMPARE(Form->SignatureIcon->accessibleName(), mark);
+    const TMark Mark = mark == "Bad signature" ? mkBad : mkGood;
+    QCOMPARE(Form->SignatureLabel->palette().color(QPalette::WindowText),
+             ReadableOn(MarkHue(Mark), Form->SignatureLabel->palette().color(QPalette::Window)));
+    const QStringList Tip = Form->SignatureLabel->toolTip().split('\n');
+    const QString Unknown = GroupedFingerprint(FKeyring.Fingerprint(TTestKeyring::Unknown));
+    for (const QString& Line : {QStringLiteral("1 good, by a key you have not certified"),
+                                QStringLiteral("1 by an unknown key:"), "    " + Unknown})
+      QVERIFY2(Tip.contains(Line), qPrintable(Tip.join('\n')));
+  }
+
+  // gpg unpacking a compression bomb is ended when the run is aborted and
+  // when the window closes during the check of the checksum file beside.
+  void gpgEndsWithAbortAndClose() {
+    const QByteArray Bomb = FKeyring.CompressionBomb(TTestKeyring::Publisher, qint64(512) << 20);
+    const auto Gone = [this] { return FKeyring.RunningGpgs().isEmpty(); };
+    const QString Folder = QString::number(++FFolder);
+    const QString File = FFiles.Write(Folder + "/disk.iso", Download);
+    FFiles.Write(Folder + "/disk.iso.sig", Bomb);
+    {
+      auto Form = CreateActiveTestWindow<TDuloMainForm>();
+      Form->FileEdit->clearEditText();
+      QTest::keyClicks(Form->FileEdit, File);
+      QTest::keyClick(Form->FileEdit, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!Gone(), 10000);
+      QTest::keyClick(Form.get(), Qt::Key_Escape);
+      QVERIFY(Form->AbortQuestion());
+      QTest::keyClick(Form->AbortQuestion(), Qt::Key_Return);
+      QVERIFY(!Form->Processing());
+      QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
+    }
+
+    const QString Beside = QString::number(++FFolder);
+    const QString Other = FFiles.Write(Beside + "/disk.iso", Download);
+    FFiles.Write(Beside + "/SHA256SUMS", SumsLine());
+    FFiles.Write(Beside + "/SHA256SUMS.gpg", Bomb);
+    auto Form = CreateActiveTestWindow<TDuloMainForm>();
+    Form->FileEdit->clearEditText();
+    QTest::keyClicks(Form->FileEdit, Other);
+    QTest::keyClick(Form->FileEdit, Qt::Key_Return);  // the files beside are read once the run is done
+    QTRY_VERIFY_WITH_TIMEOUT(!Gone(), 10000);
+    Form->close();
+    Form.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(), 200);
   }
 
   // A gpg that never answers holds up neither the window nor an abort: the

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,6 +68,38 @@ class TTestKeyring {
   TTestKeyring& operator=(const TTestKeyring&) = delete;
 
   QString Home() const { return FUser.path(); }
+
+  // A message signed by UserID that holds Size zero bytes, which bzip2 packs
+  // into a few hundred: gpg works long to unpack it (a compression bomb).
+  QByteArray CompressionBomb(const QString& UserID, qint64 Size) const {
+    QTemporaryDir Folder;
+    QFile Zeros(Folder.filePath(QStringLiteral("zeros")));
+    if (!Zeros.open(QIODevice::WriteOnly) || !Zeros.resize(Size)) qFatal("cannot make the zeros");
+    Zeros.close();
+    return Gpg(UserID == Publisher ? FUser.path() : FPublishers.path(),
+               {QStringLiteral("--local-user"), Fingerprint(UserID), QStringLiteral("--compress-algo"),
+                QStringLiteral("bzip2"), QStringLiteral("-z"), QStringLiteral("9"), QStringLiteral("--sign"),
+                QStringLiteral("--output"), QStringLiteral("-"), Zeros.fileName()});
+  }
+
+  // The gpg processes that check signatures with this keyring as their home
+  // (through GNUPGHOME, as GPGME starts them), by pid; not those GPGME asks
+  // for their version.
+  QList<int> RunningGpgs() const {
+    QList<int> Found;
+    const QByteArray Home = "GNUPGHOME=" + QFile::encodeName(FUser.path());
+    for (const QString& Entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      bool IsPid = false;
+      const int Pid = Entry.toInt(&IsPid);
+      if (!IsPid) continue;
+      QFile Name(QStringLiteral("/proc/%1/comm").arg(Pid)), Environment(QStringLiteral("/proc/%1/environ").arg(Pid));
+      QFile Arguments(QStringLiteral("/proc/%1/cmdline").arg(Pid));
+      if (!Name.open(QIODevice::ReadOnly) || Name.readAll().trimmed() != "gpg") continue;
+      if (!Arguments.open(QIODevice::ReadOnly) || !Arguments.readAll().split('\0').contains("--verify")) continue;
+      if (Environment.open(QIODevice::ReadOnly) && Environment.readAll().split('\0').contains(Home)) Found << Pid;
+    }
+    return Found;
+  }
   QString Fingerprint(const QString& UserID) const { return FFingerprints.at(UserID); }
 
   // A signature by UserID over Data; ExtraArguments for gpg's clock and the

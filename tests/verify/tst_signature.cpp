@@ -1,9 +1,13 @@
 #include <gpgme.h>
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <random>
+#include <thread>
 
 #include "expected.h"
 #include "signature.h"
@@ -45,6 +49,16 @@ QList<TCase> Cases() {
 QByteArray ChangeOneByte(QByteArray Data) {
   Data[Data.indexOf("disk.iso")] = 'D';
   return Data;
+}
+
+// Detached signatures, each by one signer, one after the other in one file
+// (as a release's builders add theirs); "bad:" signs other data.
+QByteArray Concatenated(const TTestKeyring& Keyring, const QStringList& Signers, const QByteArray& Data,
+                        TTestKeyring::TForm Form) {
+  QByteArray Signatures;
+  for (const QString& Signer : Signers)
+    Signatures += Signer.startsWith("bad:") ? Keyring.Sign(Signer.mid(4), Data + "x", Form) : Keyring.Sign(Signer, Data, Form);
+  return Signatures;
 }
 
 // A gpg for GPGME that answers --version (GPGME asks it when the engine is
@@ -324,6 +338,123 @@ class TestSignature : public QObject {
     QCOMPARE(
         SignatureText(Signature),
         QStringLiteral("The signature of disk.iso could not be checked: SHA256SUMS.asc holds no OpenPGP signature"));
+  }
+
+  // Several signatures on one checksum file: the row names the one it would
+  // name alone (the strongest of detached ones, the weakest in a clear
+  // signature, a bad one always) and counts the others, whose kinds the tool
+  // tip gives.
+  void manySigners_data() {
+    QTest::addColumn<QStringList>("Signers");  // in the file's order; for a clear signature one block by all
+    QTest::addColumn<int>("Form");
+    QTest::addColumn<QString>("Text");  // %1: the unknown key's fingerprint, grouped
+    QTest::addColumn<int>("Severity");
+    QTest::addColumn<QStringList>("Tip");  // lines the tool tip holds
+    const QString By = QStringLiteral("SHA256SUMS is signed by ");
+    const QStringList Three{TTestKeyring::Unknown, TTestKeyring::Other, TTestKeyring::Certified};
+    QTest::newRow("armoured, the best named")
+        << Three << int(TTestKeyring::kfArmoured) << By + TTestKeyring::Certified + " and 2 other signatures"
+        << int(svGood)
+        << QStringList{"2 other signatures:", "1 good, by a key you have not certified", "1 by an unknown key:",
+                       "    %1"};
+    QTest::newRow("binary, one bad among them")
+        << (QStringList(Three) << "bad:" + TTestKeyring::Publisher) << int(TTestKeyring::kfBinary)
+        << "SHA256SUMS has a bad signature and 3 other signatures" << int(svBad)
+        << QStringList{"3 other signatures:", "1 good, by a key you have certified",
+                       "1 good, by a key you have not certified", "1 by an unknown key:", "    %1"};
+    QTest::newRow("one other, not certified")
+        << QStringList{TTestKeyring::Other, TTestKeyring::Publisher} << int(TTestKeyring::kfArmoured)
+        << By + TTestKeyring::Publisher + " and 1 other signature" << int(svGood)
+        << QStringList{"1 other signature:", "1 good, by a key you have not certified"};
+    // gpg stops at a bad signature: those after it go uncounted.
+    QTest::newRow("a bad one before others")
+        << QStringList{TTestKeyring::Certified, "bad:" + TTestKeyring::Other, TTestKeyring::Unknown}
+        << int(TTestKeyring::kfArmoured) << "SHA256SUMS has a bad signature and 1 other signature" << int(svBad)
+        << QStringList{"1 other signature:", "1 good, by a key you have certified"};
+    QTest::newRow("clear-signed by two, the weakest named")
+        << QStringList{TTestKeyring::Other, TTestKeyring::Unknown} << int(TTestKeyring::kfClear)
+        << "CHECKSUM is signed by an unknown key, fingerprint %1, and 1 other signature" << int(svWarning)
+        << QStringList{"1 other signature:", "1 good, by a key you have not certified"};
+  }
+  void manySigners() {
+    QFETCH(QStringList, Signers);
+    QFETCH(int, Form);
+    QFETCH(QString, Text);
+    QFETCH(int, Severity);
+    QFETCH(QStringList, Tip);
+    const QString Folder = NewFolder();
+    const QString Unknown = GroupedFingerprint(FKeyring.Fingerprint(TTestKeyring::Unknown));
+    QString File;
+    QByteArray Content = Sums;
+    if (Form == TTestKeyring::kfClear) {
+      QStringList Also;
+      for (const QString& Signer : Signers.mid(1)) Also << "--local-user" << FKeyring.Fingerprint(Signer);
+      Content = FKeyring.Sign(Signers.first(), Sums, TTestKeyring::kfClear, Also);
+      File = FFiles.Write(Folder + "/CHECKSUM", Content);
+    } else {
+      File = FFiles.Write(Folder + "/SHA256SUMS", Sums);
+      FFiles.Write(Folder + (Form == TTestKeyring::kfBinary ? "/SHA256SUMS.sig" : "/SHA256SUMS.asc"),
+                   Concatenated(FKeyring, Signers, Sums, TTestKeyring::TForm(Form)));
+    }
+    const TSignature Signature = CheckChecksumFile(File, Content).Signature;
+    QCOMPARE(SignatureText(Signature), Text.contains("%1") ? Text.arg(Unknown) : Text);
+    QCOMPARE(int(SignatureSeverity(Signature)), Severity);
+    const QStringList Lines = SignatureToolTip(Signature).split('\n');
+    for (const QString& Line : Tip)
+      QVERIFY2(Lines.contains(Line.contains("%1") ? Line.arg(Unknown) : Line), qPrintable(Lines.join('\n')));
+    // Only the kinds there are.
+    QCOMPARE(Lines.filter(QRegularExpression("^\\d+ (good|bad|by)")).size(), Tip.filter(QRegularExpression("^\\d+ (good|bad|by)")).size());
+    if (Form == TTestKeyring::kfClear) QCOMPARE(CheckChecksumFile(File, Content).Text, Sums);
+  }
+
+  // A compression bomb for a signature: gpg is ended at the time limit, at a
+  // cancel, when a download's check is abandoned and when the program exits
+  // during a check, instead of being left to unpack it.
+  void everyGpgEndsWithItsCheck() {
+    const QByteArray Bomb = FKeyring.CompressionBomb(TTestKeyring::Publisher, qint64(512) << 20);
+    const QString Folder = NewFolder();
+    const QString File = FFiles.Write(Folder + "/SHA256SUMS", Sums);
+    FFiles.Write(Folder + "/SHA256SUMS.gpg", Bomb);
+    // By the clock: no event loop is involved, and none is to shorten the wait.
+    const auto Within = [](int Milliseconds, const auto& Condition) {
+      const QDeadlineTimer Deadline(Milliseconds);
+      for (;;) {
+        if (Condition()) return true;
+        if (Deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    };
+    const auto Gone = [this] { return FKeyring.RunningGpgs().isEmpty(); };
+    const auto Running = [this] { return !FKeyring.RunningGpgs().isEmpty(); };
+
+    QCOMPARE(CheckChecksumFile(File, Sums, nullptr, std::chrono::milliseconds(300)).Signature.Problem,
+             QStringLiteral("gpg did not answer within 0.3 seconds"));
+    QVERIFY(Within(200, Gone));
+
+    std::atomic<bool> Cancelled{false};
+    std::thread Canceller([&] {
+      for (int Tries = 0; Tries < 500 && !Running(); ++Tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Cancelled = true;
+    });
+    QCOMPARE(CheckChecksumFile(File, Sums, &Cancelled).Signature.State, ssNone);
+    Canceller.join();
+    QVERIFY(Within(200, Gone));
+
+    TDownloadSignatureCheck Download;
+    Download.Begin(FFiles.Write(Folder + "/disk.iso", "data"), FFiles.Write(Folder + "/disk.iso.sig", Bomb));
+    QVERIFY(Within(5000, Running));
+    Download.Abandon();
+    QVERIFY(Within(200, Gone));
+
+    QProcess Program;
+    Program.start(QStringLiteral(GPGEXIT_HELPER), {File});
+    QVERIFY(Within(10000, Running));
+    Program.write("\n");
+    Program.closeWriteChannel();
+    QVERIFY(Program.waitForFinished(10000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 0);
+    QCOMPARE(FKeyring.RunningGpgs(), QList<int>());
   }
 
   // A user without a keyring gets none made: the key is unknown.

@@ -1,0 +1,21 @@
+// Checks the signature of the checksum file named by its argument on a
+// thread of its own, and ends when a line comes on its input, whatever the
+// check is doing: no gpg of the check may outlive the program.
+#include <QFile>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "signature.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const QString FileName = QFile::decodeName(argv[1]);
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly)) return 3;
+  const QByteArray Content = File.readAll();
+  std::thread([FileName, Content] { CheckChecksumFile(FileName, Content); }).detach();
+  std::string Line;
+  std::getline(std::cin, Line);
+  return 0;
+}
