@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "listmodel.h"
 #include "listrows.h"
 #include "listrun.h"
 #include "mailbox.h"
@@ -15,7 +16,6 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QTimer;
-class TListModel;
 
 // The list window: many files at once. It checks every file a checksum file
 // lists, as "sha256sum -c" does, or hashes files and folders; its rows give
@@ -93,6 +93,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   struct TPlanned {
     TListPlan Plan;
     TSourceKind Kind = skNone;
+    QString NameFolder;  // the rows' names are shown relative to it
   };
   QCheckBox* Box(TChecksum Checksum) const;
   TChecksumSet SelectedChecksums() const;
@@ -100,7 +101,17 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   void Start(const TSource& Source);
   void FitLayoutToFont();
+  // The checksum columns' font: the desktop's fixed-width family at the
+  // list's size, so that digits line up in rows of one height.
+  QFont DigestFont() const;
+  // The width a column needs for the widest of its texts, its heading's too.
+  int ColumnWidth(const TListModel::TColumn& Column) const;
+  int NameColumnMinimum() const;
+  // Each column as wide as its texts; the name column takes the rest.
   void SizeColumns();
+  void FitNameColumn();
+  // The title names what the window works on beside the program's title.
+  void ShowSourceInTitle();
   void FollowRun();
   void RunPlanned(uint64_t Serial);
   void RunEnded(uint64_t Serial);
@@ -112,6 +123,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   void DeleteWhenDone();
 
   TSource FSource;
+  QString FProgramTitle;  // as the base window made it
   std::unique_ptr<TListRun> FRun;
   uint64_t FRunSerial = 0;  // FRun's
   std::shared_ptr<TPlanned> FPlanned;
