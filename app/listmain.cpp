@@ -213,7 +213,9 @@ QFont TListMainForm::DigestFont() const {
 }
 
 int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
-  const QFontMetricsF Text(FilesView->font());
+  // Measured for the view: without it, a platform may measure for another
+  // rendering of the font (Wayland's measures wider).
+  const QFontMetricsF Text(FilesView->font(), FilesView);
   // The item delegate keeps a margin either side of its text and of a mark;
   // the grid takes a line of the cell; a pixel more for rounding.
   const int Margin = FilesView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FilesView) + 1;
@@ -227,7 +229,7 @@ int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
       Content += TListModel::MarkSize() + 2 * Margin;
       break;
     case TListModel::ckDigest: {
-      const QFontMetricsF Digits(DigestFont());
+      const QFontMetricsF Digits(DigestFont(), FilesView);
       qreal Widest = 0;
       for (const QChar C : QStringLiteral("0123456789abcdefABCDEF")) Widest = std::max(Widest, Digits.horizontalAdvance(C));
       Content = Widest * ChecksumDigits(Column.Checksum);
