@@ -231,7 +231,8 @@ int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
     case TListModel::ckDigest: {
       const QFontMetricsF Digits(DigestFont(), FilesView);
       qreal Widest = 0;
-      for (const QChar C : QStringLiteral("0123456789abcdefABCDEF")) Widest = std::max(Widest, Digits.horizontalAdvance(C));
+      for (const QChar C : QStringLiteral("0123456789abcdefABCDEF"))
+        Widest = std::max(Widest, Digits.horizontalAdvance(C));
       Content = Widest * ChecksumDigits(Column.Checksum);
       break;
     }

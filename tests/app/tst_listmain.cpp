@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QUrl>
 #include <atomic>
@@ -341,8 +341,8 @@ class TestListMain : public QObject {
     QCOMPARE(Form->Mode(), lmHash);
     const QStringList Files{Tree + "/a b", Tree + "/empty", Tree + "/new\nline", Tree + "/sub/c"};
     // Named relative to the folder, whole in their tool tips; the title names it.
-    QCOMPARE(Column(*Form, 0), QStringList({"a b", "empty", "fifo", "link", "loop",
-                                            QString("new") + QChar(0x240A) + "line", "sub/c"}));
+    QCOMPARE(Column(*Form, 0),
+             QStringList({"a b", "empty", "fifo", "link", "loop", QString("new") + QChar(0x240A) + "line", "sub/c"}));
     QCOMPARE(Form->Model->index(6, 0).data(Qt::ToolTipRole).toString(), Tree + "/sub/c");
     QCOMPARE(Form->Title(), "tree – " + ProgramTitle(*Form));
     const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
