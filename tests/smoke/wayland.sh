@@ -65,29 +65,30 @@ face_share() {
 run_program() {
   local title=$1
   shift
+  local label="dulo${*:+ $*}"
   [ "$(awk -v share="$(face_share)" 'BEGIN { print (share < 0.02) }')" = 1 ] ||
     fail "the screen shows a window before the program started"
   # WAYLAND_DEBUG: the requests the program sends, its window's title among them.
   WAYLAND_DEBUG=client "$exe" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  local titled=0 shown=0
+  local titled=0 shown=0 rc
   for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid" && rc=0 || rc=$?; app_pid=; fail "dulo $* ended with $rc"; }
+    kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid" && rc=0 || rc=$?; app_pid=; fail "$label ended with $rc"; }
     grep -qF "xdg_toplevel@" "$work/app.log" && grep -qF ".set_title(\"$title\")" "$work/app.log" && titled=1
     [ "$titled" = 1 ] && [ "$(awk -v share="$(face_share)" 'BEGIN { print (share > 0.05) }')" = 1 ] && shown=1 && break
     sleep 0.1
   done
-  [ "$titled" = 1 ] || fail "dulo $*: no window titled '$title' reached the compositor"
-  [ "$shown" = 1 ] || fail "dulo $*: its window does not show on the screen"
+  [ "$titled" = 1 ] || fail "$label: no window titled '$title' reached the compositor"
+  [ "$shown" = 1 ] || fail "$label: its window does not show on the screen"
   sleep 1
-  kill -0 "$app_pid" 2>/dev/null || fail "dulo $* did not stay up"
+  kill -0 "$app_pid" 2>/dev/null || fail "$label did not stay up"
   # Qt's own complaints (not the protocol trace, whose lines begin with "[").
   local complaints
   complaints=$(grep -v '^\[' "$work/app.log" | grep -iE 'qt\.qpa|platform|wayland|xcb|could not|failed' || true)
-  [ -z "$complaints" ] || fail "dulo $* wrote: $complaints"
+  [ -z "$complaints" ] || fail "$label wrote: $complaints"
   kill -TERM "$app_pid"
   for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "dulo $* did not end on SIGTERM"
+  kill -0 "$app_pid" 2>/dev/null && fail "$label did not end on SIGTERM"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
   # The window has gone from the screen with it.
@@ -95,7 +96,7 @@ run_program() {
     [ "$(awk -v share="$(face_share)" 'BEGIN { print (share < 0.02) }')" = 1 ] && return 0
     sleep 0.1
   done
-  fail "dulo $*: its window stayed on the screen after it ended"
+  fail "$label: its window stayed on the screen after it ended"
 }
 
 run_program "Ombrisk v1.0.0 (build 3 )"
