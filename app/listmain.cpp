@@ -212,7 +212,7 @@ QFont TListMainForm::DigestFont() const {
   return Font;
 }
 
-int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
+int TListMainForm::ColumnWidth(const TListModel::TColumn& Column, int64_t LargestSize) const {
   // Measured for the view: without it, a platform may measure for another
   // rendering of the font (Wayland's measures wider).
   const QFontMetricsF Text(FilesView->font(), FilesView);
@@ -222,7 +222,10 @@ int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
   qreal Content = 0;
   switch (Column.Kind) {
     case TListModel::ckName: Content = Text.horizontalAdvance(QString(NameLettersAtLeast, u'n')); break;
-    case TListModel::ckSize: Content = Text.horizontalAdvance(FormatNumber(999'999'999'999.0L, 0)); break;
+    case TListModel::ckSize:
+      Content = Text.horizontalAdvance(
+          FormatNumber(LargestSize >= 0 ? static_cast<long double>(LargestSize) : 999'999'999'999.0L, 0));
+      break;
     case TListModel::ckResult:
       for (const TCheckResult Result : {crOK, crFailed, crMissing, crUnreadable})
         Content = std::max(Content, Text.horizontalAdvance(TListModel::ResultText(Result)));
@@ -241,9 +244,16 @@ int TListMainForm::ColumnWidth(const TListModel::TColumn& Column) const {
   QHeaderView* Header = FilesView->horizontalHeader();
   QStyleOptionHeader Heading;
   Heading.initFrom(Header);
+  // As the header measures its sections: in bold, as a highlighted one shows.
+  QFont Bold = Header->font();
+  Bold.setBold(true);
+  Heading.fontMetrics = QFontMetrics(Bold, Header);
   Heading.text = TListModel::Heading(Column);
   Heading.orientation = Qt::Horizontal;
-  return std::max(Cell, Header->style()->sizeFromContents(QStyle::CT_HeaderSection, &Heading, QSize(), Header).width());
+  const int HeadingWidth =
+      std::max(Header->minimumSectionSize(),
+               Header->style()->sizeFromContents(QStyle::CT_HeaderSection, &Heading, QSize(), Header).width());
+  return std::max(Cell, HeadingWidth);
 }
 
 int TListMainForm::NameColumnMinimum() const { return ColumnWidth({TListModel::ckName}); }
@@ -411,6 +421,7 @@ void TListMainForm::FollowRun() {
   if (Progress.Value >= 0) SetProgress(Progress.Value);
   const bool Sized = Progress.Value >= 0;
   if (Progress.FilesDone != FShownFilesDone || Sized != FShownSized) {
+    if (Sized && !FShownSized) FitSizeColumn();
     Model->Refresh();
     FShownFilesDone = Progress.FilesDone;
     FShownSized = Sized;
@@ -453,6 +464,7 @@ void TListMainForm::RunEnded(uint64_t Serial) {
   const std::unique_ptr<TListRun> Ended = std::move(FRun);
   if (Ended->Planned() && !Model->Results()) RunPlanned(Serial);
   Model->Refresh();
+  FitSizeColumn();
   const std::exception_ptr Error = Ended->Error();
   if (Error) {
     try {
@@ -497,6 +509,13 @@ void TListMainForm::FitNameColumn() {
   for (int Column = 0; Column < Header->count(); ++Column)
     if (Column != Name) Others += Header->sectionSize(Column);
   Header->resizeSection(Name, std::max(NameColumnMinimum(), FilesView->viewport()->width() - Others));
+}
+
+void TListMainForm::FitSizeColumn() {
+  const int Size = Model->ColumnOf(TListModel::ckSize);
+  const int64_t Largest = Model->LargestSize();
+  if (Size >= 0 && Largest >= 0)
+    FilesView->horizontalHeader()->resizeSection(Size, ColumnWidth({TListModel::ckSize}, Largest));
 }
 
 void TListMainForm::ShowSourceInTitle() {

@@ -104,12 +104,15 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   // The checksum columns' font: the desktop's fixed-width family at the
   // list's size, so that digits line up in rows of one height.
   QFont DigestFont() const;
-  // The width a column needs for the widest of its texts, its heading's too.
-  int ColumnWidth(const TListModel::TColumn& Column) const;
+  // The width a column needs for the widest of its texts, its heading's too;
+  // for sizes up to LargestSize (-1: any size of a disk).
+  int ColumnWidth(const TListModel::TColumn& Column, int64_t LargestSize = -1) const;
   int NameColumnMinimum() const;
   // Each column as wide as its texts; the name column takes the rest.
   void SizeColumns();
   void FitNameColumn();
+  // The size column as wide as the sizes read, once they are.
+  void FitSizeColumn();
   // The title names what the window works on beside the program's title.
   void ShowSourceInTitle();
   void FollowRun();

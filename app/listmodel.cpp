@@ -39,7 +39,9 @@ void TListModel::SetRows(TListRows Rows, const QString& NameFolder) {
   FColumns = {{ckName}, {ckSize}};
   if (FRows.Mode == lmCheck) FColumns << TColumn{ckResult};
   FFirstDigest = int(FColumns.size());
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+  // The strongest first: where the window is too narrow for all, the
+  // checksum that decides most is the one in view.
+  for (int Checksum = ChecksumCount; Checksum-- > ckCRC32;)
     if (FRows.Columns & ChecksumBit(TChecksum(Checksum))) FColumns << TColumn{ckDigest, TChecksum(Checksum)};
   endResetModel();
 }
@@ -232,6 +234,14 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
     if (!Hex.isEmpty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Hex};
   }
   return Lines;
+}
+
+int64_t TListModel::LargestSize() const {
+  int64_t Largest = -1;
+  for (size_t File = 0; FResults && File < FResults->Count(); ++File)
+    if (FResults->State(File) == fsSized || FResults->State(File) == fsDone)
+      Largest = std::max(Largest, FResults->Size(File));
+  return Largest;
 }
 
 QList<TChecksum> TListModel::SavableChecksums() const {

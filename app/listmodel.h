@@ -12,7 +12,8 @@
 
 // The list window's table: a view onto its rows and the results of the run
 // that reads them, which fill in while it goes. Columns: the name, the
-// size, when checking the result, and a checksum per column.
+// size, when checking the result, and a checksum per column, the strongest
+// first.
 class TListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -52,6 +53,8 @@ class TListModel : public QAbstractTableModel {
   // The lines of a checksum file of Kind in Folder: the files with a result
   // of Kind, named relative to Folder.
   QList<TChecksumFileLine> ChecksumFileLines(TChecksum Kind, const QString& Folder) const;
+  // The largest size the size column shows; -1: none yet.
+  int64_t LargestSize() const;
   // The checksums with results to save, weakest first.
   QList<TChecksum> SavableChecksums() const;
 

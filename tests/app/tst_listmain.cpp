@@ -345,7 +345,10 @@ class TestListMain : public QObject {
              QStringList({"a b", "empty", "fifo", "link", "loop", QString("new") + QChar(0x240A) + "line", "sub/c"}));
     QCOMPARE(Form->Model->index(6, 0).data(Qt::ToolTipRole).toString(), Tree + "/sub/c");
     QCOMPARE(Form->Title(), "tree – " + ProgramTitle(*Form));
-    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
+    // The checksums strongest first; the first says why a row has none.
+    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA256);
+    QCOMPARE(First, Form->Model->ColumnOf(TListModel::ckSize) + 1);
+    QCOMPARE(Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32), Form->Model->columnCount() - 1);
     QCOMPARE(Form->Model->index(2, First).data().toString(), "Passed over");
     QCOMPARE(Form->Model->index(2, First).data(Qt::ToolTipRole).toString(),
              "Passed over: a named pipe (FIFO), not a file to read");
@@ -635,12 +638,13 @@ class TestListMain : public QObject {
     if (points <= 12) QCOMPARE(ColumnsOutOfView(*Form), QStringList());
   }
 
-  // A first start on a screen 1,280 pixels wide: at the design's font the
-  // checksums a first start ticks show whole beside the names; at any font
-  // the window fits the screen. Run on such a screen (see CMakeLists.txt).
+  // A first start on a screen 1,280 pixels wide: the window fits the
+  // screen, and SHA-256 shows whole beside the names, first of the
+  // checksums; at the design's font all of those a first start ticks do.
+  // Run on such a screen (see CMakeLists.txt).
   void firstSizeOnAWideScreen_data() {
     QTest::addColumn<int>("points");
-    for (const int Points : {8, 16}) QTest::addRow("%d pt", Points) << Points;
+    for (const int Points : {8, 9, 10, 12, 14, 16}) QTest::addRow("%d pt", Points) << Points;
   }
   void firstSizeOnAWideScreen() {
     QFETCH(int, points);
@@ -655,6 +659,8 @@ class TestListMain : public QObject {
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Form->Model->columnCount(), 6);
     QCOMPARE(CutColumns(*Form), QStringList());
+    QCOMPARE(Form->Model->headerData(2, Qt::Horizontal).toString(), "SHA-256");
+    QVERIFY2(!ColumnsOutOfView(*Form).contains("SHA-256"), qPrintable(ColumnsOutOfView(*Form).join(", ")));
     if (points == 8) {
       QCOMPARE(ColumnsOutOfView(*Form), QStringList());
       QCOMPARE(Form->FilesView->horizontalScrollBar()->maximum(), 0);
