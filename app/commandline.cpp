@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <optional>
 
 #include "exceptions.h"
@@ -43,6 +44,46 @@ QString NameText(const QByteArray& Name) {
 }
 
 bool IsCheckOption(const QByteArray& Argument) { return Argument == "--check" || Argument == "-c"; }
+
+const QByteArray StartOption = QByteArrayLiteral("--start");
+
+// Qt's own command-line options (QGuiApplication, QApplication and the xcb
+// platform's), which Qt takes with one dash or two; Value when the next
+// argument is the option's value.
+struct TQtOption {
+  const char* Name;
+  bool Value;
+};
+constexpr TQtOption QtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},     {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true},     {"icon", true},         {"session", true},       {"display", true},
+    {"name", true},            {"style", true},        {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},      {"dograb", false},       {"sync", false},
+    {"testability", false},
+};
+
+// Argument as one of Qt's options: nullptr when it is not one. "-style=NAME",
+// "-stylesheet=FILE" and "-qmljsdebugger=..." carry their value.
+const TQtOption* QtOption(const QByteArray& Argument) {
+  static constexpr TQtOption WithValueAttached{"", false};
+  QByteArrayView Name(Argument);
+  if (!Name.startsWith('-')) return nullptr;
+  Name = Name.sliced(Name.startsWith("--") ? 2 : 1);
+  for (const char* Attached : {"style=", "stylesheet=", "qmljsdebugger="})
+    if (Name.startsWith(Attached)) return &WithValueAttached;
+  for (const TQtOption& Option : QtOptions)
+    if (Name == Option.Name) return &Option;
+  return nullptr;
+}
+
+// The program's own options before "--"; "--check" takes the next argument
+// when it is not an option (see SplitArguments).
+bool IsOwnOption(const QByteArray& Argument) {
+  return Argument == "-" || Argument == "-h" || Argument == "--help" || Argument == "-v" ||
+         Argument == "--version" || Argument == StartOption || IsCheckOption(Argument) ||
+         Argument.startsWith("--check=");
+}
 
 // The names and the checksum file of the arguments, as bytes.
 struct TArgumentNames {
@@ -109,14 +150,36 @@ TListRequest ListRequest(const QByteArrayList& Arguments) {
   return Request;
 }
 
-TProgramAction RequestedAction(const QByteArrayList& Arguments) {
+TProgramAction RequestedAction(const QByteArrayList& Arguments, QByteArray* UnknownOption) {
   for (qsizetype I = 1; I < Arguments.size(); ++I) {
     const QByteArray& Argument = Arguments[I];
     if (Argument == OptionsEnd) break;
     if (Argument == "-h" || Argument == "--help") return paHelp;
     if (Argument == "-v" || Argument == "--version") return paVersion;
+    if (!IsOption(Argument) || IsOwnOption(Argument)) continue;
+    if (const TQtOption* Option = QtOption(Argument)) {
+      // Qt takes the next argument as the value, whatever it is.
+      if (Option->Value && I + 1 < Arguments.size() && Arguments[I + 1] != OptionsEnd) ++I;
+      continue;
+    }
+    if (UnknownOption) *UnknownOption = Argument;
+    return paUnknownOption;
   }
   return paRun;
+}
+
+QString UnknownOptionText(const QByteArray& Option) {
+  return QCoreApplication::translate("CommandLine",
+                                     "dulo: unknown option '%1'\nTry 'dulo --help' for more information.\n")
+      .arg(ShownBytes(Option));
+}
+
+bool StartRequested(const QByteArrayList& Arguments) {
+  for (qsizetype I = 1; I < Arguments.size(); ++I) {
+    if (Arguments[I] == OptionsEnd) break;
+    if (Arguments[I] == StartOption) return true;
+  }
+  return false;
 }
 
 QString FileNameArgument(const QByteArrayList& Arguments) {
@@ -137,16 +200,18 @@ QString HelpText() {
       "  -c, --check CHECKSUM-FILE\n"
       "                 check the files CHECKSUM-FILE lists (GNU, BSD or SFV lines,\n"
       "                 signed or not), read from its folder\n"
+      "  --start        start the run on FILE at once, as the file managers'\n"
+      "                 \"Calculate checksums\" does\n"
       "  -h, --help     show this help and exit\n"
       "  -v, --version  show the version and exit\n"
       "  --             end of the options: the arguments after it are files, even\n"
       "                 if they begin with \"-\"\n"
       "\n"
       "One FILE that is not a folder goes into the checksum window's file name box,\n"
-      "and Start reads it. Two or more, or a folder, open the list window, which\n"
-      "starts at once, as a check does. Other arguments that begin with \"-\" are\n"
-      "ignored, except Qt's own options (such as -platform NAME or -style NAME)\n"
-      "before \"--\".\n"
+      "and Start (or Enter) reads it. Two or more, or a folder, open the list\n"
+      "window, which starts at once, as a check does. Besides the options above,\n"
+      "Qt's own (such as -platform NAME or -style NAME) are taken before \"--\";\n"
+      "any other argument that begins with \"-\" is an error.\n"
       "\n"
       "The windows' places, the chosen checksums and the file name history are kept\n"
       "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n");

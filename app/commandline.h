@@ -7,14 +7,23 @@
 // The program's command line. Arguments that do not begin with "-" are the
 // names; "--" ends the options, so the arguments after it are names whatever
 // they begin with. "--check FILE" (or "-c FILE", "--check=FILE") names a
-// checksum file to check. Other arguments that begin with "-" are skipped,
-// except the two below. Arguments[0] is the program and is not looked at.
+// checksum file to check; "--start" starts the run on the file named at once.
+// A lone "-" is skipped. Arguments[0] is the program and is not looked at.
 
-enum TProgramAction { paRun, paHelp, paVersion };
+enum TProgramAction { paRun, paHelp, paVersion, paUnknownOption };
 
-// What the arguments ask for: the first of -h/--help and -v/--version before
-// "--" wins; without either, the window runs.
-TProgramAction RequestedAction(const QByteArrayList& Arguments);
+// What the arguments ask for, taken in their order before "--": the first of
+// -h/--help, -v/--version and an option that neither the program nor Qt
+// knows wins (that option in UnknownOption); without any, the window runs.
+// Decided before Qt sees the arguments, so Qt's own options (and the value
+// each takes) are known here by name.
+TProgramAction RequestedAction(const QByteArrayList& Arguments, QByteArray* UnknownOption = nullptr);
+
+// What standard error says of an unknown option, as GNU tools say it: two lines.
+QString UnknownOptionText(const QByteArray& Option);
+
+// "--start" before "--": the file manager's action, which wants the run at once.
+bool StartRequested(const QByteArrayList& Arguments);
 
 // Which window the arguments open: the list window for "--check FILE" (or
 // "-c FILE"), for two or more names, and for one name that is a folder;

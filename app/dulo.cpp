@@ -40,9 +40,16 @@ QIcon WindowIcon() {
 int main(int argc, char** argv) {
   const QString Title = QStringLiteral("Ombrisk");
   // Decided before there is an application object, which needs a display.
-  switch (RequestedAction(ArgumentList(argc, argv))) {
+  QByteArray UnknownOption;
+  switch (RequestedAction(ArgumentList(argc, argv), &UnknownOption)) {
     case paHelp: return WriteOut(HelpText());
     case paVersion: return WriteOut(VersionText(Title, QStringLiteral("/proc/self/exe")) + QLatin1Char('\n'));
+    case paUnknownOption: {
+      // As GNU tools do: the usage error's status, and no window.
+      const QByteArray Message = UnknownOptionText(UnknownOption).toUtf8();
+      std::fwrite(Message.constData(), 1, size_t(Message.size()), stderr);
+      return 2;
+    }
     case paRun: break;
   }
   TApplication App(argc, argv);

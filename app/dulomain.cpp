@@ -151,6 +151,9 @@ void TDuloMainForm::FormCreate(QObject* Sender) {
   try {
     const QString FileName = FileNameArgument(Application()->Arguments());
     if (!FileName.isEmpty()) FileEdit->setEditText(FileName);
+    // The file manager's action: the run starts once the window is up.
+    if (!FileName.isEmpty() && IsMainWindow() && StartRequested(Application()->Arguments()))
+      QTimer::singleShot(0, this, Guarded([this] { DefaultAction(); }));
   } catch (...) {
     if (SettingsError) Application()->Protect([&] { std::rethrow_exception(SettingsError); });
     throw;
@@ -266,6 +269,15 @@ void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
   if (!Current.isEmpty()) Dialog->selectFile(Current);
   if (Dialog->exec() == QDialog::Accepted && !Dialog->selectedFiles().isEmpty())
     FileEdit->setEditText(Dialog->selectedFiles().first());
+}
+
+void TDuloMainForm::OpenFiles() {
+  if (FileButton->isEnabled()) FileButton->click();
+}
+
+QWidget* TDuloMainForm::FirstFocus() {
+  return FileEdit->currentText().isEmpty() || !StartButton->isEnabled() ? static_cast<QWidget*>(FileEdit)
+                                                                        : StartButton;
 }
 
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }

@@ -47,6 +47,11 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   QFileDialog* FileDialog();
   QFileDialog* ChecksumFileDialog();
 
+  // Ctrl+O is Browse; the focus starts in the name box, or on Start when
+  // the box holds a name.
+  void OpenFiles() override;
+  QWidget* FirstFocus() override;
+
   QString GetProgramKey() override;
   void SaveSettings(TRegistry& Store) override;
   void LoadSettings(TRegistry& Store) override;

@@ -325,6 +325,13 @@ void TListMainForm::HashFiles(const QStringList& Names) { Start({skHash, Names})
 
 void TListMainForm::OpenDropped(const QStringList& Names) { Start({skDropped, Names}); }
 
+void TListMainForm::OpenFiles() {
+  QFileDialog Dialog(this, tr("Open files"));
+  Dialog.setFileMode(QFileDialog::ExistingFiles);
+  Dialog.setNameFilter(tr("All files (*)"));
+  if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()) OpenDropped(Dialog.selectedFiles());
+}
+
 void TListMainForm::Start(const TSource& Source) {
   if (Processing()) return;
   FSource = Source.Names.isEmpty() ? TSource() : Source;

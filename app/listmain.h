@@ -63,6 +63,8 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   // Dropped: a single file that is a checksum file is checked, anything
   // else hashed.
   void OpenDropped(const QStringList& Names);
+  // Ctrl+O: files chosen in a dialog, opened as if dropped.
+  void OpenFiles() override;
 
   TListMode Mode() const;
   // What Ctrl+C copies of the selected rows (see TListModel::CopyText).

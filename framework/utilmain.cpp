@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
+#include "aboutbox.h"
 #include "application.h"
 #include "history.h"
 #include "muldiv.h"
@@ -46,6 +48,8 @@ void CollectInCreationOrder(QWidget* Control, QList<QWidget*>& Controls) {
 // The main window's title once it was created: the program's with its
 // version, which a program's other windows show too.
 QString MainWindowTitle;
+// The program's name: the application's title as the program start set it.
+QString ProgramTitle;
 
 }  // namespace
 
@@ -100,10 +104,61 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   // it reaches the window as its default action.
   for (QPushButton* Button : {StartButton, CloseButton}) Button->setAutoDefault(true);
   new TAccessKeyFilter(this);
+  MakeShortcuts();
+}
+
+void TUtilMainForm::MakeShortcuts() {
+  const auto Key = [this](const QKeySequence& Sequence, auto Action) {
+    connect(new QShortcut(Sequence, this), &QShortcut::activated, this, Guarded([Action](auto...) { Action(); }));
+  };
+  Key(QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+    if (!FProcessing) OpenFiles();
+  });
+  Key(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+  Key(QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::closeAllWindows(); });
+  Key(QKeySequence(Qt::Key_F1), [this] { ShowAbout(); });
+}
+
+void TUtilMainForm::ShowAbout() {
+  if (!FAboutBox) {
+    const std::optional<TFileVersion> Version = ReadFileVersion(Application()->ExeName());
+    const QString VersionText =
+        Version ? tr("%1 (build %2)").arg(Version->ReleaseText()).arg(Version->Build) : QString();
+    FAboutBox = new TAboutBox(ProgramTitle.isEmpty() ? Application()->Title() : ProgramTitle, VersionText,
+                              AboutLinkAddress(), this);
+    FAboutBox->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  FAboutBox->show();
+  FAboutBox->raise();
+  FAboutBox->activateWindow();
+}
+
+TAboutBox* TUtilMainForm::AboutBox() const { return FAboutBox; }
+
+QWidget* TUtilMainForm::FirstFocus() {
+  QWidget* Chosen = focusWidget();
+  if (Chosen && Chosen != AboutLabel && Chosen->isEnabled()) return Chosen;
+  if (StartButton->isEnabled()) return StartButton;
+  for (QWidget* Next = nextInFocusChain(); Next != this; Next = Next->nextInFocusChain())
+    if (Next != AboutLabel && Next->isEnabled() && Next->isVisibleTo(this) && (Next->focusPolicy() & Qt::TabFocus))
+      return Next;
+  return nullptr;
+}
+
+void TUtilMainForm::showEvent(QShowEvent* Event) {
+  TForm::showEvent(Event);
+  if (FShown) return;
+  FShown = true;
+  // Left alone, Qt gives the focus to whatever its focus chain begins with.
+  if (QWidget* First = FirstFocus()) First->setFocus(Qt::OtherFocusReason);
+  // The focus is seen from the start, not only after the first Tab: the
+  // window starts as one the keyboard drives.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
   if (IsMainWindow()) {
+    ProgramTitle = Application()->Title();
     Application()->SetTitle(Application()->Title() + QLatin1Char(' ') + GetVersionText(false));
     MainWindowTitle = Application()->Title();
   }
@@ -129,6 +184,8 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
     FSettingsCauseShown = Error.Cause();
     throw;
   }
+  // A read-only store is said so here, and its refused save not again.
+  FSettingsCauseShown = Store.LoadNoticeCause();
   // A damaged store's other values are loaded; then the user hears of it.
   if (!Opened) {
     if (!Store.LoadNotice().isEmpty()) throw ERegistryException(Store.LoadNotice());
@@ -158,9 +215,11 @@ void TUtilMainForm::FormDestroy(QObject* /*Sender*/) {
     if (Store.OpenKey(SettingsKey(), true)) SaveSettings(Store);
     Update.Commit();
   } catch (const ERegistryException& Error) {
-    // A store that could not be read refuses the save for the same cause:
-    // the user heard of it at creation.
+    // A store that could not be read, or is read-only, refuses the save for
+    // the same cause: the user heard of it at creation.
     if (Error.Cause().isEmpty() || Error.Cause() != FSettingsCauseShown) throw;
+    // No box that would hold up the exit: a line for whoever started us.
+    qWarning("%s", qUtf8Printable(Error.Message()));
   }
   FKeepSettingsAside = false;
 }
@@ -399,8 +458,12 @@ void TUtilMainForm::AboutLabelMouseMove(QObject* /*Sender*/, Qt::KeyboardModifie
 
 void TUtilMainForm::AboutLabelClick(QObject* /*Sender*/) {
   AboutLabel->Leave();
+  ShellOpen(AboutLinkAddress());
+}
+
+QString TUtilMainForm::AboutLinkAddress() {
   // A program's other windows keep their settings below its key: the
   // program is the key's first part.
   const QString Product = GetProgramKey().section(QLatin1Char('\\'), 0, 0);
-  ShellOpen(AboutAddress + QStringLiteral("?prod=") + Product + QStringLiteral("&ver=") + GetVersionText(true));
+  return AboutAddress + QStringLiteral("?prod=") + Product + QStringLiteral("&ver=") + GetVersionText(true);
 }

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QKeySequence;
+class TAboutBox;
 class QPainter;
 class TRegistry;
 class TStatusBar;
@@ -111,6 +112,22 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   // it: Start, when the window is idle and Start is enabled.
   void DefaultAction();
 
+  // The keys both windows share: Ctrl+O opens what the window works on
+  // (OpenFiles), Ctrl+W closes the window, Ctrl+Q every window of the
+  // program (closing during a job aborts it, as the close button does), F1
+  // shows the About box.
+  // Ctrl+O, never while busy: a derived window's way of opening files.
+  virtual void OpenFiles() {}
+  // Where the focus is when the window is first shown: what creation gave it,
+  // else Start; never the about link.
+  virtual QWidget* FirstFocus();
+  // The About box of the program, one per window; shown again if it is up.
+  void ShowAbout();
+  TAboutBox* AboutBox() const;
+  // What the about link opens: the maker's page, with the program and its
+  // version in the query.
+  QString AboutLinkAddress();
+
   // The question an Abort click or Escape asks while busy, while it is up.
   // It does not block the window: a close still reaches it, and its answer
   // concerns only the job it was asked about.
@@ -119,17 +136,21 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
  protected:
   void closeEvent(QCloseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
 
  private:
   class TAccessKeyFilter;
 
   void AskToAbort();
+  void MakeShortcuts();
 
   bool FProcessing = false;
   int FJobs = 0;  // busy periods so far: which job a question is about
   QPointer<QWidget> FFocusBeforeJob;
   QList<QPointer<QWidget>> FDisabledForJob;  // by KeepUsableWhileBusy
   QPointer<QMessageBox> FAbortQuestion;
+  QPointer<TAboutBox> FAboutBox;
+  bool FShown = false;
   QString FSavedTitle;
   QString FSavedStartCaption;
   int32_t FProgress = 0;

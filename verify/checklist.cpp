@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
 #include <cstring>
 
+#include "atomicsave.h"
 #include "exceptions.h"
 #include "expected.h"
 
@@ -170,41 +170,8 @@ QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Line
 }
 
 void WriteChecksumFile(const QString& FileName, const QByteArray& Text) {
-  const auto Fail = [&](int Error) {
-    throw Exception(QStringLiteral("Cannot save the checksum file \"%1\". %2").arg(FileName, SystemText(Error)));
-  };
-  const QFileInfo Target(FileName);
-  const QByteArray Folder = QFile::encodeName(Target.absolutePath());
-  // A name of its own beside the file; the mode as a new file gets it (the
-  // umask applied), or the mode of the file it replaces.
-  QByteArray Temporary;
-  int Handle = -1;
-  for (int Attempt = 0; Handle < 0; ++Attempt) {
-    Temporary = Folder + "/." + QFile::encodeName(Target.fileName()) + '.' +
-                QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    Handle = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Handle < 0 && (errno != EEXIST || Attempt > 100)) Fail(errno);
-  }
-  int Error = 0;
-  struct stat Old;
-  if (::stat(QFile::encodeName(FileName).constData(), &Old) == 0 && ::fchmod(Handle, Old.st_mode & 07777) != 0)
-    Error = errno;
-  for (qsizetype Done = 0; Error == 0 && Done < Text.size();) {
-    const ssize_t Written = ::write(Handle, Text.constData() + Done, size_t(Text.size() - Done));
-    if (Written < 0 && errno != EINTR) Error = errno;
-    if (Written > 0) Done += Written;
-  }
-  if (Error == 0 && ::fsync(Handle) != 0) Error = errno;
-  if (::close(Handle) != 0 && Error == 0) Error = errno;
-  if (Error == 0 && ::rename(Temporary.constData(), QFile::encodeName(FileName).constData()) != 0) Error = errno;
-  if (Error != 0) {
-    ::unlink(Temporary.constData());
-    Fail(Error);
-  }
-  // The rename is on disk once its folder is; some file systems cannot say (EINVAL).
-  const int FolderHandle = ::open(Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (FolderHandle >= 0) {
-    ::fsync(FolderHandle);
-    ::close(FolderHandle);
-  }
+  // A new file gets the mode the umask gives; one that is replaced keeps its own.
+  QString ErrorText;
+  if (!SaveFileAtomically(FileName, Text, TAtomicSaveOptions{}, ErrorText))
+    throw Exception(QStringLiteral("Cannot save the checksum file \"%1\". %2").arg(FileName, ErrorText));
 }

@@ -1,9 +1,12 @@
 # Files' (Nautilus's) extension, loaded by python3-nautilus: "Calculate
-# checksums" on one local file opens it in Ombrisk through its desktop entry,
-# so that the launch is the menu's own (startup notification included).
-from gi.repository import GObject, Gio, Nautilus
+# checksums" on one local file starts the run on it in Ombrisk. It launches
+# the desktop entry with "--start" added, so that the launch is still the
+# entry's own (startup notification and window class included); the entry
+# itself opens the window without starting.
+from gi.repository import GObject, Gio, GLib, Nautilus
 
 DESKTOP_ID = "example.quenlar.ombrisk.desktop"
+START_COMMAND = "dulo --start -- %f"
 
 
 class OmbriskChecksumsMenu(GObject.GObject, Nautilus.MenuProvider):
@@ -19,5 +22,13 @@ class OmbriskChecksumsMenu(GObject.GObject, Nautilus.MenuProvider):
             return []
         item = Nautilus.MenuItem(name="Ombrisk::CalculateChecksums", label="Calculate checksums",
                                  tip="Compute the file's CRC-32, MD5, SHA-1 and SHA-256 with Ombrisk")
-        item.connect("activate", lambda _item: app.launch([location], None))
+        item.connect("activate", lambda _item: starter(app).launch([location], None))
         return [item]
+
+
+def starter(app):
+    """The desktop entry app, with the command that starts the run."""
+    keys = GLib.KeyFile()
+    keys.load_from_file(app.get_filename(), GLib.KeyFileFlags.NONE)
+    keys.set_string("Desktop Entry", "Exec", START_COMMAND)
+    return Gio.DesktopAppInfo.new_from_keyfile(keys)

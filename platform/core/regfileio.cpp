@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "atomicsave.h"
 #include "regfile.h"
 
 namespace {
@@ -21,7 +22,12 @@ QString SystemText(int Code) { return QString::fromLocal8Bit(std::strerror(Code)
 
 QByteArray Encoded(const QString& Name) { return QFile::encodeName(Name); }
 
-QString TempPrefix(const QString& FileName) { return QFileInfo(FileName).fileName() + QStringLiteral(".new-"); }
+// The temporaries of a save: short, so that a store of any name can be saved.
+// Earlier saves named them after the store.
+constexpr char TempPrefix[] = ".dulo-settings-";
+QByteArray OldTempPrefix(const QString& FileName) {
+  return Encoded(QFileInfo(FileName).fileName() + QStringLiteral(".new-"));
+}
 
 bool WriteAll(int Handle, const char* Data, qsizetype Size) {
   while (Size > 0) {
@@ -172,6 +178,11 @@ TStoreFileData ReadStoreFile(const QString& FileName) {
     }
   }
   ::close(Handle);
+  // No write bit at all says "keep it as it is" even to root, whom access()
+  // lets write anything.
+  if (Result.Status == TStoreFileData::Read)
+    Result.ReadOnly =
+        (Info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, Encoded(FileName).constData(), W_OK, AT_EACCESS) != 0;
   return Result;
 }
 
@@ -197,34 +208,13 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
   return true;
 }
 
-namespace {
-
-bool ReplaceTarget(const QString& Target, const QByteArray& Data, QString& ErrorText) {
-  const QString Folder = FolderOf(Target);
-  QByteArray Template = Encoded(Folder + u'/' + TempPrefix(Target) + QStringLiteral("XXXXXX"));
-  const int Handle = ::mkostemp(Template.data(), O_CLOEXEC);
-  if (Handle < 0) {
-    ErrorText = SystemText(errno);
-    return false;
-  }
-  if (!WriteNewFile(Handle, Data, ErrorText)) {
-    ::unlink(Template.constData());
-    return false;
-  }
-  if (::rename(Template.constData(), Encoded(Target).constData()) != 0) {
-    ErrorText = SystemText(errno);
-    ::unlink(Template.constData());
-    return false;
-  }
-  return SyncFolder(Folder, ErrorText);
-}
-
-}  // namespace
-
 bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText) {
   QString Target;
   if (!FollowLinks(FileName, Target, ErrorText)) return false;
-  if (ReplaceTarget(Target, Data, ErrorText)) return true;
+  TAtomicSaveOptions Options;
+  Options.NewFileMode = 0600;
+  Options.TempPrefix = TempPrefix;
+  if (SaveFileAtomically(Target, Data, Options, ErrorText)) return true;
   // The link, not the file it names, is what the user sees in the message.
   if (Target != FileName) ErrorText = QStringLiteral("it is a link to \"%1\": %2").arg(Target, ErrorText);
   return false;
@@ -233,13 +223,16 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
 void RemoveStaleTempFiles(const QString& FileName) {
   QString Target, ErrorText;
   if (!FollowLinks(FileName, Target, ErrorText)) return;
-  const QByteArray Prefix = Encoded(TempPrefix(Target));
+  const QByteArray OldPrefix = OldTempPrefix(Target);
   DIR* Dir = ::opendir(Encoded(FolderOf(Target)).constData());
   if (!Dir) return;
   const int Handle = ::dirfd(Dir);
   while (const dirent* Entry = ::readdir(Dir))
-    if (std::strncmp(Entry->d_name, Prefix.constData(), size_t(Prefix.size())) == 0)
-      ::unlinkat(Handle, Entry->d_name, 0);
+    for (const QByteArray& Prefix : {QByteArray(TempPrefix), OldPrefix})
+      if (std::strncmp(Entry->d_name, Prefix.constData(), size_t(Prefix.size())) == 0) {
+        ::unlinkat(Handle, Entry->d_name, 0);
+        break;
+      }
   ::closedir(Dir);
 }
 

@@ -13,6 +13,7 @@ struct TStoreFileData {
   QByteArray Data;
   uint64_t Device = 0, Inode = 0;
   int64_t ModifiedSecs = 0;  // modification time, seconds since the epoch
+  bool ReadOnly = false;     // Read, and not to be written: by its mode or by our rights
   QString ErrorText;
 };
 
@@ -21,10 +22,10 @@ TStoreFileData ReadStoreFile(const QString& FileName);
 // Creates the folder and any missing folder above it, each with mode 0700.
 bool EnsureFolder(const QString& Folder, QString& ErrorText);
 
-// Writes a temporary file in the same folder (mode 0600), checks every write,
-// syncs it, renames it over FileName and syncs the folder. FileName is never
-// written in place: on any failure it is left as it was. A symbolic link is
-// followed: its target is replaced, in the target's folder, and the link stays.
+// Replaces FileName atomically (see atomicsave.h): a new store gets mode
+// 0600, a replaced one keeps its mode. FileName is never written in place: on
+// any failure it is left as it was. A symbolic link is followed: its target
+// is replaced, in the target's folder, and the link stays.
 bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QString& ErrorText);
 
 // Temporary files of a writer that died before its rename. Call only while

@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,17 @@ TStoreRead ReadStore(const QString& FileName) {
   return Read;
 }
 
+// Why a store that its owner made read-only is not saved: the cause of the
+// refusal, and of the notice at load, so that a window tells it only once.
+QString ReadOnlyCause() { return QCoreApplication::translate("TRegistry", "the file is read-only"); }
+
+QString ReadOnlyMessage(const QString& FileName) {
+  return QCoreApplication::translate("TRegistry",
+                                     "The settings file \"%1\" is read-only. The settings in it are used, but "
+                                     "changes to them will not be saved")
+      .arg(FileName);
+}
+
 // What a read of a damaged store tells the user before it is saved over.
 QString SalvageMessage(const QString& FileName, const TStoreRead& Read) {
   return QStringLiteral(
@@ -99,9 +111,13 @@ struct TRegistry::TImpl {
 
   ERegistryException Refuse(const QString& Name, const QString& Why) const { return RefusalError(Name, FileName, Why); }
 
+  // A read-only store is never saved over, damaged or not: that is all the
+  // user needs to hear of it.
   void Remember(const TStoreRead& Read) {
     LastRead = Read.File;
-    LoadNotice = Read.Salvaged ? SalvageMessage(FileName, Read) : QString();
+    LoadNotice = Read.File.ReadOnly ? ReadOnlyMessage(FileName)
+                 : Read.Salvaged    ? SalvageMessage(FileName, Read)
+                                    : QString();
   }
 
   // Reads the store into Snapshot; in a transaction it stays as the
@@ -135,7 +151,10 @@ struct TRegistry::TImpl {
                  : QStringLiteral("its lock file \"%1\" cannot be locked: %2")
                        .arg(LockName, QString::fromLocal8Bit(strerror(Held->ErrorCode())));
     Read = ReadStore(FileName);
-    return Read.File.Status == TStoreFileData::Failed ? Read.File.ErrorText : QString();
+    if (Read.File.Status == TStoreFileData::Failed) return Read.File.ErrorText;
+    // Replacing it would take no more than a writable folder: its mode is
+    // what says no.
+    return Read.File.ReadOnly ? ReadOnlyCause() : QString();
   }
 
   // Replaces the file, read as Read under the lock, with Document: a damaged
@@ -371,6 +390,8 @@ QString TRegistry::DamageNotice() const { return FImpl->Notice; }
 
 QString TRegistry::LoadNotice() const { return FImpl->LoadNotice; }
 
+QString TRegistry::LoadNoticeCause() const { return FImpl->LastRead.ReadOnly ? ReadOnlyCause() : QString(); }
+
 void TRegistry::KeepAside() { FImpl->KeepAsideWanted = true; }
 
 QString TRegistry::KeepAsideName() const {
@@ -390,8 +411,10 @@ void TRegistry::BeginUpdate() {
 void TRegistry::EndUpdate() {
   TImpl& I = *FImpl;
   if (I.Depth == 0 || --I.Depth > 0) return;
-  // A save on a damaged store replaces it, even where it changes no value.
-  const bool Changed = !(I.Snapshot == I.Base.Document) || (I.Staged && I.Base.Damaged);
+  // A save on a damaged store replaces it, even where it changes no value;
+  // one on a read-only store is refused even then, as each of its writes
+  // alone would be, so that its owner hears that nothing is kept.
+  const bool Changed = !(I.Snapshot == I.Base.Document) || (I.Staged && (I.Base.Damaged || I.Base.File.ReadOnly));
   const bool Staged = I.Staged;
   const QString Name = I.FirstStaged;
   QString Why = I.Refusal;

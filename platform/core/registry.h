@@ -74,8 +74,14 @@ class TRegistry {
   QString DamageNotice() const;
   // Set while the store as this accessor last read it is damaged but a store:
   // its other values are read, and this says how many lines could not be
-  // read and where the next save keeps the file. Empty otherwise.
+  // read and where the next save keeps the file. Or the store is read-only
+  // (no write bit, or not ours to write): it is read but never replaced, and
+  // every commit is refused. Empty otherwise.
   QString LoadNotice() const;
+  // The cause a commit is refused with for what LoadNotice says, so that a
+  // caller that showed the notice need not show the refusal as well; empty
+  // when the notice refuses nothing.
+  QString LoadNoticeCause() const;
 
   // For a store that could not be read whole: the next commit that replaces
   // the file first keeps it under KeepAsideName(), as a damaged one is kept.

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -140,4 +142,14 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event) {
   FPressed = false;
   QLabel::mouseReleaseEvent(Event);
   if (Click) emit Clicked();
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* Event) {
+  QLabel::paintEvent(Event);
+  if (!hasFocus()) return;
+  QStylePainter Painter(this);
+  QStyleOptionFocusRect Frame;
+  Frame.initFrom(this);
+  Frame.backgroundColor = palette().color(backgroundRole());
+  Painter.drawPrimitive(QStyle::PE_FrameFocusRect, Frame);
 }

@@ -10,7 +10,8 @@
 // disabled or hidden, or its window is blocked by a modal box. A disabled
 // label neither hovers nor clicks. It is reached by Tab, looks hovered while
 // it has the focus, Enter or Space click it, and assistive technology sees a
-// link with a press action.
+// link with a press action. With the focus it shows the style's focus frame,
+// as a button does.
 class TLinkLabel : public QLabel {
   Q_OBJECT
 
@@ -46,6 +47,7 @@ class TLinkLabel : public QLabel {
   void focusOutEvent(QFocusEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
  private:
   void SetUnderline(bool Underline);

@@ -68,6 +68,54 @@ class TestCommandLine : public QObject {
     QVERIFY2(Got.startsWith(expected), qPrintable(Got));
   }
 
+  // What is decided before there is a window: help, the version, or an
+  // unknown option (named), in the order given; Qt's options and their
+  // values pass; after "--" nothing is an option. Expected: "run", "help",
+  // "version", or the unknown option.
+  void optionsBeforeTheWindow_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("start");
+    QTest::newRow("nothing") << QByteArrayList{} << QByteArray("run") << false;
+    QTest::newRow("a file") << QByteArrayList{"a.iso"} << QByteArray("run") << false;
+    QTest::newRow("--bogus") << QByteArrayList{"--bogus"} << QByteArray("--bogus") << false;
+    QTest::newRow("short, before a file") << QByteArrayList{"-x", "a.iso"} << QByteArray("-x") << false;
+    QTest::newRow("before --version") << QByteArrayList{"-x", "--version"} << QByteArray("-x") << false;
+    QTest::newRow("--help first") << QByteArrayList{"--help", "--bogus"} << QByteArray("help") << false;
+    QTest::newRow("-v") << QByteArrayList{"a.iso", "-v"} << QByteArray("version") << false;
+    QTest::newRow("--start") << QByteArrayList{"--start", "--", "-a.iso"} << QByteArray("run") << true;
+    QTest::newRow("--start after --") << QByteArrayList{"--", "--start"} << QByteArray("run") << false;
+    QTest::newRow("after --") << QByteArrayList{"--", "--bogus", "-x"} << QByteArray("run") << false;
+    QTest::newRow("lone -") << QByteArrayList{"-", "a.iso"} << QByteArray("run") << false;
+    QTest::newRow("--check") << QByteArrayList{"--check", "SUMS", "-c", "S", "--check=S"} << QByteArray("run")
+                             << false;
+    QTest::newRow("Qt's, with values") << QByteArrayList{"-platform", "xcb", "--style", "-x", "-reverse", "a.iso"}
+                                       << QByteArray("run") << false;
+    QTest::newRow("Qt's, value attached") << QByteArrayList{"-style=fusion", "-qmljsdebugger=port:1"}
+                                          << QByteArray("run") << false;
+    QTest::newRow("Qt's name, another form") << QByteArrayList{"-platform=xcb"} << QByteArray("-platform=xcb")
+                                             << false;
+    QTest::newRow("not UTF-8") << QByteArrayList{"--b\xff"} << QByteArray("--b\xff") << false;
+  }
+  void optionsBeforeTheWindow() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, start);
+    arguments.prepend("dulo");
+    QByteArray Unknown;
+    const TProgramAction Action = RequestedAction(arguments, &Unknown);
+    const QByteArray Got = Action == paRun       ? "run"
+                           : Action == paHelp    ? "help"
+                           : Action == paVersion ? "version"
+                                                 : Unknown;
+    QCOMPARE(Got, expected);
+    QCOMPARE(StartRequested(arguments), start);
+    if (Action == paUnknownOption)
+      QCOMPARE(UnknownOptionText(Unknown),
+               QStringLiteral("dulo: unknown option '%1'\nTry 'dulo --help' for more information.\n")
+                   .arg(Unknown == "--b\xff" ? QStringLiteral("--b\\xFF") : QString::fromUtf8(Unknown)));
+  }
+
   void fileNameFromTheArguments() {
     {
       TRegistry Store;

@@ -398,7 +398,8 @@ class TestDuloMain : public QObject {
     QCOMPARE(FErrors, QStringList{"Failed to set data for 'Top'. The settings were not saved to \"" + File +
                                   "\": " + QString::fromLocal8Bit(strerror(EFBIG))});
     QCOMPARE(ReadFileBytes(File), Before);
-    QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({"*.new-*"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(FEnvironment.Settings().StoreFolder()).entryList({".dulo-*"}, QDir::Files | QDir::Hidden),
+             QStringList());
   }
 
   void twoWindowsInTwoProcesses_data() {

@@ -16,8 +16,10 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "aboutbox.h"
 #include "exceptions.h"
 #include "linklabel.h"
 #include "numbertext.h"
@@ -34,6 +36,7 @@ namespace {
 class TTestForm : public TUtilMainForm {
  public:
   int Aborts = 0;
+  int FilesOpened = 0;
   bool DerivedCreationRan = false;
   bool KeepRunning = false;
   std::function<void()> Job;
@@ -57,6 +60,7 @@ class TTestForm : public TUtilMainForm {
     if (!KeepRunning) EndProcessing();
   }
   void Finish() { EndProcessing(); }
+  void OpenFiles() override { ++FilesOpened; }
   void AbortProcessing() override {
     ++Aborts;
     EndProcessing();
@@ -320,6 +324,35 @@ class TestUtilMain : public QObject {
       Application()->Protect([&] { Form->FormDestroy(Form.get()); });
     }
     QCOMPARE(FErrors, Expected(AtClose));
+  }
+
+  // A settings file its owner made read-only: the window says so when it
+  // opens, naming the file; its close saves nothing, shows no box (it would
+  // hold up the exit) and says so once on standard error; the file keeps
+  // its content and its mode.
+  void readOnlyStoreIsSaidAndKept() {
+    {
+      TFormPtr Form = CreateForm();
+      Form->FormDestroy(Form.get());
+    }
+    const QString File = FEnvironment.Settings().StoreFile();
+    QCOMPARE(chmod(QFile::encodeName(File).constData(), 0444), 0);
+    const QByteArray Before = ReadFileBytes(File);
+
+    TFormPtr Form = CreateForm();
+    QCOMPARE(FErrors, QStringList{"The settings file \"" + File +
+                                  "\" is read-only. The settings in it are used, but changes to them will not be "
+                                  "saved"});
+    FErrors.clear();
+    Form->SetLeft(Form->Left() + 10);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Failed to set data for 'Top'. The settings were not saved to \"" +
+                                                  File + "\": the file is read-only"));
+    Application()->Protect([&] { Form->FormDestroy(Form.get()); });
+    QCOMPARE(FErrors, QStringList());
+    QCOMPARE(ReadFileBytes(File), Before);
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(File).constData(), &Info), 0);
+    QCOMPARE(Info.st_mode & 07777, mode_t(0444));
   }
 
   void setProgressChangesOnlyOnChange() {
@@ -676,6 +709,69 @@ class TestUtilMain : public QObject {
     QVERIFY(ClickedByMouse);
     QCOMPARE(Box.clickedButton(), Ok);
     QVERIFY(!Form->AboutLabel->Hovered());
+  }
+
+  // Shown, the window has its first focus on Start (the designed tab order
+  // begins there), never on the link; the focus is seen from the start.
+  void firstFocusIsStartNeverTheLink() {
+    TFormPtr Form = CreateForm();
+    Form->AboutLabel->setFocus();  // as Qt's focus chain would have it
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QCOMPARE(QApplication::focusWidget(), Form->StartButton);
+    QVERIFY(Form->testAttribute(Qt::WA_KeyboardFocusChange));
+  }
+
+  // Ctrl+O asks the window to open files, never while busy; F1 shows one
+  // About box with the program, its version, its licence and the versions
+  // of the libraries it runs with; Ctrl+W closes, during a job as the close
+  // button does.
+  void keysBothWindowsShare() {
+    TFormPtr Form = CreateForm();
+    Form->KeepRunning = true;
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Form->FilesOpened, 1);
+
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    QPointer<TAboutBox> About = Form->AboutBox();
+    QVERIFY(About);
+    QVERIFY(QTest::qWaitForWindowExposed(About));
+    QCOMPARE(About->windowTitle(), QStringLiteral("About Ombrisk"));
+    QCOMPARE(About->NameLabel->text(), Versioned("Ombrisk 1.0.0 (build 3)", "Ombrisk"));
+    QVERIFY2(About->LicenceLabel->text().startsWith("Copyright (C) 2026 Quenlar"),
+             qPrintable(About->LicenceLabel->text()));
+    QVERIFY(About->LicenceLabel->text().contains("freeware"));
+    for (const QString& Library : {"Qt " + QString(qVersion()), QStringLiteral("OpenSSL 3."), QStringLiteral("GPGME 1.")})
+      QVERIFY2(About->LibrariesLabel->text().contains(Library), qPrintable(About->LibrariesLabel->text()));
+    QVERIFY(!About->isModal());
+    // The link opens the same page as the window's link.
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler("https", &Catcher, "Open");
+    About->LinkLabel->Activate();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(Catcher.Urls.value(0).toString(), Form->AboutLinkAddress());
+    // F1 again raises the box that is up.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    QCOMPARE(Form->AboutBox(), About.data());
+    QTest::keyClick(About, Qt::Key_Escape);
+    QTRY_VERIFY(!About);
+
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Form->StartButton->click();
+    QVERIFY(Form->Processing());
+    QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Form->FilesOpened, 1);
+    QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Form->isVisible());
+    QCOMPARE(Form->Aborts, 1);
+    QVERIFY(!Form->AbortQuestion());
   }
 
   // Closing says what the user wants: the job is aborted without a question,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program's command line, one table of argument lists:
 #   out  - prints EXPECTED (its first line) and exits 0, also without any display
+#   err  - says EXPECTED (its first line) on standard error, prints nothing and
+#          exits 2, also without any display: no window is tried
 #   name - opens the window with EXPECTED in the file name box
 #   box  - opens the window after an error box, with EXPECTED in the name box
 #   list - opens the list window, whose rows copied (Ctrl+A, Ctrl+C) are what
@@ -41,10 +43,15 @@ cases=(
   "out|$usage|-h"
   "out|$version|--version"
   "out|$version|-v"
-  "out|$version|-x|--version"
   "out|$usage|file.bin|--help"
   "out|$usage|-h|-v"
-  "name|file.bin|-x|file.bin"
+  "out|$usage|--help|--bogus"
+  "err|dulo: unknown option '--bogus'|--bogus"
+  "err|dulo: unknown option '-x'|-x|file.bin"
+  "err|dulo: unknown option '-x'|-x|--version"
+  "err|dulo: unknown option '--platform=xcb'|--platform=xcb|file.bin"
+  "name|file.bin|-|file.bin"
+  "name|file.bin|--start|file.bin"
   "name|/a folder/disk image.iso|/a folder/disk image.iso"
   "list|sha256sum a.bin b.bin|a.bin|b.bin"
   "list|sha256sum -c SUMS|--check|SUMS"
@@ -53,7 +60,7 @@ cases=(
   "list|sha256sum -- -platform ./small|--|-platform|./small"
   "listbox|printf ''|--check"
   "name|c.bin||c.bin"
-  "name||-x"
+  "name||-style|fusion"
   "name|-name.bin|--|-name.bin"
   "name|--help|--|--help"
   "name|-v|--|-v"
@@ -82,6 +89,18 @@ run_out() {
   [ "$rc" = 0 ] || { fail "$label: exit status $rc: $(head -c 300 err.txt)"; return; }
   [ "$(head -n 1 out.txt)" = "$expected" ] || fail "$label: printed '$(head -n 1 out.txt)', not '$expected'"
   [ -s err.txt ] && fail "$label: wrote to standard error: $(head -c 300 err.txt)"
+  return 0
+}
+
+run_err() {
+  local expected=$1 label=$2
+  shift 2
+  local rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$exe" "$@" >out.txt 2>err.txt || rc=$?
+  [ "$rc" = 2 ] || { fail "$label: exit status $rc, not 2: $(head -c 300 err.txt)"; return; }
+  [ "$(head -n 1 err.txt)" = "$expected" ] || fail "$label: said '$(head -n 1 err.txt)', not '$expected'"
+  [ "$(sed -n 2p err.txt)" = "Try 'dulo --help' for more information." ] || fail "$label: no hint at --help"
+  [ -s out.txt ] && fail "$label: wrote to standard output: $(head -c 300 out.txt)"
   return 0
 }
 
@@ -184,6 +203,7 @@ for row in "${cases[@]}"; do
   label="dulo ${fields[*]:2}"
   case "$kind" in
     out) run_out "$expected" "$label" "${args[@]}" ;;
+    err) run_err "$expected" "$label" "${args[@]}" ;;
     name | box | list | listbox)
       [ -n "$xvfb_pid" ] || start_xvfb
       run_window "$kind" "$expected" "$label" "${args[@]}"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager (openbox), driven
-# by the keyboard alone: type the name, Enter starts, Escape asks, Enter on
-# Yes aborts, and the window is idle with the focus back in the name box.
-# Then another program grabs the pointer while it rests on the about link, as
-# a screen locker does; and the window manager's close during a run ends the
-# program at once, its settings saved.
+# by the keyboard alone, each start a new user's (no settings): typed at once,
+# the name lands in the name box and Enter starts, Escape asks, Enter on Yes
+# aborts, and the window is idle with the focus back in the name box. Then
+# another program grabs the pointer while it rests on the about link, as a
+# screen locker does; and the window manager's close during a run ends the
+# program at once, its settings saved. With a name on the command line Enter
+# starts; Tab goes round with the about link last; and the keys both windows
+# share (Ctrl+O, F1, Ctrl+W, Ctrl+Q) do what they say.
 # Usage: keyboard.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -41,10 +44,20 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 0.5
 
-export XDG_CONFIG_HOME="$work/config"
+# What the desktop would open (the about link's page) is written down instead.
+mkdir "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$work/opened" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+printf 'a' > "$work/a.bin"
+printf 'b' > "$work/b.bin"
+
 unset QT_QPA_PLATFORM
-start_program() {
-  QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
+starts=0
+start_program() {  # start_program ARGUMENTS...: a new user's start
+  starts=$((starts + 1))
+  export XDG_CONFIG_HOME="$work/config-$starts"
+  QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
   title=$(xdotool getwindowname "$window")
@@ -67,11 +80,24 @@ find_window() {  # find_window NAME: a visible window of that name other than th
   return 1
 }
 
+gone() {  # gone NAME: up to 5 s for no visible window of that name to be left
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+ended() {  # ended: up to 2 s for the program to end, with status 0
+  for _ in $(seq 40); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && return 1
+  wait "$app_pid" || { echo "exit status $?" >&2; return 1; }
+  app_pid=
+}
+
 start_program
-xdotool key alt+f
 xdotool type --delay 10 "$data"
 xdotool key Return
-wait_title '*%' || fail "Enter in the name box did not start a run"
+wait_title '*%' || fail "a name typed at the start and Enter did not start a run"
 xdotool key Escape
 question=$(find_window '^Confirm$') || fail "Escape during the run did not ask to abort"
 xdotool windowactivate --sync "$question" key Return
@@ -100,9 +126,53 @@ xdotool type --delay 5 "$data"
 xdotool key Return
 wait_title '*%' || fail "the second run did not start"
 xdotool key alt+F4
-for _ in $(seq 40); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program was still running 2 s after the window manager closed it"
-wait "$app_pid" || fail "the program exited with $?"
-app_pid=
+ended || fail "the program did not end at once when the window manager closed it during a run"
 grep -qF "=\"$data\"" "$XDG_CONFIG_HOME/Quenlar/settings.reg" || fail "the settings were not saved at the close"
+[ -e "$work/opened" ] && fail "Enter or a key opened the maker's page: $(cat "$work/opened")"
+
+# A name on the command line: Start has the focus, and Enter starts; Ctrl+W
+# during the run closes as the window manager's close does.
+start_program "$data"
+xdotool key Return
+wait_title '*%' || fail "with a name on the command line, Enter did not start a run"
+xdotool key ctrl+w
+ended || fail "Ctrl+W during a run did not end the program at once"
+
+# Tab goes round: back from the first control is the about link, last in
+# the order, where Enter opens the maker's page; on from it is the name box.
+start_program
+xdotool key shift+Tab Return
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+grep -q '?prod=dulo&ver=1\.0\.0$' "$work/opened" 2>/dev/null || fail "Shift+Tab, Enter did not open the about link's page"
+xdotool windowactivate --sync "$window" key Tab
+xdotool type --delay 10 "$data"
+xdotool key Return
+wait_title '*%' || fail "Tab from the about link did not reach the name box"
+xdotool key ctrl+q
+ended || fail "Ctrl+Q during a run did not end the program at once"
+
+# The keys both windows share: window|arguments (split at blanks)|the file
+# dialog's title.
+keyed=(
+  "checksum||^Open$"
+  "list|$work/a.bin $work/b.bin|^Open files$"
+)
+for row in "${keyed[@]}"; do
+  IFS='|' read -r kind arguments dialog <<<"$row"
+  for close_key in ctrl+w ctrl+q; do
+    # shellcheck disable=SC2086 # the arguments are split at blanks
+    start_program $arguments
+    wait_title 'Ombrisk v*' || fail "$kind: the window did not come to rest"
+    xdotool key ctrl+o
+    found=$(find_window "$dialog") || fail "$kind: Ctrl+O opened no file dialog"
+    xdotool windowactivate --sync "$found" key Escape
+    gone "$dialog" || fail "$kind: Escape did not close the file dialog"
+    xdotool windowactivate --sync "$window" key F1
+    found=$(find_window '^About Ombrisk$') || fail "$kind: F1 opened no About box"
+    xdotool windowactivate --sync "$found" key Escape
+    gone '^About Ombrisk$' || fail "$kind: Escape did not close the About box"
+    xdotool windowactivate --sync "$window" key "$close_key"
+    ended || fail "$kind: $close_key did not end the program"
+  done
+done
 echo "keyboard: passed"

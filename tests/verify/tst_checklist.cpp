@@ -248,6 +248,28 @@ class TestChecklist : public QObject {
     }
   }
 
+  // A checksum file of the longest name its folder takes is saved, checks
+  // with sha256sum, leaves no temporary beside it, and keeps its mode when it
+  // is saved again.
+  void longestNameIsSaved() {
+    const QString Folder = FFiles.Path("longest");
+    const QString Data = FFiles.Write("longest/data.bin", "data");
+    const QString Saved = Folder + '/' + QString(248, 'n') + ".sha256";
+    QCOMPARE(QFile::encodeName(QFileInfo(Saved).fileName()).size(), 255);
+    const QByteArray Text = ChecksumFileText(ckSHA256, {{"data.bin", OpenSSLDigestHex("SHA256", ReadFileBytes(Data))}});
+    WriteChecksumFile(Saved, Text);
+    QCOMPARE(::chmod(QFile::encodeName(Saved).constData(), 0640), 0);
+    WriteChecksumFile(Saved, Text);
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(Saved).constData(), &Info), 0);
+    QCOMPARE(Info.st_mode & 07777, mode_t(0640));
+    int ExitCode = -1;
+    const QByteArray Output = Tool(Folder, "sha256sum", {"--strict", "-c", QFileInfo(Saved).fileName()}, &ExitCode);
+    QVERIFY2(ExitCode == 0, Output.constData());
+    QCOMPARE(QDir(Folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"data.bin", QFileInfo(Saved).fileName()}));
+  }
+
   void writingErrors() {
     const QString Message = ErrorOf([] { ChecksumFileText(ckCRC32, {{"new\nline", "CBF43926"}}); });
     QVERIFY2(Message.contains("An SFV file cannot list \"new\nline\""), qPrintable(Message));

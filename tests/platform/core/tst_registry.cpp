@@ -434,7 +434,7 @@ class TestRegistry : public QObject {
     QCOMPARE(Store.ReadInteger(QStringLiteral("Left")), -100);  // salvaged
     QVERIFY(ReadFileBytes(Target).contains("\"Top\"=dword:00000007"));
     for (const QString& Folder : {FFolder, QFileInfo(Target).absolutePath()})
-      QCOMPARE(QDir(Folder).entryList({QStringLiteral("*.new-*")}, QDir::Files), QStringList());
+      QCOMPARE(QDir(Folder).entryList({QStringLiteral(".dulo-*")}, QDir::Files | QDir::Hidden), QStringList());
   }
 
   void damagedLines_data() {
@@ -701,6 +701,124 @@ class TestRegistry : public QObject {
     QVERIFY(!QFileInfo::exists(Gone));
   }
 
+  void readOnlyStore_data() {
+    QTest::addColumn<bool>("Damaged");
+    QTest::newRow("whole") << false;
+    QTest::newRow("damaged") << true;  // not kept aside and replaced either
+  }
+  // A store its owner made read-only is read, said to be read-only, and never
+  // replaced: every write is refused for that cause, and so is a commit that
+  // only writes what is stored. The file keeps its mode.
+  void readOnlyStore() {
+    QFETCH(bool, Damaged);
+    WriteStoreWithOneValue();
+    if (Damaged) WriteFileBytes(FFile, ReadFileBytes(FFile) + "not a line of a store\n");
+    QCOMPARE(chmod(QFile::encodeName(FFile), 0444), 0);
+    const auto Before = FolderContents(FFolder);
+    const QString Refused =
+        QStringLiteral("Failed to set data for 'Top'. The settings were not saved to \"%1\": the file is read-only")
+            .arg(FFile);
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly(ProgramKey));
+      QCOMPARE(Store.LoadNotice(), QStringLiteral("The settings file \"%1\" is read-only. The settings in it are "
+                                                  "used, but changes to them will not be saved")
+                                       .arg(FFile));
+      QCOMPARE(Store.LoadNoticeCause(), QStringLiteral("the file is read-only"));
+      QCOMPARE(Store.ReadInteger(QStringLiteral("Top")), 1);
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      VERIFY_RAISES(Store.WriteInteger(QStringLiteral("Top"), 2), Refused);
+    }
+    {
+      TRegistry Store;
+      Store.BeginUpdate();
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 1);
+      VERIFY_RAISES(Store.EndUpdate(), Refused);
+      QVERIFY(!Store.InUpdate());
+    }
+    QCOMPARE(FolderContents(FFolder), Before);
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(FFile).constData(), &Info), 0);
+    QCOMPARE(Info.st_mode & 07777, mode_t(0444));
+  }
+
+  void modeOfTheStore_data() {
+    QTest::addColumn<int>("OldMode");  // -1: no store yet
+    QTest::addColumn<int>("Expected");
+    QTest::newRow("new") << -1 << 0600;
+    QTest::newRow("group may read") << 0640 << 0640;
+    QTest::newRow("others may read") << 0644 << 0644;
+  }
+  // A new store is private; a writable one that is replaced keeps its mode.
+  void modeOfTheStore() {
+    QFETCH(int, OldMode);
+    QFETCH(int, Expected);
+    const mode_t OldUmask = umask(022);
+    if (OldMode >= 0) {
+      WriteStoreWithOneValue();
+      QCOMPARE(chmod(QFile::encodeName(FFile), mode_t(OldMode)), 0);
+    }
+    const ino_t Before = Inode(FFile);
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 2);
+    }
+    umask(OldUmask);
+    QVERIFY(Inode(FFile) != Before);
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(FFile).constData(), &Info), 0);
+    QCOMPARE(int(Info.st_mode & 07777), Expected);
+  }
+
+  // A store linked to a file of the longest name its folder takes is saved:
+  // the temporary beside it has a short name of its own. Temporaries that a
+  // writer which died left, under this name or the one earlier saves used,
+  // go with the next save.
+  void longestNameAndStaleTemporaries() {
+    const QString Other = FSettings->Home() + QStringLiteral("/elsewhere");
+    const QString Target = Other + u'/' + QString(251, u'n') + QStringLiteral(".reg");
+    QCOMPARE(QFile::encodeName(QFileInfo(Target).fileName()).size(), 255);
+    QVERIFY(QDir().mkpath(FFolder));
+    QVERIFY(QDir().mkpath(Other));
+    QCOMPARE(symlink(QFile::encodeName(Target).constData(), QFile::encodeName(FFile).constData()), 0);
+    WriteFileBytes(Other + QStringLiteral("/.dulo-settings-Ab3dE9"), "left by a writer that died");
+    WriteFileBytes(Other + u'/' + QString(200, u'n') + QStringLiteral(".new-AAAAAA"), "not a temporary of ours");
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKey(ProgramKey, true));
+      Store.WriteInteger(QStringLiteral("Top"), 3);
+    }
+    QVERIFY(QFileInfo(FFile).isSymLink());
+    QVERIFY(ReadFileBytes(Target).contains("\"Top\"=dword:00000003"));
+    QCOMPARE(QDir(Other).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QString(200, u'n') + QStringLiteral(".new-AAAAAA"), QFileInfo(Target).fileName()}));
+  }
+
+  // A store that is another user's to write, in a folder that would let us
+  // replace it, is read-only to us too.
+  void storeNotOursToWrite() {
+    if (geteuid() != 0) QSKIP("needs root, to write as another user");
+    WriteStoreWithOneValue();
+    for (const QString& Path : {FSettings->Home(), FSettings->ConfigFolder()})
+      QCOMPARE(chmod(QFile::encodeName(Path), 0755), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFolder), 0777), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFile), 0644), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFile + QStringLiteral(".lock")), 0666), 0);
+    const auto Before = FolderContents(FFolder);
+    QProcess Child;
+    Child.start(QStringLiteral(REGISTRY_HELPER),
+                {QStringLiteral("write"), QStringLiteral("Top"), QStringLiteral("--drop-root")});
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(),
+             QStringLiteral("error: Failed to set data for 'Top'. The settings were not saved to \"%1\": the file is "
+                            "read-only")
+                 .arg(FFile));
+    QCOMPARE(FolderContents(FFolder), Before);
+  }
+
   // A read-only settings folder. Root ignores permission bits, so as root the
   // write runs in a child process that gives up root first.
   void readOnlyFolder() {
@@ -713,7 +831,7 @@ class TestRegistry : public QObject {
     for (const QString& Path : {FSettings->Home(), FSettings->ConfigFolder()})
       QCOMPARE(chmod(QFile::encodeName(Path), 0755), 0);
     QCOMPARE(chmod(QFile::encodeName(FFolder), 0555), 0);
-    QCOMPARE(chmod(QFile::encodeName(FFile), 0644), 0);
+    QCOMPARE(chmod(QFile::encodeName(FFile), 0666), 0);  // the folder alone says no
     QCOMPARE(chmod(QFile::encodeName(FFile + QStringLiteral(".lock")), 0666), 0);
     const auto Before = FolderContents(FFolder);
     // Value by value the first write is refused; in a transaction the commit,

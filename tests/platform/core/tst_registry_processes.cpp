@@ -109,7 +109,8 @@ class TestRegistryProcesses : public QObject {
     }
     QVERIFY2(Checked >= 10, "too few kills came after a save");
     qInfo("%d kills, %d after a save", Kills, Checked);
-    QVERIFY(QDir(FSettings->StoreFolder()).entryList({QStringLiteral("settings.reg.new-*")}, QDir::Files).size() <= 1);
+    const QStringList Temporaries = {QStringLiteral(".dulo-settings-*")};
+    QVERIFY(QDir(FSettings->StoreFolder()).entryList(Temporaries, QDir::Files | QDir::Hidden).size() <= 1);
   }
 
  private slots:

@@ -73,6 +73,13 @@ class TestLinkLabel : public QObject {
     QTest::keyClick(Before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Label);
     QVERIFY(Label->font().underline());  // it shows where the focus is
+    // and the style's focus frame, at its edge, away from the text
+    const auto Edge = [Label] {
+      const QImage Image = Label->grab().toImage();
+      return Image.pixelColor(Image.width() - 1, Image.height() / 2);
+    };
+    const QColor Background = Label->palette().color(Label->backgroundRole());
+    QVERIFY(Edge() != Background);
     QTest::keyClick(Label, Qt::Key_Return);
     QTest::keyClick(Label, Qt::Key_Space);
     QCOMPARE(Clicks.size(), 2);
@@ -94,6 +101,8 @@ class TestLinkLabel : public QObject {
     Actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Clicks.size(), 1);
 
+    Before->setFocus();
+    QCOMPARE(Edge(), Background);
     Label->setEnabled(false);
     QVERIFY(!Label->font().underline());
     QTest::keyClick(Label, Qt::Key_Return);
