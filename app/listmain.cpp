@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -18,7 +19,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTimer>
+#include <cmath>
 
 #include "application.h"
 #include "commandline.h"
@@ -35,6 +40,10 @@ namespace {
 
 // How often the window follows a run: the display's rate, about.
 constexpr int FollowInterval = 16;
+// The name column's width in average letters: at least, and at the
+// window's first size.
+constexpr int NameLettersAtLeast = 12;
+constexpr int NameLettersAtFirst = 24;
 
 bool IsFolder(const QString& Name) {
   struct stat Status;
@@ -81,8 +90,13 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // would read every row's data.
   FilesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FilesView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  FilesView->horizontalHeader()->setStretchLastSection(true);
+  FilesView->horizontalHeader()->setStretchLastSection(false);
   FilesView->horizontalHeader()->setHighlightSections(false);
+  Model->SetDigestFont(DigestFont());
+  // A column the user widens or narrows takes from the name column or gives to it.
+  connect(FilesView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int) {
+    if (Column != Model->ColumnOf(TListModel::ckName)) FitNameColumn();
+  });
   FilesView->setAccessibleName(QStringLiteral("Files"));
   FilesView->installEventFilter(this);
   FilesView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -167,7 +181,86 @@ void TListMainForm::FitLayoutToFont() {
   SaveButton->setGeometry(MainPanel->width() - Gap - SaveWidth, SaveButton->y(), SaveWidth, SaveButton->height());
   // Narrower, the button would cover the boxes.
   setMinimumWidth(std::max(minimumWidth(), X + SaveWidth + Gap + 2 * MainPanel->x()));
+
+  // At its first size the list shows the checksums of a first start whole,
+  // beside names of some length and a scroll bar, as far as the screen
+  // allows with room for the window's frame; a narrower window scrolls them.
+  constexpr int FrameRoom = 16;
+  int Table = 2 * FilesView->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FilesView) +
+              ColumnWidth({TListModel::ckSize});
+  Table += ColumnWidth({TListModel::ckName}) * NameLettersAtFirst / NameLettersAtLeast;
+  for (const TOffered& Offered : OfferedChecksums)
+    if (Offered.FirstStart) Table += ColumnWidth({TListModel::ckDigest, Offered.Checksum});
+  const TLayoutScale Scale = LayoutScale();
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int Widest =
+      Screen ? int(int64_t(Screen->availableGeometry().width() - FrameRoom) * Scale.Divisor / Scale.Multiplier)
+             : width();
+  const int TableGrow = std::min(DesignPixels(Table) - FilesView->width(), Widest - width());
+  if (TableGrow > 0) {
+    resize(width() + TableGrow, height());
+    MainPanel->resize(MainPanel->width() + TableGrow, MainPanel->height());
+    FilesView->resize(FilesView->width() + TableGrow, FilesView->height());
+    SignatureLabel->resize(SignatureLabel->width() + TableGrow, SignatureLabel->height());
+    SaveButton->move(SaveButton->x() + TableGrow, SaveButton->y());
+  }
 }
+
+QFont TListMainForm::DigestFont() const {
+  QFont Font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont Text = FilesView->font();
+  if (Text.pointSizeF() > 0)
+    Font.setPointSizeF(Text.pointSizeF());
+  else
+    Font.setPixelSize(Text.pixelSize());
+  return Font;
+}
+
+int TListMainForm::ColumnWidth(const TListModel::TColumn& Column, int64_t LargestSize) const {
+  // Measured for the view: without it, a platform may measure for another
+  // rendering of the font (Wayland's measures wider).
+  const QFontMetricsF Text(FilesView->font(), FilesView);
+  // The item delegate keeps a margin either side of its text and of a mark;
+  // the grid takes a line of the cell; a pixel more for rounding.
+  const int Margin = FilesView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FilesView) + 1;
+  qreal Content = 0;
+  switch (Column.Kind) {
+    case TListModel::ckName: Content = Text.horizontalAdvance(QString(NameLettersAtLeast, u'n')); break;
+    case TListModel::ckSize:
+      Content = Text.horizontalAdvance(
+          FormatNumber(LargestSize >= 0 ? static_cast<long double>(LargestSize) : 999'999'999'999.0L, 0));
+      break;
+    case TListModel::ckResult:
+      for (const TCheckResult Result : {crOK, crFailed, crMissing, crUnreadable})
+        Content = std::max(Content, Text.horizontalAdvance(TListModel::ResultText(Result)));
+      Content += TListModel::MarkSize() + 2 * Margin;
+      break;
+    case TListModel::ckDigest: {
+      const QFontMetricsF Digits(DigestFont(), FilesView);
+      qreal Widest = 0;
+      for (const QChar C : QStringLiteral("0123456789abcdefABCDEF"))
+        Widest = std::max(Widest, Digits.horizontalAdvance(C));
+      Content = Widest * ChecksumDigits(Column.Checksum);
+      break;
+    }
+  }
+  const int Cell = int(std::ceil(Content)) + 2 * Margin + (FilesView->showGrid() ? 1 : 0) + 1;
+  QHeaderView* Header = FilesView->horizontalHeader();
+  QStyleOptionHeader Heading;
+  Heading.initFrom(Header);
+  // As the header measures its sections: in bold, as a highlighted one shows.
+  QFont Bold = Header->font();
+  Bold.setBold(true);
+  Heading.fontMetrics = QFontMetrics(Bold, Header);
+  Heading.text = TListModel::Heading(Column);
+  Heading.orientation = Qt::Horizontal;
+  const int HeadingWidth =
+      std::max(Header->minimumSectionSize(),
+               Header->style()->sizeFromContents(QStyle::CT_HeaderSection, &Heading, QSize(), Header).width());
+  return std::max(Cell, HeadingWidth);
+}
+
+int TListMainForm::NameColumnMinimum() const { return ColumnWidth({TListModel::ckName}); }
 
 void TListMainForm::FormCreate(QObject* Sender) {
   std::exception_ptr SettingsError;
@@ -176,6 +269,7 @@ void TListMainForm::FormCreate(QObject* Sender) {
   } catch (...) {
     SettingsError = std::current_exception();
   }
+  FProgramTitle = Title();
   FilesView->setFocus(Qt::OtherFocusReason);
   UpdateControls();
   // The program's own list window works on what its command line names; a
@@ -245,6 +339,7 @@ void TListMainForm::OpenFiles() {
 void TListMainForm::Start(const TSource& Source) {
   if (Processing()) return;
   FSource = Source.Names.isEmpty() ? TSource() : Source;
+  ShowSourceInTitle();
   UpdateControls();
   StartProcessing();
 }
@@ -270,9 +365,11 @@ void TListMainForm::StartProcessing() {
         const TChecklist List = ReadChecklist(Source.Names.first(), &Abort);
         if (!List.Error.isEmpty()) throw Exception(List.Error);
         Planned->Plan = PlanCheck(List, &Abort);
+        Planned->NameFolder = List.Folder.endsWith(u'/') ? List.Folder : List.Folder + u'/';
       } else {
         if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
         Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
+        Planned->NameFolder = ShownNamesFolder(Source.Names, IsFolder);
       }
       Planned->Kind = Kind;
       return std::move(Planned->Plan.Files);
@@ -323,7 +420,7 @@ void TListMainForm::RunPlanned(uint64_t Serial) {
   FFirstRowOfFile.assign(FRun->Results()->Count(), -1);
   for (size_t Row = Planned.Plan.Rows.Count(); Row-- > 0;)
     if (Planned.Plan.Rows.Files[Row] >= 0) FFirstRowOfFile[size_t(Planned.Plan.Rows.Files[Row])] = int32_t(Row);
-  Model->SetRows(std::move(Planned.Plan.Rows));
+  Model->SetRows(std::move(Planned.Plan.Rows), Planned.NameFolder);
   Model->SetResults(FRun->Results());
   SizeColumns();
   EmptyLabel->setVisible(Model->rowCount() == 0);
@@ -335,6 +432,7 @@ void TListMainForm::FollowRun() {
   if (Progress.Value >= 0) SetProgress(Progress.Value);
   const bool Sized = Progress.Value >= 0;
   if (Progress.FilesDone != FShownFilesDone || Sized != FShownSized) {
+    if (Sized && !FShownSized) FitSizeColumn();
     Model->Refresh();
     FShownFilesDone = Progress.FilesDone;
     FShownSized = Sized;
@@ -377,6 +475,7 @@ void TListMainForm::RunEnded(uint64_t Serial) {
   const std::unique_ptr<TListRun> Ended = std::move(FRun);
   if (Ended->Planned() && !Model->Results()) RunPlanned(Serial);
   Model->Refresh();
+  FitSizeColumn();
   const std::exception_ptr Error = Ended->Error();
   if (Error) {
     try {
@@ -401,22 +500,54 @@ void TListMainForm::ShowSignature(const TSignature& Signature) {
 
 void TListMainForm::SizeColumns() {
   QHeaderView* Header = FilesView->horizontalHeader();
-  const QFontMetrics Metrics(FilesView->font());
-  const QFontMetrics Digits(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const int Margin = Metrics.height();
   for (int Column = 0; Column < Model->columnCount(); ++Column) {
-    const TListModel::TColumn& Kind = Model->Columns()[Column];
-    int Width = 0;
-    switch (Kind.Kind) {
-      case TListModel::ckName: Width = Metrics.horizontalAdvance(QString(32, u'n')); break;
-      case TListModel::ckSize: Width = Metrics.horizontalAdvance(QStringLiteral("999,999,999,999")); break;
-      case TListModel::ckResult:
-        Width = Metrics.horizontalAdvance(TListModel::ResultText(crUnreadable)) + Metrics.height();
-        break;
-      case TListModel::ckDigest: Width = Digits.horizontalAdvance(QString(ChecksumDigits(Kind.Checksum), u'0')); break;
+    const TListModel::TColumn& Each = Model->Columns()[Column];
+    if (Each.Kind == TListModel::ckName) {
+      Header->setSectionResizeMode(Column, QHeaderView::Fixed);
+    } else {
+      Header->setSectionResizeMode(Column, QHeaderView::Interactive);
+      Header->resizeSection(Column, ColumnWidth(Each));
     }
-    Header->resizeSection(Column, Width + Margin);
   }
+  FitNameColumn();
+}
+
+void TListMainForm::FitNameColumn() {
+  const int Name = Model->ColumnOf(TListModel::ckName);
+  if (Name < 0) return;
+  QHeaderView* Header = FilesView->horizontalHeader();
+  int Others = 0;
+  for (int Column = 0; Column < Header->count(); ++Column)
+    if (Column != Name) Others += Header->sectionSize(Column);
+  Header->resizeSection(Name, std::max(NameColumnMinimum(), FilesView->viewport()->width() - Others));
+}
+
+void TListMainForm::FitSizeColumn() {
+  const int Size = Model->ColumnOf(TListModel::ckSize);
+  const int64_t Largest = Model->LargestSize();
+  if (Size >= 0 && Largest >= 0)
+    FilesView->horizontalHeader()->resizeSection(Size, ColumnWidth({TListModel::ckSize}, Largest));
+}
+
+void TListMainForm::ShowSourceInTitle() {
+  const auto Whole = [](const QString& Name) { return QDir::cleanPath(QFileInfo(Name).absoluteFilePath()); };
+  const auto LastPart = [](const QString& Path) {
+    const QString Part = QFileInfo(Path).fileName();
+    return Part.isEmpty() ? Path : Part;
+  };
+  // A checksum file, a file or a folder by its name; several by the folder
+  // they lie in.
+  QString Named;
+  if (FSource.Names.size() == 1) {
+    Named = LastPart(Whole(FSource.Names.first()));
+  } else {
+    QStringList Names;
+    for (const QString& Name : FSource.Names)
+      if (!Name.isEmpty()) Names << Whole(Name);
+    const QString Shared = ShownNamesFolder(Names, [](const QString&) { return false; });
+    if (!Shared.isEmpty()) Named = LastPart(Whole(Shared));
+  }
+  SetTitle(Named.isEmpty() ? FProgramTitle : tr("%1 – %2").arg(TListModel::ShownName(Named), FProgramTitle));
 }
 
 QString TListMainForm::SelectedText() const {
@@ -613,8 +744,10 @@ bool TListMainForm::eventFilter(QObject* Watched, QEvent* Event) {
       return true;
     }
   }
-  if (Watched == FilesView->viewport() && Event->type() == QEvent::Resize)
+  if (Watched == FilesView->viewport() && Event->type() == QEvent::Resize) {
     EmptyLabel->setGeometry(FilesView->viewport()->rect());
+    FitNameColumn();
+  }
   return TUtilMainForm::eventFilter(Watched, Event);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "listmodel.h"
 #include "listrows.h"
 #include "listrun.h"
 #include "mailbox.h"
@@ -16,7 +17,6 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QTimer;
-class TListModel;
 
 // The list window: many files at once. It checks every file a checksum file
 // lists, as "sha256sum -c" does, or hashes files and folders; its rows give
@@ -96,6 +96,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   struct TPlanned {
     TListPlan Plan;
     TSourceKind Kind = skNone;
+    QString NameFolder;  // the rows' names are shown relative to it
   };
   QCheckBox* Box(TChecksum Checksum) const;
   TChecksumSet SelectedChecksums() const;
@@ -103,7 +104,20 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   void Start(const TSource& Source);
   void FitLayoutToFont();
+  // The checksum columns' font: the desktop's fixed-width family at the
+  // list's size, so that digits line up in rows of one height.
+  QFont DigestFont() const;
+  // The width a column needs for the widest of its texts, its heading's too;
+  // for sizes up to LargestSize (-1: any size of a disk).
+  int ColumnWidth(const TListModel::TColumn& Column, int64_t LargestSize = -1) const;
+  int NameColumnMinimum() const;
+  // Each column as wide as its texts; the name column takes the rest.
   void SizeColumns();
+  void FitNameColumn();
+  // The size column as wide as the sizes read, once they are.
+  void FitSizeColumn();
+  // The title names what the window works on beside the program's title.
+  void ShowSourceInTitle();
   void FollowRun();
   void RunPlanned(uint64_t Serial);
   void RunEnded(uint64_t Serial);
@@ -120,6 +134,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   std::unique_ptr<QAbstractFileIconProvider> FSaveDialogIcons;  // the save dialog's
   TSource FSource;
+  QString FProgramTitle;  // as the base window made it
   std::unique_ptr<TListRun> FRun;
   uint64_t FRunSerial = 0;  // FRun's
   std::shared_ptr<TPlanned> FPlanned;

@@ -31,14 +31,17 @@ QString Lower(const QString& Hex) { return Hex.toLower(); }
 TListModel::TListModel(QObject* Parent)
     : QAbstractTableModel(Parent), FDigestFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {}
 
-void TListModel::SetRows(TListRows Rows) {
+void TListModel::SetRows(TListRows Rows, const QString& NameFolder) {
   beginResetModel();
   FRows = std::move(Rows);
+  FNameFolder = NameFolder == QLatin1String("/") ? QString() : NameFolder;
   FResults.reset();
   FColumns = {{ckName}, {ckSize}};
   if (FRows.Mode == lmCheck) FColumns << TColumn{ckResult};
   FFirstDigest = int(FColumns.size());
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
+  // The strongest first: where the window is too narrow for all, the
+  // checksum that decides most is the one in view.
+  for (int Checksum = ChecksumCount; Checksum-- > ckCRC32;)
     if (FRows.Columns & ChecksumBit(TChecksum(Checksum))) FColumns << TColumn{ckDigest, TChecksum(Checksum)};
   endResetModel();
 }
@@ -69,6 +72,13 @@ QString TListModel::ShownName(const QString& Name) {
   return Shown;
 }
 
+QString TListModel::ShownRowName(size_t Row) const {
+  const QString& Name = FRows.Names[Row];
+  if (!FNameFolder.isEmpty() && Name.size() > FNameFolder.size() && Name.startsWith(FNameFolder))
+    return ShownName(Name.mid(FNameFolder.size()));
+  return ShownName(Name);
+}
+
 QString TListModel::ResultText(TCheckResult Result) {
   switch (Result) {
     case crOK: return QStringLiteral("OK");
@@ -83,7 +93,10 @@ QString TListModel::ResultText(TCheckResult Result) {
 QVariant TListModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
   if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= FColumns.size())
     return QAbstractTableModel::headerData(Section, Orientation, Role);
-  const TColumn& Column = FColumns[Section];
+  return Heading(FColumns[Section]);
+}
+
+QString TListModel::Heading(const TColumn& Column) {
   switch (Column.Kind) {
     case ckName: return QStringLiteral("Name");
     case ckSize: return QStringLiteral("Size");
@@ -92,6 +105,8 @@ QVariant TListModel::headerData(int Section, Qt::Orientation Orientation, int Ro
   }
   return QLatin1String(ChecksumName(Column.Checksum));
 }
+
+int TListModel::MarkSize() { return std::max(8, QFontMetrics(QGuiApplication::font()).height() - 2); }
 
 QVariant TListModel::data(const QModelIndex& Index, int Role) const {
   if (!Index.isValid() || Index.row() >= rowCount() || Index.column() >= columnCount()) return QVariant();
@@ -124,7 +139,7 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
   const int32_t File = FRows.Files[Row];
   const TFileState State = File >= 0 && FResults ? FResults->State(size_t(File)) : fsPending;
   switch (Column.Kind) {
-    case ckName: return ShownName(FRows.Names[Row]);
+    case ckName: return ShownRowName(Row);
     case ckSize:
       if (State == fsSized || State == fsDone)
         return FormatNumber(static_cast<long double>(FResults->Size(size_t(File))), 0);
@@ -185,8 +200,7 @@ QPixmap TListModel::Mark(TCheckResult Result) const {
   if (Kind == mkNone) return QPixmap();
   QPixmap& Cached = FMarks[Kind];
   if (Cached.isNull()) {
-    const int Size = std::max(8, QFontMetrics(QGuiApplication::font()).height() - 2);
-    Cached = MarkPixmap(Kind, Size, qApp ? static_cast<QGuiApplication*>(qApp)->devicePixelRatio() : 1.0);
+    Cached = MarkPixmap(Kind, MarkSize(), qApp ? static_cast<QGuiApplication*>(qApp)->devicePixelRatio() : 1.0);
   }
   return Cached;
 }
@@ -222,6 +236,14 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
   return Lines;
 }
 
+int64_t TListModel::LargestSize() const {
+  int64_t Largest = -1;
+  for (size_t File = 0; FResults && File < FResults->Count(); ++File)
+    if (FResults->State(File) == fsSized || FResults->State(File) == fsDone)
+      Largest = std::max(Largest, FResults->Size(File));
+  return Largest;
+}
+
 QList<TChecksum> TListModel::SavableChecksums() const {
   QList<TChecksum> Savable;
   if (FRows.Mode != lmHash || !FResults) return Savable;
@@ -234,4 +256,25 @@ QList<TChecksum> TListModel::SavableChecksums() const {
       }
   }
   return Savable;
+}
+
+QString ShownNamesFolder(const QStringList& Given, const std::function<bool(const QString&)>& IsFolder) {
+  QString Shared;
+  bool First = true;
+  for (const QString& Name : Given) {
+    if (Name.isEmpty()) continue;
+    // A folder's rows are named with its name and "/" before theirs, a file's
+    // with the folder part of its name.
+    const QString Folder =
+        IsFolder(Name) ? (Name.endsWith(u'/') ? Name : Name + u'/') : Name.left(Name.lastIndexOf(u'/') + 1);
+    if (First) {
+      Shared = Folder;
+      First = false;
+      continue;
+    }
+    qsizetype Same = 0;
+    while (Same < Shared.size() && Same < Folder.size() && Shared[Same] == Folder[Same]) ++Same;
+    Shared.truncate(Same == 0 ? 0 : Shared.lastIndexOf(u'/', Same - 1) + 1);
+  }
+  return Shared == QLatin1String("/") ? QString() : Shared;
 }

@@ -13,6 +13,7 @@ packages=(
   dpkg-dev file lintian man-db devscripts
   libgpgme-dev gnupg gpg gpg-agent gpgconf
   at-spi2-core dbus-x11 python3-pyatspi orca python3-nautilus
+  weston qt6-wayland
   locales
 )
 

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QUrl>
 #include <atomic>
@@ -82,6 +83,29 @@ QStringList Column(TListMainForm& Form, int Column) {
   return Texts;
 }
 
+// The columns whose texts or heading the list would cut, by heading.
+QStringList CutColumns(TListMainForm& Form) {
+  QStringList Cut;
+  QHeaderView* Header = Form.FilesView->horizontalHeader();
+  const QAbstractItemView* View = Form.FilesView;
+  for (int Column = 0; Column < Form.Model->columnCount(); ++Column)
+    if (Column != Form.Model->ColumnOf(TListModel::ckName) &&
+        Header->sectionSize(Column) < std::max(View->sizeHintForColumn(Column), Header->sectionSizeHint(Column)))
+      Cut << Form.Model->headerData(Column, Qt::Horizontal).toString();
+  return Cut;
+}
+
+// The columns that do not lie whole in the list's view, by heading.
+QStringList ColumnsOutOfView(TListMainForm& Form) {
+  QStringList Out;
+  QHeaderView* Header = Form.FilesView->horizontalHeader();
+  for (int Column = 0; Column < Form.Model->columnCount(); ++Column)
+    if (Header->sectionViewportPosition(Column) < 0 ||
+        Header->sectionViewportPosition(Column) + Header->sectionSize(Column) > Form.FilesView->viewport()->width())
+      Out << Form.Model->headerData(Column, Qt::Horizontal).toString();
+  return Out;
+}
+
 void SendDrop(QWidget* Target, const QStringList& Names, bool* Accepted) {
   QMimeData Data;
   QList<QUrl> Urls;
@@ -105,6 +129,8 @@ class TestListMain : public QObject {
   std::unique_ptr<TTestFiles> FFiles;
 
   static TFormPtr CreateForm() { return CreateTestWindow<TListMainForm>(); }
+  // The base window's title: the program's with its version.
+  static QString ProgramTitle(TListMainForm& Form) { return "Ombrisk " + Form.GetVersionText(false); }
   static TFormPtr CreateActiveForm() { return CreateActiveTestWindow<TListMainForm>(); }
   static bool WaitIdle(TListMainForm& Form) {
     return QTest::qWaitFor([&] { return !Form.Processing(); }, 120000);
@@ -200,6 +226,7 @@ class TestListMain : public QObject {
     QVERIFY(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString().contains("the checksum file gives"));
     QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 8 files: 5 OK, 1 FAILED, 1 missing, 1 unreadable");
     QCOMPARE(Form->SignatureLabel->text(), "SHA256SUMS is not signed");
+    QCOMPARE(Form->Title(), "SHA256SUMS – " + ProgramTitle(*Form));
     // The checksum its lines give, whatever the boxes say.
     QCOMPARE(Form->Model->columnCount(), 4);
     QVERIFY(!Form->CRCBox->isEnabled() && !Form->SaveButton->isEnabled());
@@ -313,10 +340,15 @@ class TestListMain : public QObject {
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
     QCOMPARE(Form->Mode(), lmHash);
     const QStringList Files{Tree + "/a b", Tree + "/empty", Tree + "/new\nline", Tree + "/sub/c"};
+    // Named relative to the folder, whole in their tool tips; the title names it.
     QCOMPARE(Column(*Form, 0),
-             QStringList({Tree + "/a b", Tree + "/empty", Tree + "/fifo", Tree + "/link", Tree + "/loop",
-                          Tree + QString("/new") + QChar(0x240A) + "line", Tree + "/sub/c"}));
-    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
+             QStringList({"a b", "empty", "fifo", "link", "loop", QString("new") + QChar(0x240A) + "line", "sub/c"}));
+    QCOMPARE(Form->Model->index(6, 0).data(Qt::ToolTipRole).toString(), Tree + "/sub/c");
+    QCOMPARE(Form->Title(), "tree – " + ProgramTitle(*Form));
+    // The checksums strongest first; the first says why a row has none.
+    const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA256);
+    QCOMPARE(First, Form->Model->ColumnOf(TListModel::ckSize) + 1);
+    QCOMPARE(Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32), Form->Model->columnCount() - 1);
     QCOMPARE(Form->Model->index(2, First).data().toString(), "Passed over");
     QCOMPARE(Form->Model->index(2, First).data(Qt::ToolTipRole).toString(),
              "Passed over: a named pipe (FIFO), not a file to read");
@@ -436,7 +468,8 @@ class TestListMain : public QObject {
   }
 
   // The rows and the lines keep the order given, also when later files are
-  // read first; names are as given, relative ones too.
+  // read first; the lines name the files as given, relative ones too, and
+  // the rows relative to the folder they lie in.
   void orderGivenWhateverFinishesFirst() {
     const QString Before = QDir::currentPath();
     const auto Back = qScopeGuard([&] { QDir::setCurrent(Before); });
@@ -455,7 +488,8 @@ class TestListMain : public QObject {
     Form->SHA256Box->setChecked(false);
     Form->HashFiles(Names);
     QVERIFY(WaitIdle(*Form));
-    QCOMPARE(Column(*Form, 0), Names);
+    QCOMPARE(Column(*Form, 0), QStringList(Names).replaceInStrings("rel/", ""));
+    QCOMPARE(Form->Title(), "rel – " + ProgramTitle(*Form));
     // The strongest box checked decides the lines.
     QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(FFiles->Folder(), "sha1sum", Names)));
   }
@@ -488,6 +522,8 @@ class TestListMain : public QObject {
     const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
     QCOMPARE(Column(*Form, First).mid(0, 3).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 2);
     QCOMPARE(Form->Model->index(3, First).data().toString(), QString());
+    // The percentage gives the title back, naming the files' folder.
+    QTRY_COMPARE(Application()->Title(), QFileInfo(FFiles->Folder()).fileName() + " – " + ProgramTitle(*Form));
     Held.Release();
     QTRY_COMPARE(Form->AbandonedRuns(), 0);
     // Start runs the same list again.
@@ -560,7 +596,7 @@ class TestListMain : public QObject {
     SendDrop(Form.get(), {Folder + "/plain.iso", Folder + "/a b"}, &Accepted);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Form->Mode(), lmHash);
-    QCOMPARE(Column(*Form, 0), QStringList({Folder + "/plain.iso", Folder + "/a b"}));
+    QCOMPARE(Column(*Form, 0), QStringList({"plain.iso", "a b"}));
     SendDrop(Form.get(), {Folder + "/plain.iso"}, &Accepted);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Form->Mode(), lmHash);
@@ -590,6 +626,99 @@ class TestListMain : public QObject {
       if (I > 0) QVERIFY2(Row[I - 1]->geometry().right() < Each->x(), qPrintable(Each->objectName()));
     }
     QVERIFY(Form->SignatureLabel->geometry().bottom() < Form->FilesView->y());
+  }
+
+  // Names show relative to what was given: two folders' by the folder they
+  // lie in; a checksum file's absolute names within its folder by it, those
+  // outside it whole. Copies name the files as before.
+  void namesRelativeToWhatWasGiven() {
+    const QString One = FFiles->Write("given/one/a", "a");
+    FFiles->Write("given/two/b", "b");
+    TFormPtr Form = CreateForm();
+    Form->HashFiles({FFiles->Path("given/one"), FFiles->Path("given/two")});
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Column(*Form, 0), QStringList({"one/a", "two/b"}));
+    QCOMPARE(Form->Title(), "given – " + ProgramTitle(*Form));
+
+    const QString Given = FFiles->Path("given"), Outside = FFiles->Write("outside", "o");
+    FFiles->Write("given/SUMS", Tool(Given, "sha256sum", {One, Outside, "two/b"}));
+    Form->CheckChecksumFile(Given + "/SUMS");
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Column(*Form, 0), QStringList({"one/a", Outside, "two/b"}));
+    QCOMPARE(Form->Model->index(0, 0).data(Qt::ToolTipRole).toString(), One);
+    QCOMPARE(Form->Title(), "SUMS – " + ProgramTitle(*Form));
+    QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(Given, "sha256sum", {"-c", "SUMS"})));
+  }
+
+  // At 1,280 x 800 and at any font, a checksum, size or result column is as
+  // wide as its texts and the name column takes the rest (a long name
+  // whole in its tool tip); SHA-256 alone shows whole, and its check up to
+  // 12 points (above, the list scrolls to the result).
+  void columnsFitTheirTexts_data() {
+    QTest::addColumn<int>("points");
+    for (const int Points : {8, 10, 12, 14, 16}) QTest::addRow("%d pt", Points) << Points;
+  }
+  void columnsFitTheirTexts() {
+    QFETCH(int, points);
+    UseDesignFont(points);
+    const auto Back = qScopeGuard([] { UseDesignFont(); });
+    const QString Folder = FFiles->Path("fit");
+    const QString Long = "a name longer than the name column leaves room for at any width of the window, kept.iso";
+    FFiles->Write("fit/" + Long, "x");
+    FFiles->Write("fit/b", QByteArray(123456, 'b'));
+    TFormPtr Form = CreateActiveForm();
+    Form->resize(1280, 800);
+    QTest::qWait(0);
+    QVERIFY(Form->width() == 1280);
+    Form->SHA512Box->setChecked(true);
+    Form->HashFiles({Folder});
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(CutColumns(*Form), QStringList());
+    QCOMPARE(Form->Model->index(0, 0).data(Qt::ToolTipRole).toString(), Folder + "/" + Long);
+
+    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->SHA256Box);
+    QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(CutColumns(*Form), QStringList());
+    QCOMPARE(ColumnsOutOfView(*Form), QStringList());
+    QHeaderView* Header = Form->FilesView->horizontalHeader();
+    QCOMPARE(Header->length(), Form->FilesView->viewport()->width());
+
+    // Checking: the result with its mark.
+    FFiles->Write("fit/SHA256SUMS", Tool(Folder, "sha256sum", {"b"}) + QByteArray(64, 'f') + "  missing\n");
+    Form->CheckChecksumFile(Folder + "/SHA256SUMS");
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(CutColumns(*Form), QStringList());
+    if (points <= 12) QCOMPARE(ColumnsOutOfView(*Form), QStringList());
+  }
+
+  // A first start on a screen 1,280 pixels wide: the window fits the
+  // screen, and SHA-256 shows whole beside the names, first of the
+  // checksums; at the design's font all of those a first start ticks do.
+  // Run on such a screen (see CMakeLists.txt).
+  void firstSizeOnAWideScreen_data() {
+    QTest::addColumn<int>("points");
+    for (const int Points : {8, 9, 10, 12, 14, 16}) QTest::addRow("%d pt", Points) << Points;
+  }
+  void firstSizeOnAWideScreen() {
+    QFETCH(int, points);
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (Screen.width() != 1280) QSKIP("needs a screen 1,280 pixels wide");
+    UseDesignFont(points);
+    const auto Back = qScopeGuard([] { UseDesignFont(); });
+    FFiles->Write("first/one.iso", "1");
+    TFormPtr Form = CreateActiveForm();
+    QVERIFY(Form->frameGeometry().width() <= Screen.width());
+    Form->HashFiles({FFiles->Path("first")});
+    QVERIFY(WaitIdle(*Form));
+    QCOMPARE(Form->Model->columnCount(), 6);
+    QCOMPARE(CutColumns(*Form), QStringList());
+    QCOMPARE(Form->Model->headerData(2, Qt::Horizontal).toString(), "SHA-256");
+    QVERIFY2(!ColumnsOutOfView(*Form).contains("SHA-256"), qPrintable(ColumnsOutOfView(*Form).join(", ")));
+    if (points == 8) {
+      QCOMPARE(ColumnsOutOfView(*Form), QStringList());
+      QCOMPARE(Form->FilesView->horizontalScrollBar()->maximum(), 0);
+    }
   }
 
   // The list window's boxes are its own, apart from the checksum window's.

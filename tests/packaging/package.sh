@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack and checks it as Debian's tools see it:
-# its files (dpkg-deb -c), its dependencies, that apt can resolve them, that
+# its files (dpkg-deb -c), its dependencies and recommendations, that apt can resolve them, that
 # the stripped program still knows its version, that the versions stated in
 # the package, its changelog and its metainfo agree, that the program is
 # hardened (hardening-check) with no RUNPATH, and lintian (no errors).
@@ -49,6 +49,10 @@ depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3 libgpgme11 qt6-qpa-plugins gnupg; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
+# Qt's Wayland plugin, so that a Wayland desktop runs the program natively.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qxF qt6-wayland <<<"$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")" ||
+  fail "Recommends lacks qt6-wayland: '$recommends'"
 # A simulation needs no root: apt finds every dependency in its sources.
 apt-get install --simulate -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log" >&2; fail "apt cannot install it"; }
 

@@ -59,7 +59,7 @@ start_program() {  # start_program ARGUMENTS...: a new user's start
   export XDG_CONFIG_HOME="$work/config-$starts"
   QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Ombrisk v' | head -n1) || fail "no window appeared"
   title=$(xdotool getwindowname "$window")
   xdotool windowactivate --sync "$window"
 }
@@ -162,7 +162,7 @@ for row in "${keyed[@]}"; do
   for close_key in ctrl+w ctrl+q; do
     # shellcheck disable=SC2086 # the arguments are split at blanks
     start_program $arguments
-    wait_title 'Ombrisk v*' || fail "$kind: the window did not come to rest"
+    wait_title '*Ombrisk v*' || fail "$kind: the window did not come to rest"
     xdotool key ctrl+o
     found=$(find_window "$dialog") || fail "$kind: Ctrl+O opened no file dialog"
     xdotool windowactivate --sync "$found" key Escape

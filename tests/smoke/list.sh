@@ -4,7 +4,8 @@
 # with blanks, a backslash and a line break, a sub-folder given with "./", a
 # file changed, one missing, one a folder now), its rows read through the
 # clipboard (Ctrl+A, Ctrl+C) against what "sha256sum -c" prints; closed by the
-# window manager, its settings saved under its own key. Then "dulo FOLDER"
+# window manager, its settings saved under its own key; its title names the
+# checksum file, and later the folder. Then "dulo FOLDER"
 # hashes a folder, Alt+V and Enter save its SHA256SUMS, and sha256sum -c
 # passes it from that folder.
 # Usage: list.sh DULO_EXECUTABLE
@@ -54,7 +55,7 @@ unset QT_QPA_PLATFORM
 start_program() {
   QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Ombrisk' | head -n1) || fail "no window appeared"
   xdotool windowactivate --sync "$window"
 }
 end_program() {  # closed by the window manager, as its close box does
@@ -79,7 +80,7 @@ copy_rows() {
 }
 
 start_program --check "$checked/SHA256SUMS"
-[ "$(xdotool getwindowname "$window")" = "Ombrisk v1.0.0 (build 3 )" ] ||
+[ "$(xdotool getwindowname "$window")" = "SHA256SUMS – Ombrisk v1.0.0 (build 3 )" ] ||
   fail "title is '$(xdotool getwindowname "$window")'"
 want=$(cd "$checked" && sha256sum -c SHA256SUMS 2>/dev/null || true)
 got=$(copy_rows)
@@ -98,6 +99,8 @@ printf 'two' > "$tree/deeper/two"
 ln -s . "$tree/loop"
 mkfifo "$tree/fifo"
 start_program "$tree"
+[ "$(xdotool getwindowname "$window")" = "tree – Ombrisk v1.0.0 (build 3 )" ] ||
+  fail "title is '$(xdotool getwindowname "$window")'"
 copy_rows >/dev/null  # the run has ended once its rows can be copied
 xdotool windowactivate --sync "$window" key alt+v
 dialog=
