@@ -399,8 +399,7 @@ class TestListMain : public QObject {
       QVERIFY(WaitIdle(*Form));
     }
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
-    QCOMPARE(Column(*Form, 0),
-             QStringList({Tree + "/;a", Tree + "/b", Tree + "/c ", Tree + "/closed", Tree + "/link"}));
+    QCOMPARE(Column(*Form, 0), QStringList({";a", "b", "c ", "closed", "link"}));
     const int Digest = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
     QCOMPARE(Column(*Form, Digest), QStringList({"8CDC1683", "8CDC1683", "8CDC1683", "Unreadable", "Passed over"}));
     QCOMPARE(Form->Model->index(3, Digest).data(Qt::ToolTipRole).toString(),
