@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "commandline.h"
 #include "dulomain.h"
 #include "listmain.h"
+#include "readingthread.h"
 
 namespace {
 
@@ -55,5 +57,14 @@ int main(int argc, char** argv) {
     App.CreateForm<TListMainForm>();
   else
     App.CreateForm<TDuloMainForm>();
-  return App.Run();
+  const int Result = App.Run();
+  // The windows are gone and their settings saved. A thread still blocked
+  // in a read (a dead share) holds nothing that must be written: the
+  // process ends without the teardown that could pull what it uses from
+  // under it should its read return now.
+  if (ThreadsLeftRunning() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(Result);
+  }
+  return Result;
 }

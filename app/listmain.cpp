@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "application.h"
+#include "backgroundrun.h"
 #include "commandline.h"
 #include "drops.h"
 #include "listmodel.h"
@@ -319,6 +320,15 @@ void TListMainForm::RunPlanned(uint64_t Serial) {
 }
 
 void TListMainForm::FollowRun() {
+  if (FRun && FRun->Waiting()) {
+    for (const auto& Earlier : FAbandonedRuns)
+      if (!Earlier->Ended()) {
+        // Blocked before it named a file: in reading its checksum file.
+        const QString Name = Earlier->CurrentFileName();
+        return StatusBar->SetPanelText(StatusPanel, WaitingText(Name.isEmpty() ? FSource.Names.value(0) : Name));
+      }
+    return;
+  }
   if (!FRun || !FRun->Planned() || !Model->Results()) return;
   const TListRun::TProgress Progress = FRun->Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
@@ -343,10 +353,16 @@ void TListMainForm::FollowRun() {
   if (Progress.Total > 0 && Progress.Taken > 0 && Elapsed >= ProgressTextDelay) {
     constexpr long double Mega = 1e6;
     const long double Rate = static_cast<long double>(Progress.Taken) * 1000 / Elapsed;
-    Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
-                .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
-                     FormatNumber(Rate / Mega, 0),
-                     ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
+    // While nothing moves the time left would only grow: not shown.
+    if (FRun->Milliseconds() - Progress.LastMoved >= StalledDelay)
+      Text += tr(", %1 of %2 MB, %3 MB/s")
+                  .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
+                       FormatNumber(Rate / Mega, 0));
+    else
+      Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
+                  .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
+                       FormatNumber(Rate / Mega, 0),
+                       ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
   }
   if (Progress.Current >= 0 && size_t(Progress.Current) < FFirstRowOfFile.size() &&
       FFirstRowOfFile[size_t(Progress.Current)] >= 0)
