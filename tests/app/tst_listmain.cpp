@@ -27,6 +27,7 @@
 #include "dulomain.h"
 #include "listmain.h"
 #include "listmodel.h"
+#include "readingthread.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "testkeyring.h"
@@ -434,18 +435,21 @@ class TestListMain : public QObject {
     const int First = Form->Model->ColumnOf(TListModel::ckDigest, ckCRC32);
     QCOMPARE(Column(*Form, First).mid(0, 3).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 2);
     QCOMPARE(Form->Model->index(3, First).data().toString(), QString());
-    Held.Release();
-    QTRY_COMPARE(Form->AbandonedRuns(), 0);
-    // Start runs the same list again.
+    // Start runs the same list again, once the blocked read has returned,
+    // and says so meanwhile.
     Form->RunOptions.BeforeFile = nullptr;
     QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Waiting for the earlier read of f2 to return");
+    QVERIFY(Form->Processing());
+    Held.Release();
+    QTRY_COMPARE(Form->AbandonedRuns(), 0);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Column(*Form, First).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 4);
   }
 
   // Closing in the middle aborts without a question. The program's own list
-  // window is joined by its destructor; a second window saves its settings,
-  // hides, and goes once its blocked read returns.
+  // window goes at once, leaving the blocked read to its thread; a second
+  // window saves its settings, hides, and goes once its blocked read returns.
   void closeInTheMiddleOfAList() {
     const QStringList Names{FFiles->Write("x", "x"), FFiles->Write("y", "y")};
     {
@@ -462,8 +466,9 @@ class TestListMain : public QObject {
         std::this_thread::sleep_for(100ms);
         Held.Release();
       });
-      Form.reset();  // waits for the read
+      Form.reset();  // leaves the blocked read to its thread
       Releaser.join();
+      QTRY_COMPARE(ThreadsLeftRunning(), 0);  // Held is the thread's until then
     }
     Application()->SetTitle(QStringLiteral("Ombrisk"));
     std::unique_ptr<TDuloMainForm> Main(Application()->CreateForm<TDuloMainForm>());
