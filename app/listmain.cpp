@@ -40,6 +40,12 @@ bool IsFolder(const QString& Name) {
   return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
 }
 
+// The status line while a run plans: its checksum file or folder is read.
+QString PlanningText(bool SeveralToHash, const QString& FirstName) {
+  return SeveralToHash ? QStringLiteral(" Looking for the files")
+                       : QStringLiteral(" Reading %1").arg(QFileInfo(FirstName).fileName());
+}
+
 // The checksums the window offers, in the order of their boxes: one line
 // each, its box's caption and its value in the settings store.
 struct TOffered {
@@ -267,10 +273,8 @@ void TListMainForm::StartProcessing() {
       Planned->Kind = Kind;
       return std::move(Planned->Plan.Files);
     };
-    const QString First = QFileInfo(FSource.Names.value(0)).fileName();
-    StatusBar->SetPanelText(StatusPanel, FSource.Kind == skHash && FSource.Names.size() != 1
-                                             ? QStringLiteral(" Looking for the files")
-                                             : QStringLiteral(" Reading %1").arg(First));
+    StatusBar->SetPanelText(StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1,
+                                                      FSource.Names.value(0)));
     // An aborted run still blocked in a read is waited for: one list at a time.
     std::vector<std::shared_future<void>> Before;
     for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
@@ -329,6 +333,9 @@ void TListMainForm::FollowRun() {
       }
     return;
   }
+  if (FRun && !FRun->Planned())  // no more waiting
+    return StatusBar->SetPanelText(
+        StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1, FSource.Names.value(0)));
   if (!FRun || !FRun->Planned() || !Model->Results()) return;
   const TListRun::TProgress Progress = FRun->Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);

@@ -1,6 +1,7 @@
 #include "expectationreader.h"
 
 #include <mutex>
+#include <optional>
 
 #include "checklist.h"
 #include "readingthread.h"
@@ -21,7 +22,13 @@ struct TJobState {
 struct TExpectationReader::TJob {
   TJob(std::shared_ptr<TJobState> Shared, std::function<void()> Body)
       : State(std::move(Shared)), Thread(std::move(Body)) {}
+  // From the first cancel on, which makes it stale.
+  void Cancel() {
+    State->Cancelled = true;
+    if (!CancelledAt) CancelledAt = TReadingThread::TClock::now();
+  }
   const std::shared_ptr<TJobState> State;
+  std::optional<TReadingThread::TClock::time_point> CancelledAt;
   TReadingThread Thread;
 };
 
@@ -31,12 +38,12 @@ TExpectationReader::~TExpectationReader() {
   // A result a job has not posted yet is not posted; one posted is dropped
   // with the mailbox.
   for (const auto& Job : FJobs) {
-    Job->State->Cancelled = true;
+    Job->Cancel();
     const std::lock_guard Lock(Job->State->Lock);
     Job->State->Deliveries = nullptr;
   }
-  const auto Deadline = TReadingThread::TClock::now() + JoinGrace;
-  for (const auto& Job : FJobs) Job->Thread.JoinOrLeave(Deadline);
+  // A job stale for a while is in a read that does not return: no wait.
+  for (const auto& Job : FJobs) Job->Thread.JoinOrLeave(*Job->CancelledAt + JoinGrace);
 }
 
 quint64 TExpectationReader::SearchBeside(const QString& FileName) {
@@ -63,7 +70,7 @@ quint64 TExpectationReader::CountListed(const QString& FileName) {
 void TExpectationReader::Cancel() {
   ++FNewest;
   FBusy = false;
-  for (const auto& Job : FJobs) Job->State->Cancelled = true;
+  for (const auto& Job : FJobs) Job->Cancel();
   ReapFinished();
 }
 
