@@ -1606,7 +1606,7 @@ class TestDuloMain : public QObject {
       std::atomic<int> Blocked = 0;
     };
     const auto Stall = std::make_shared<TStall>();
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     TFormPtr Form = CreateActiveForm();
     for (TExpectationReader* Reader : Form->findChildren<TExpectationReader*>())
       Reader->BeforeRead = [Stall] {
@@ -1624,9 +1624,9 @@ class TestDuloMain : public QObject {
     Ending.start();
     Form.reset();
     QVERIFY2(Ending.elapsed() < 1000, qPrintable(QString::number(Ending.elapsed())));
-    QVERIFY(ThreadsLeftRunning() > LeftBefore);
+    QVERIFY(ThreadsLeftRunning() > 0);
     Stall->Unblock.set_value();
-    QTRY_COMPARE(ThreadsLeftRunning(), LeftBefore);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
   }
 
   // Last: it ends the application's event loop for good. The program ends
@@ -1639,7 +1639,7 @@ class TestDuloMain : public QObject {
     // Shared with the run's thread, which outlives the window.
     const auto Blocked = std::make_shared<TBlockedRead>();
     Form->RunOptions.BeforeRead = [Blocked, Block = Blocked->At(4 * 65536)](int64_t Offset) { Block(Offset); };
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     bool ClosedAtOnce = false;
     QElapsedTimer Ending;
     QTimer::singleShot(0, Form, [&] {
@@ -1654,13 +1654,13 @@ class TestDuloMain : public QObject {
     QVERIFY2(Ending.elapsed() < 1000, qPrintable(QString::number(Ending.elapsed())));
     QVERIFY(ClosedAtOnce);
     QVERIFY(!Blocked->Released());
-    QCOMPARE(ThreadsLeftRunning(), LeftBefore + 1);
+    QCOMPARE(ThreadsLeftRunning(), 1);
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     QCOMPARE(Store.ReadString("0"), FileName);
     // Here the read returns, so that the test ends with no thread about.
     Blocked->Release();
-    QTRY_COMPARE(ThreadsLeftRunning(), LeftBefore);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
   }
 };
 

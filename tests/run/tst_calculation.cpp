@@ -568,7 +568,7 @@ class TestCalculation : public QObject {
       Stall->Blocked = true;
       Stall->Unblocked.wait();
     };
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     std::shared_future<void> Ended;
     auto Run = std::make_unique<TBackgroundRun>(Path, TAlgorithms{}, Options, [Stall] { ++Stall->EndedNotices; });
     Ended = Run->EndedFuture();
@@ -577,22 +577,22 @@ class TestCalculation : public QObject {
     const auto Start = std::chrono::steady_clock::now();
     Run.reset();
     QVERIFY(std::chrono::steady_clock::now() - Start < std::chrono::milliseconds(500));
-    QCOMPARE(ThreadsLeftRunning(), LeftBefore + 1);
+    QCOMPARE(ThreadsLeftRunning(), 1);
     Stall->Unblock.set_value();
     Ended.wait();
-    QTRY_COMPARE(ThreadsLeftRunning(), LeftBefore);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
     QCOMPARE(Stall->EndedNotices.load(), 0);
   }
 
   // A run that stops in time is joined, not left, and tells its end.
   void backgroundRunEndedInTimeIsJoined() {
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     std::atomic<int> EndedNotices = 0;
     {
       TBackgroundRun Run(FFiles.Write("joined", RandomBytes(64 * 65536, 13)), TAlgorithms{}, {},
                          [&] { ++EndedNotices; });
     }
-    QCOMPARE(ThreadsLeftRunning(), LeftBefore);
+    QCOMPARE(ThreadsLeftRunning(), 0);
     QCOMPARE(EndedNotices.load(), 1);
   }
 

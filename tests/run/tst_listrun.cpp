@@ -288,7 +288,7 @@ class TestListRun : public QObject {
       if (File == 2) Held.Hold(File);
     };
     std::atomic<int> Ends = 0;
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     auto Run = std::make_unique<TListRun>([Files](const std::atomic<bool>&) { return Files; }, Options, nullptr,
                                           [&] { ++Ends; });
     QVERIFY(Held.WaitHeld());
@@ -310,11 +310,11 @@ class TestListRun : public QObject {
     const auto Start = std::chrono::steady_clock::now();
     Run.reset();
     QVERIFY(std::chrono::steady_clock::now() - Start < 500ms);
-    QCOMPARE(ThreadsLeftRunning(), LeftBefore + 1);
+    QCOMPARE(ThreadsLeftRunning(), 1);
     Held.Release();
     Ended.wait();
     QTRY_COMPARE(LiveThreads.load(), 0);
-    QTRY_COMPARE(ThreadsLeftRunning(), LeftBefore);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
     QCOMPARE(Ends.load(), 0);
   }
 

@@ -74,7 +74,8 @@ class TestExpectationReader : public QObject {
     QCOMPARE(Ready.size(), 1);
   }
 
-  // Destroyed while it reads: the threads end with it.
+  // Destroyed while it reads: its threads stop, joined or left, and none
+  // posts to it after.
   void endsWithItsThreads() {
     const QString Slow = Folder("ending", 12, MaxChecksumFileSize);
     for (int I = 0; I < 3; ++I) {
@@ -95,7 +96,7 @@ class TestExpectationReader : public QObject {
       std::atomic<bool> Blocked = false;
     };
     const auto Stall = std::make_shared<TStall>();
-    const int LeftBefore = ThreadsLeftRunning();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     auto Reader = std::make_unique<TExpectationReader>();
     Reader->BeforeRead = [Stall] {
       Stall->Blocked = true;
@@ -114,9 +115,9 @@ class TestExpectationReader : public QObject {
     const auto Start = std::chrono::steady_clock::now();
     Reader.reset();
     QVERIFY(std::chrono::steady_clock::now() - Start < std::chrono::milliseconds(500));
-    QVERIFY(ThreadsLeftRunning() >= LeftBefore + 2);
+    QVERIFY(ThreadsLeftRunning() >= 2);
     Stall->Unblock.set_value();
-    QTRY_COMPARE(ThreadsLeftRunning(), LeftBefore);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
   }
 };
 
