@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "calculation.h"
 #include "dulomain.h"
 #include "listmain.h"
 #include "listmodel.h"
@@ -445,6 +446,27 @@ class TestListMain : public QObject {
     QTRY_COMPARE(Form->AbandonedRuns(), 0);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Column(*Form, First).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 4);
+  }
+
+  // A read that stalls: after a while without a byte the live line drops
+  // the time left, which would only grow, and still names the file.
+  void noTimeLeftWhileNothingMoves() {
+    const QStringList Names{FFiles->Write("moved", QByteArray(3 << 20, 'm')), FFiles->Write("stalled", "s")};
+    TFormPtr Form = CreateActiveForm();
+    THeldFile Held(1);
+    std::atomic<int64_t> Clock = 0;
+    Form->RunOptions.Readers = 1;
+    Form->RunOptions.Run.Clock = [&] { return Clock.load(); };
+    Form->RunOptions.BeforeFile = Held.Hook();
+    Form->HashFiles(Names);
+    QTRY_VERIFY(Held.Held());
+    Clock = 1500;
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel),
+                 " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s, 0:00 left: " + Names[1]);
+    Clock = StalledDelay;
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s: " + Names[1]);
+    Held.Release();
+    QVERIFY(WaitIdle(*Form));
   }
 
   // Closing in the middle aborts without a question. The program's own list
