@@ -97,6 +97,13 @@ class TPaintCounter : public QObject {
   int& FCount;
 };
 
+// The sanitizers slow a window's teardown several times over.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr int SlowDown = 5;
+#else
+constexpr int SlowDown = 1;
+#endif
+
 // A read that blocks, as on a stalled network share, until released: the
 // run's seam before each read, at one offset.
 class TBlockedRead {
@@ -1623,7 +1630,9 @@ class TestDuloMain : public QObject {
     QElapsedTimer Ending;
     Ending.start();
     Form.reset();
-    QVERIFY2(Ending.elapsed() < 1000, qPrintable(QString::number(Ending.elapsed())));
+    // The read never returns meanwhile: ending at all shows nothing waits
+    // for it; the bound, far above the grace, that nothing waits long.
+    QVERIFY2(Ending.elapsed() < 1000 * SlowDown, qPrintable(QString::number(Ending.elapsed())));
     QVERIFY(ThreadsLeftRunning() > 0);
     Stall->Unblock.set_value();
     QTRY_COMPARE(ThreadsLeftRunning(), 0);
@@ -1651,10 +1660,12 @@ class TestDuloMain : public QObject {
       ClosedAtOnce = !Form->isVisible() && !Form->Processing();
     });
     Application()->Run();  // returns once the window has closed; deletes it
-    QVERIFY2(Ending.elapsed() < 1000, qPrintable(QString::number(Ending.elapsed())));
+    // The read never returns meanwhile: ending at all shows nothing waits
+    // for it; the bound, far above the grace, that nothing waits long.
+    QVERIFY2(Ending.elapsed() < 1000 * SlowDown, qPrintable(QString::number(Ending.elapsed())));
     QVERIFY(ClosedAtOnce);
     QVERIFY(!Blocked->Released());
-    QCOMPARE(ThreadsLeftRunning(), 1);
+    QVERIFY(ThreadsLeftRunning() >= 1);  // the run's, and any reader job still busy
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     QCOMPARE(Store.ReadString("0"), FileName);
