@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "commandline.h"
 #include "dulomain.h"
 #include "listmain.h"
+#include "readingthread.h"
 
 namespace {
 
@@ -52,15 +54,27 @@ int main(int argc, char** argv) {
     }
     case paRun: break;
   }
-  TApplication App(argc, argv);
-  QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
-  QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlar.ombrisk"));
-  QApplication::setWindowIcon(WindowIcon());
-  App.SetTitle(Title);
-  // Many names, a folder or a checksum file to check: the list window.
-  if (RequestedWindow(App.Arguments()) == wkList)
-    App.CreateForm<TListMainForm>();
-  else
-    App.CreateForm<TDuloMainForm>();
-  return App.Run();
+  int Result = 0;
+  {
+    TApplication App(argc, argv);
+    QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlar.ombrisk"));
+    QApplication::setWindowIcon(WindowIcon());
+    App.SetTitle(Title);
+    // Many names, a folder or a checksum file to check: the list window.
+    if (RequestedWindow(App.Arguments()) == wkList)
+      App.CreateForm<TListMainForm>();
+    else
+      App.CreateForm<TDuloMainForm>();
+    Result = App.Run();
+  }
+  // The windows are gone, their settings saved, and Qt has handed over the
+  // clipboard. A thread still blocked in a read (a dead share) holds nothing
+  // that must be written: the process ends without the static teardown that
+  // could pull what it uses from under it should its read return now.
+  if (ThreadsLeftRunning() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(Result);
+  }
+  return Result;
 }

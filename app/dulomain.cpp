@@ -124,7 +124,10 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 }
 
 TDuloMainForm::~TDuloMainForm() {
-  // Here, while the window is whole: a run's thread posts to it until it ends.
+  // Here, while the window is whole: a run's thread posts to it until it
+  // ends or is left. Every run is asked to stop first, so that their graces
+  // run together.
+  if (FRun) FRun->RequestAbort();
   FRun.reset();
   FAbandonedRuns.clear();
 }
@@ -362,13 +365,22 @@ void TDuloMainForm::Calculate() {
 
 void TDuloMainForm::FollowRun() {
   if (!FRun) return;
+  if (FRun->Waiting()) {
+    for (const auto& Earlier : FAbandonedRuns)
+      if (!Earlier->Ended()) return StatusBar->SetPanelText(StatusPanel, WaitingText(Earlier->FileName()));
+    return;
+  }
   const TBackgroundRun::TProgress Progress = FRun->Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
-  const int64_t Elapsed = FRun->Milliseconds() - FRun->StartTime();
+  const int64_t Now = FRun->Milliseconds();
+  const int64_t Elapsed = Now - FRun->StartTime();
   if (FRun->Ending())
     StatusBar->SetPanelText(StatusPanel, FRun->StatusText());
   else if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
-    StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed));
+    StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed,
+                                                      Now - FRun->LastMoved() >= StalledDelay));
+  else
+    StatusBar->SetPanelText(StatusPanel, CalculatingText);  // no more waiting
 }
 
 void TDuloMainForm::RunEnded(uint64_t Serial) {

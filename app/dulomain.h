@@ -26,7 +26,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
 
  public:
   explicit TDuloMainForm(QWidget* Parent = nullptr);
-  // Waits for the threads of every run still blocked in a read.
+  // Ends every run: a thread still blocked in a read is left to the process.
   ~TDuloMainForm() override;
 
   // Made on the first Browse: a file dialog starts reading its folder as
@@ -114,7 +114,8 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   std::shared_ptr<TDownloadSignatureReader> FRunSignature;  // FRun's
   uint64_t FRunSerial = 0;                                  // FRun's
   QString FRunFileName;
-  // Aborted, and left to end when their reads return; joined then.
+  // Aborted, and left to end when their reads return; joined then, or left
+  // to the process when the window goes first.
   std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;
   QTimer* FRunTimer;
   TMailbox* FRunNotices;  // from the runs' threads

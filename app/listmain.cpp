@@ -26,6 +26,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "backgroundrun.h"
 #include "commandline.h"
 #include "drops.h"
 #include "listmodel.h"
@@ -48,6 +49,12 @@ constexpr int NameLettersAtFirst = 24;
 bool IsFolder(const QString& Name) {
   struct stat Status;
   return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
+}
+
+// The status line while a run plans: its checksum file or folder is read.
+QString PlanningText(bool SeveralToHash, const QString& FirstName) {
+  return SeveralToHash ? QStringLiteral(" Looking for the files")
+                       : QStringLiteral(" Reading %1").arg(QFileInfo(FirstName).fileName());
 }
 
 // The checksums the window offers, in the order of their boxes: one line
@@ -374,10 +381,8 @@ void TListMainForm::StartProcessing() {
       Planned->Kind = Kind;
       return std::move(Planned->Plan.Files);
     };
-    const QString First = QFileInfo(FSource.Names.value(0)).fileName();
-    StatusBar->SetPanelText(StatusPanel, FSource.Kind == skHash && FSource.Names.size() != 1
-                                             ? QStringLiteral(" Looking for the files")
-                                             : QStringLiteral(" Reading %1").arg(First));
+    StatusBar->SetPanelText(StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1,
+                                                      FSource.Names.value(0)));
     // An aborted run still blocked in a read is waited for: one list at a time.
     std::vector<std::shared_future<void>> Before;
     for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
@@ -427,6 +432,18 @@ void TListMainForm::RunPlanned(uint64_t Serial) {
 }
 
 void TListMainForm::FollowRun() {
+  if (FRun && FRun->Waiting()) {
+    for (const auto& Earlier : FAbandonedRuns)
+      if (!Earlier->Ended()) {
+        // Blocked before it named a file: in reading its checksum file.
+        const QString Name = Earlier->CurrentFileName();
+        return StatusBar->SetPanelText(StatusPanel, WaitingText(Name.isEmpty() ? FSource.Names.value(0) : Name));
+      }
+    return;
+  }
+  if (FRun && !FRun->Planned())  // no more waiting
+    return StatusBar->SetPanelText(
+        StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1, FSource.Names.value(0)));
   if (!FRun || !FRun->Planned() || !Model->Results()) return;
   const TListRun::TProgress Progress = FRun->Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
@@ -452,10 +469,16 @@ void TListMainForm::FollowRun() {
   if (Progress.Total > 0 && Progress.Taken > 0 && Elapsed >= ProgressTextDelay) {
     constexpr long double Mega = 1e6;
     const long double Rate = static_cast<long double>(Progress.Taken) * 1000 / Elapsed;
-    Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
-                .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
-                     FormatNumber(Rate / Mega, 0),
-                     ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
+    // While nothing moves the time left would only grow: not shown.
+    if (FRun->Milliseconds() - Progress.LastMoved >= StalledDelay)
+      Text += tr(", %1 of %2 MB, %3 MB/s")
+                  .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
+                       FormatNumber(Rate / Mega, 0));
+    else
+      Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
+                  .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
+                       FormatNumber(Rate / Mega, 0),
+                       ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
   }
   if (Progress.Current >= 0 && size_t(Progress.Current) < FFirstRowOfFile.size() &&
       FFirstRowOfFile[size_t(Progress.Current)] >= 0)

@@ -419,8 +419,9 @@ void TUtilMainForm::keyPressEvent(QKeyEvent* Event) {
 void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
   if (Panel != ProgressPanel || Rect.width() <= 0) return;
   const int W = Rect.width();
-  const QString Text = PercentText(FProgress);
-  const int Filled = W * FProgress / 1000;
+  // -1, no value yet, shows as an empty bar.
+  const QString Text = FProgress < 0 ? QString() : PercentText(FProgress);
+  const int Filled = W * std::max(FProgress, 0) / 1000;
   const int Offset = (W - QFontMetrics(Bar->font()).horizontalAdvance(Text)) / 2;
   // The Active group: the bar is disabled with the other controls while it shows progress.
   const QColor Highlight = Bar->palette().color(QPalette::Active, QPalette::Highlight);

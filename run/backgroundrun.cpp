@@ -1,89 +1,163 @@
 #include "backgroundrun.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <atomic>
 #include <chrono>
+#include <mutex>
+
+struct TBackgroundRun::TState {
+  TState(std::function<void()> TellEnd, std::shared_ptr<TRunCompanion> ReadAlong, std::function<int64_t()> RunClock)
+      : OnEnded(std::move(TellEnd)),
+        Companion(std::move(ReadAlong)),
+        Clock(std::move(RunClock)),
+        StartTime(Milliseconds()),
+        LastMoved(StartTime),
+        EndedFuture(EndedPromise.get_future().share()) {}
+
+  int64_t Milliseconds() const { return Clock ? Clock() : MonotonicMilliseconds(); }
+  void SetStatusText(const QString& Text) {
+    const std::lock_guard Lock(StatusLock);
+    StatusText = Text;
+  }
+  // The end is told only while the owner is there to hear it.
+  void TellEnded() {
+    const std::lock_guard Lock(OnEndedLock);
+    if (OnEnded) OnEnded();
+  }
+  void Disown() {
+    const std::lock_guard Lock(OnEndedLock);
+    OnEnded = nullptr;
+  }
+
+  std::mutex OnEndedLock;
+  std::function<void()> OnEnded;
+  const std::shared_ptr<TRunCompanion> Companion;
+  const std::function<int64_t()> Clock;
+  const int64_t StartTime;
+  std::atomic<bool> AbortRequested = false;
+  std::atomic<bool> Waiting = false;
+  std::atomic<int32_t> Value = -1;
+  std::atomic<int64_t> Taken = 0;
+  std::atomic<int64_t> Total = 0;
+  std::atomic<int64_t> LastMoved;
+  mutable std::mutex StatusLock;
+  QString StatusText = CalculatingText;
+  // Written by the run's thread before Ended, read after it.
+  std::optional<TChecksumTexts> Texts;
+  std::exception_ptr Error;
+  std::atomic<bool> Ending = false;
+  std::atomic<bool> Ended = false;
+  std::promise<void> EndedPromise;
+  std::shared_future<void> EndedFuture;
+  // When the abort was first asked for: the destructor's grace runs from there.
+  std::once_flag AbortOnce;
+  TReadingThread::TClock::time_point AbortTime;
+};
 
 // Passes what the run reports to the atomics the starting thread reads.
 class TBackgroundRun::THost : public TCalculationHost {
  public:
-  explicit THost(TBackgroundRun& Run) : FRun(Run) {}
-  void SetStatusText(const QString& Text) override {
-    const std::lock_guard Lock(FRun.FStatusLock);
-    FRun.FStatusText = Text;
-  }
+  explicit THost(TState& State) : FState(State) {}
+  void SetStatusText(const QString& Text) override { FState.SetStatusText(Text); }
   void SetProgress(int32_t Value, int64_t Taken, int64_t Total) override {
-    FRun.FTaken.store(Taken, std::memory_order_relaxed);
-    FRun.FTotal.store(Total, std::memory_order_relaxed);
-    FRun.FValue.store(Value, std::memory_order_relaxed);
+    if (Taken != FState.Taken.load(std::memory_order_relaxed))
+      FState.LastMoved.store(FState.Milliseconds(), std::memory_order_relaxed);
+    FState.Taken.store(Taken, std::memory_order_relaxed);
+    FState.Total.store(Total, std::memory_order_relaxed);
+    FState.Value.store(Value, std::memory_order_relaxed);
   }
-  bool AbortRequested() const override { return FRun.FAbortRequested.load(std::memory_order_relaxed); }
+  bool AbortRequested() const override { return FState.AbortRequested.load(std::memory_order_relaxed); }
   void PieceRead(const unsigned char* Data, uint32_t Len) override {
-    if (FRun.FCompanion) FRun.FCompanion->Piece(Data, Len);
+    if (FState.Companion) FState.Companion->Piece(Data, Len);
   }
-  int64_t Milliseconds() const override { return FRun.Milliseconds(); }
+  int64_t Milliseconds() const override { return FState.Milliseconds(); }
 
  private:
-  TBackgroundRun& FRun;
+  TState& FState;
 };
 
 TBackgroundRun::TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
                                std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before,
                                std::shared_ptr<TRunCompanion> Companion)
-    : FOnEnded(std::move(OnEnded)),
-      FCompanion(std::move(Companion)),
-      FClock(Options.Clock),
-      FStartTime(Milliseconds()),
-      FStatusText(CalculatingText),
-      FEndedFuture(FEndedPromise.get_future().share()),
-      FThread(&TBackgroundRun::Execute, this, FileName, Algorithms, Options, Before) {}
+    : FFileName(FileName),
+      FState(std::make_shared<TState>(std::move(OnEnded), std::move(Companion), Options.Clock)),
+      FThread([State = FState, FileName, Algorithms, Options, Before] {
+        Execute(State, FileName, Algorithms, Options, Before);
+      }) {}
 
 TBackgroundRun::~TBackgroundRun() {
   RequestAbort();
-  FThread.join();
+  if (!FThread.JoinOrLeave(FState->AbortTime + JoinGrace)) FState->Disown();
 }
 
 void TBackgroundRun::RequestAbort() {
-  FAbortRequested = true;
+  std::call_once(FState->AbortOnce, [this] { FState->AbortTime = TReadingThread::TClock::now(); });
+  FState->AbortRequested = true;
   // A companion waiting for its own work must not hold the run up.
-  if (FCompanion) FCompanion->Abandon();
+  if (FState->Companion) FState->Companion->Abandon();
 }
 
 TBackgroundRun::TProgress TBackgroundRun::Progress() const {
-  return {FValue.load(std::memory_order_relaxed), FTaken.load(std::memory_order_relaxed),
-          FTotal.load(std::memory_order_relaxed)};
+  return {FState->Value.load(std::memory_order_relaxed), FState->Taken.load(std::memory_order_relaxed),
+          FState->Total.load(std::memory_order_relaxed)};
 }
+
+int64_t TBackgroundRun::Milliseconds() const { return FState->Milliseconds(); }
+int64_t TBackgroundRun::StartTime() const { return FState->StartTime; }
+int64_t TBackgroundRun::LastMoved() const { return FState->LastMoved.load(std::memory_order_relaxed); }
+bool TBackgroundRun::Waiting() const { return FState->Waiting.load(std::memory_order_relaxed); }
+std::shared_future<void> TBackgroundRun::EndedFuture() const { return FState->EndedFuture; }
+bool TBackgroundRun::Ended() const { return FState->Ended; }
+bool TBackgroundRun::Ending() const { return FState->Ending; }
+const std::optional<TChecksumTexts>& TBackgroundRun::Texts() const { return FState->Texts; }
+std::exception_ptr TBackgroundRun::Error() const { return FState->Error; }
 
 QString TBackgroundRun::StatusText() const {
-  const std::lock_guard Lock(FStatusLock);
-  return FStatusText;
+  const std::lock_guard Lock(FState->StatusLock);
+  return FState->StatusText;
 }
 
-void TBackgroundRun::Execute(QString FileName, TAlgorithms Algorithms, TRunOptions Options,
-                             std::vector<std::shared_future<void>> Before) {
-  THost Host(*this);
+void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileName, TAlgorithms Algorithms,
+                             TRunOptions Options, std::vector<std::shared_future<void>> Before) {
+  THost Host(*State);
+  const std::shared_ptr<TRunCompanion>& Companion = State->Companion;
   try {
     // A run aborted while it waits here never opens its file.
+    State->Waiting = !Before.empty();
     for (const std::shared_future<void>& Run : Before)
       while (Run.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (Host.AbortRequested()) break;
+    State->Waiting = false;
     if (Host.AbortRequested()) {
       Host.SetStatusText(AbortedText);
     } else {
-      if (FCompanion) FCompanion->Begin(FileName);
-      FTexts = CalculateChecksums(FileName, Algorithms, Host, Options);
-      if (FCompanion && FTexts) {
-        const QString Statistics = StatusText();
-        Host.SetStatusText(FCompanion->EndingText());
-        FEnding = true;
-        FCompanion->End();
-        FEnding = false;
+      if (Companion) Companion->Begin(FileName);
+      State->Texts = CalculateChecksums(FileName, Algorithms, Host, Options);
+      if (Companion && State->Texts) {
+        QString Statistics;
+        {
+          const std::lock_guard Lock(State->StatusLock);
+          Statistics = State->StatusText;
+        }
+        Host.SetStatusText(Companion->EndingText());
+        State->Ending = true;
+        Companion->End();
+        State->Ending = false;
         Host.SetStatusText(Statistics);
       }
     }
   } catch (...) {
-    FError = std::current_exception();
+    State->Error = std::current_exception();
   }
-  if (FCompanion && !FTexts) FCompanion->Abandon();
-  FEnded = true;
-  FEndedPromise.set_value();
-  if (FOnEnded) FOnEnded();
+  State->Waiting = false;
+  if (Companion && !State->Texts) Companion->Abandon();
+  State->Ended = true;
+  State->EndedPromise.set_value();
+  State->TellEnded();
+}
+
+QString WaitingText(const QString& FileName) {
+  return QCoreApplication::translate("TBackgroundRun", " Waiting for the earlier read of %1 to return")
+      .arg(QFileInfo(FileName).fileName());
 }

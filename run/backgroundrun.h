@@ -1,19 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "calculation.h"
 #include "clock.h"
+#include "readingthread.h"
 
 // Work done in the same read as the checksums, on the run's thread: Begin
 // before the file is opened, every piece as it is read, End once the
@@ -35,8 +33,9 @@ class TRunCompanion {
 // One calculation run on a thread of its own, so that the thread that starts
 // it (the window's) only handles events: it reads the progress when it likes
 // and is told when the run has ended. Nothing here waits for the run but the
-// destructor, which asks it to stop and joins its thread: a run blocked in a
-// read ends when that read returns.
+// destructor, which asks it to stop and joins its thread if it ends within
+// JoinGrace of the abort: a run blocked in a read is left to end when that
+// read returns, or with the process, and tells nobody of its end.
 class TBackgroundRun {
  public:
   // What the run has done so far, for display.
@@ -61,43 +60,42 @@ class TBackgroundRun {
   // Asks the run to stop after the piece it is on; it returns at once.
   void RequestAbort();
   TProgress Progress() const;
+  // The file as it was named.
+  const QString& FileName() const { return FFileName; }
   // The clock the run's statistics use (the options' own, if they name one),
   // and when the run started on it.
-  int64_t Milliseconds() const { return FClock ? FClock() : MonotonicMilliseconds(); }
-  int64_t StartTime() const { return FStartTime; }
+  int64_t Milliseconds() const;
+  int64_t StartTime() const;
+  // When on that clock a byte last reached every checksum (the start before
+  // the first).
+  int64_t LastMoved() const;
+  // Still waiting for an earlier run in Before to end.
+  bool Waiting() const;
   // Ready once the run's thread has done its work.
-  std::shared_future<void> EndedFuture() const { return FEndedFuture; }
-  bool Ended() const { return FEnded; }
+  std::shared_future<void> EndedFuture() const;
+  bool Ended() const;
   // The checksums are done and the companion works on: StatusText says so.
-  bool Ending() const { return FEnding; }
+  bool Ending() const;
 
   // Only once Ended: the result texts (none when aborted or failed), the
   // run's last status line, and its error.
-  const std::optional<TChecksumTexts>& Texts() const { return FTexts; }
+  const std::optional<TChecksumTexts>& Texts() const;
   QString StatusText() const;
-  std::exception_ptr Error() const { return FError; }
+  std::exception_ptr Error() const;
 
  private:
+  // What the run's thread uses: it shares it, so that a thread left
+  // blocked in a read outlives this object safely.
+  struct TState;
   class THost;
-  void Execute(QString FileName, TAlgorithms Algorithms, TRunOptions Options,
-               std::vector<std::shared_future<void>> Before);
+  static void Execute(const std::shared_ptr<TState>& State, QString FileName, TAlgorithms Algorithms,
+                      TRunOptions Options, std::vector<std::shared_future<void>> Before);
 
-  const std::function<void()> FOnEnded;
-  const std::shared_ptr<TRunCompanion> FCompanion;
-  const std::function<int64_t()> FClock;
-  const int64_t FStartTime;
-  std::atomic<bool> FAbortRequested = false;
-  std::atomic<int32_t> FValue = -1;
-  std::atomic<int64_t> FTaken = 0;
-  std::atomic<int64_t> FTotal = 0;
-  mutable std::mutex FStatusLock;
-  QString FStatusText;
-  // Written by the run's thread before FEnded, read after it.
-  std::optional<TChecksumTexts> FTexts;
-  std::exception_ptr FError;
-  std::atomic<bool> FEnding = false;
-  std::atomic<bool> FEnded = false;
-  std::promise<void> FEndedPromise;
-  std::shared_future<void> FEndedFuture;
-  std::thread FThread;  // last: it starts once everything it uses exists
+  const QString FFileName;
+  const std::shared_ptr<TState> FState;
+  TReadingThread FThread;  // last: it starts once everything it uses exists
 };
+
+// The status line of a run that waits for an earlier one still blocked in
+// its read of FileName.
+QString WaitingText(const QString& FileName);

@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -348,12 +349,14 @@ QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds) {
       .arg(Message, FormatNumber(static_cast<long double>(Total) * 1000 / ElapsedMilliseconds, 0));
 }
 
-QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds) {
+QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds, bool Stalled) {
   constexpr long double Mega = 1e6;
   const QString Counts =
       QStringLiteral(" Calculating %1 of %2 MB").arg(FormatNumber(Done / Mega, 0), FormatNumber(Total / Mega, 0));
   if (Done <= 0 || ElapsedMilliseconds <= 0) return Counts;
   const long double BytesPerSecond = static_cast<long double>(Done) * 1000 / ElapsedMilliseconds;
+  if (Stalled)
+    return QCoreApplication::translate("TCalculation", "%1, %2 MB/s").arg(Counts, FormatNumber(BytesPerSecond / Mega, 0));
   const double SecondsLeft = static_cast<double>(static_cast<long double>(Total - Done) / BytesPerSecond);
   return QStringLiteral("%1, %2 MB/s, %3 left")
       .arg(Counts, FormatNumber(BytesPerSecond / Mega, 0), ElapsedTimeText(SecondsLeft));

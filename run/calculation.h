@@ -153,11 +153,16 @@ QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds);
 // The status line while a run goes, once it has gone for a second:
 // " Calculating <done> of <total> MB, <speed> MB/s, <time> left" (MB are
 // 10^6 bytes, rounded; the time in the elapsed-time text). Without anything
-// done yet, the speed and the time left are not known and not shown.
-QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds);
+// done yet, the speed and the time left are not known and not shown; while
+// the run is Stalled the time left is not either.
+QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds, bool Stalled = false);
 
 // How long a run has gone before the live status line first shows.
 constexpr int64_t ProgressTextDelay = 1000;
+
+// How long no byte may move before a run counts as stalled (a read that
+// does not return): its time left would only grow.
+constexpr int64_t StalledDelay = 2000;
 
 inline const QString CalculatingText = QStringLiteral(" Calculating");
 inline const QString AbortedText = QStringLiteral(" Processing aborted by user!");

@@ -128,9 +128,11 @@ void TListResults::SetFailed(size_t File, TFileState State, const QString& Reaso
   FStates[File].store(State, std::memory_order_release);
 }
 
+namespace {
+
 // Files read at once share the gate; a large file goes through it alone,
 // once the files being read have been read, and none follows until it is.
-class TListRun::TGate {
+class TGate {
  public:
   // False when the run was asked to stop while it waited.
   bool Enter(bool Alone, const std::atomic<bool>& Stop) {
@@ -190,11 +192,79 @@ class TListRun::TGate {
   bool FAlone = false;
 };
 
+}  // namespace
+
+class TListRun::TCore {
+ public:
+  TCore(const TListRunOptions& Options, std::function<void()> OnPlanned, std::function<void()> OnEnded)
+      : FOptions(Options),
+        FOnPlanned(std::move(OnPlanned)),
+        FOnEnded(std::move(OnEnded)),
+        FClock(Options.Run.Clock),
+        FStartTime(Milliseconds()),
+        FLastMoved(FStartTime),
+        FEndedFuture(FEndedPromise.get_future().share()) {}
+
+  class TFileHost;
+
+  void Execute(TListPlanner Plan, std::vector<std::shared_future<void>> Before);
+  void RequestAbort();
+  bool AbortRequested() const { return FAbortRequested.load(std::memory_order_relaxed); }
+  bool Planned() const { return FPlanned.load(std::memory_order_acquire); }
+  TProgress Progress() const;
+  int64_t Milliseconds() const { return FClock ? FClock() : MonotonicMilliseconds(); }
+  // The owner is gone: nobody is told of the plan or the end any more.
+  void Disown();
+
+  void SizeFiles();
+  void ReadFiles(size_t Reader);
+  void ReadFile(size_t File, const TPlacement& Placement, size_t Reader);
+  // Whether File is read alone, and then with which placement.
+  bool IsLarge(size_t File, TPlacement& Placement) const;
+  void Fail(std::exception_ptr Error);
+  void Tell(const std::function<void()>& Notice);
+
+  const TListRunOptions FOptions;
+  std::mutex FNoticeLock;
+  std::function<void()> FOnPlanned;
+  std::function<void()> FOnEnded;
+  const std::function<int64_t()> FClock;
+  const int64_t FStartTime;
+  int64_t FEndTime = 0;
+  std::atomic<bool> FAbortRequested = false;
+  std::once_flag FAbortOnce;
+  TReadingThread::TClock::time_point FAbortTime;
+  std::atomic<bool> FWaiting = false;
+  std::atomic<bool> FPlanned = false;
+  // Written by the run's thread before FPlanned, read after it.
+  std::vector<TListFile> FFiles;
+  std::shared_ptr<TListResults> FResults;
+  size_t FReaders = 0;
+  // By reader: the file it reads now, or -1.
+  std::unique_ptr<std::atomic<int64_t>[]> FReading;
+  TGate FGate;
+  std::atomic<size_t> FNextSized = 0;
+  std::atomic<size_t> FNext = 0;
+  std::atomic<int64_t> FFileCount = 0;
+  std::atomic<int64_t> FTotal = 0;
+  std::atomic<bool> FSized = false;
+  std::atomic<int64_t> FTaken = 0;
+  std::atomic<int64_t> FLastMoved;
+  std::atomic<int64_t> FFilesDone = 0;
+  std::mutex FErrorLock;
+  // Written by the run's threads before FEnded, read after it.
+  bool FStopped = false;
+  std::exception_ptr FError;
+  std::atomic<bool> FEnded = false;
+  std::promise<void> FEndedPromise;
+  std::shared_future<void> FEndedFuture;
+};
+
 // One file's run reports to the list's progress: what reached every digest
 // is added as it comes.
-class TListRun::TFileHost : public TCalculationHost {
+class TListRun::TCore::TFileHost : public TCalculationHost {
  public:
-  explicit TFileHost(TListRun& Run) : FRun(Run) {}
+  explicit TFileHost(TCore& Run) : FRun(Run) {}
   void SetStatusText(const QString&) override {}
   bool ShowsStatusText() const override { return false; }
   void SetProgress(int32_t, int64_t Taken, int64_t) override { Add(Taken - FReported); }
@@ -208,40 +278,74 @@ class TListRun::TFileHost : public TCalculationHost {
 
  private:
   void Add(int64_t Bytes) {
+    if (Bytes > 0) FRun.FLastMoved.store(FRun.Milliseconds(), std::memory_order_relaxed);
     FRun.FTaken.fetch_add(Bytes, std::memory_order_relaxed);
     FReported += Bytes;
   }
-  TListRun& FRun;
+  TCore& FRun;
   int64_t FReported = 0;
 };
 
 TListRun::TListRun(TListPlanner Plan, const TListRunOptions& Options, std::function<void()> OnPlanned,
                    std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before)
-    : FOptions(Options),
-      FOnPlanned(std::move(OnPlanned)),
-      FOnEnded(std::move(OnEnded)),
-      FClock(Options.Run.Clock),
-      FStartTime(Milliseconds()),
-      FGate(std::make_unique<TGate>()),
-      FEndedFuture(FEndedPromise.get_future().share()),
-      FThread(&TListRun::Execute, this, std::move(Plan), Before) {}
+    : FCore(std::make_shared<TCore>(Options, std::move(OnPlanned), std::move(OnEnded))),
+      FThread([Core = FCore, Plan = std::move(Plan), Before]() mutable { Core->Execute(std::move(Plan), Before); }) {}
 
 TListRun::~TListRun() {
   RequestAbort();
-  FThread.join();
+  if (!FThread.JoinOrLeave(FCore->FAbortTime + JoinGrace)) FCore->Disown();
 }
 
-void TListRun::RequestAbort() {
+void TListRun::RequestAbort() { FCore->RequestAbort(); }
+bool TListRun::AbortRequested() const { return FCore->AbortRequested(); }
+bool TListRun::Waiting() const { return FCore->FWaiting.load(std::memory_order_relaxed); }
+bool TListRun::Planned() const { return FCore->Planned(); }
+std::shared_ptr<const TListResults> TListRun::Results() const { return FCore->FResults; }
+TListRun::TProgress TListRun::Progress() const { return FCore->Progress(); }
+int64_t TListRun::Milliseconds() const { return FCore->Milliseconds(); }
+int64_t TListRun::StartTime() const { return FCore->FStartTime; }
+int64_t TListRun::EndTime() const { return FCore->FEndTime; }
+std::shared_future<void> TListRun::EndedFuture() const { return FCore->FEndedFuture; }
+bool TListRun::Ended() const { return FCore->FEnded.load(std::memory_order_acquire); }
+bool TListRun::Stopped() const { return FCore->FStopped; }
+std::exception_ptr TListRun::Error() const { return FCore->FError; }
+
+QString TListRun::CurrentFileName() const {
+  const int64_t Current = Progress().Current;
+  return Current >= 0 ? FCore->FFiles[size_t(Current)].FileName : QString();
+}
+
+void TListRun::TCore::RequestAbort() {
+  std::call_once(FAbortOnce, [this] { FAbortTime = TReadingThread::TClock::now(); });
   FAbortRequested.store(true, std::memory_order_relaxed);
-  FGate->Wake();
+  FGate.Wake();
 }
 
-TListRun::TProgress TListRun::Progress() const {
+void TListRun::TCore::Disown() {
+  const std::lock_guard Lock(FNoticeLock);
+  FOnPlanned = nullptr;
+  FOnEnded = nullptr;
+}
+
+void TListRun::TCore::Tell(const std::function<void()>& Notice) {
+  const std::lock_guard Lock(FNoticeLock);
+  if (Notice) Notice();
+}
+
+TListRun::TProgress TListRun::TCore::Progress() const {
   TProgress Progress;
   Progress.Files = FFileCount.load(std::memory_order_relaxed);
   Progress.FilesDone = FFilesDone.load(std::memory_order_relaxed);
   Progress.Taken = FTaken.load(std::memory_order_relaxed);
-  Progress.Current = FCurrent.load(std::memory_order_relaxed);
+  Progress.LastMoved = FLastMoved.load(std::memory_order_relaxed);
+  if (Planned()) {
+    // Files start in their order: the lowest being read is the one that has
+    // been read longest, and the one a stalled read holds.
+    for (size_t Reader = 0; Reader < FReaders; ++Reader) {
+      const int64_t File = FReading[Reader].load(std::memory_order_relaxed);
+      if (File >= 0 && (Progress.Current < 0 || File < Progress.Current)) Progress.Current = File;
+    }
+  }
   if (FSized.load(std::memory_order_acquire)) {
     Progress.Total = FTotal.load(std::memory_order_relaxed);
     // Files that grew meanwhile may bring more than their sizes said.
@@ -253,49 +357,55 @@ TListRun::TProgress TListRun::Progress() const {
   return Progress;
 }
 
-void TListRun::Execute(TListPlanner Plan, std::vector<std::shared_future<void>> Before) {
+void TListRun::TCore::Execute(TListPlanner Plan, std::vector<std::shared_future<void>> Before) {
   try {
     // A run aborted while it waits here reads nothing.
+    FWaiting.store(!Before.empty(), std::memory_order_relaxed);
     for (const std::shared_future<void>& Run : Before)
       while (Run.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (AbortRequested()) break;
+    FWaiting.store(false, std::memory_order_relaxed);
     if (!AbortRequested()) {
       FFiles = Plan(FAbortRequested);
       FResults = std::make_shared<TListResults>(FFiles);
       FFileCount.store(int64_t(FFiles.size()), std::memory_order_relaxed);
-      FPlanned.store(true, std::memory_order_release);
-      if (FOnPlanned) FOnPlanned();
       const int Readers = std::clamp(FOptions.Readers > 0 ? FOptions.Readers : UsableCPUs(), 1,
                                      std::max(1, int(std::min<size_t>(FFiles.size(), 1024))));
+      FReaders = size_t(Readers);
+      FReading.reset(new std::atomic<int64_t>[FReaders]);
+      for (size_t Reader = 0; Reader < FReaders; ++Reader) FReading[Reader].store(-1, std::memory_order_relaxed);
+      FPlanned.store(true, std::memory_order_release);
+      Tell(FOnPlanned);
       // Each reader sizes files until all are sized, then reads them.
-      const auto Work = [this] {
+      const auto Work = [this](size_t Reader) {
         SizeFiles();
-        if (FGate->WaitSized(FAbortRequested)) ReadFiles();
+        if (FGate.WaitSized(FAbortRequested)) ReadFiles(Reader);
       };
-      FGate->SetSizers(Readers);
+      FGate.SetSizers(Readers);
       {
         // Joined however this block is left; a reader that could not be
         // started stops the others, which would wait for it.
         std::vector<std::jthread> Helpers;
         try {
-          for (int Reader = 1; Reader < Readers; ++Reader) Helpers.emplace_back(Work);
+          for (int Reader = 1; Reader < Readers; ++Reader) Helpers.emplace_back(Work, size_t(Reader));
         } catch (...) {
           Fail(std::current_exception());
         }
-        Work();
+        Work(0);
       }
     }
   } catch (...) {
     Fail(std::current_exception());
   }
+  FWaiting.store(false, std::memory_order_relaxed);
   FStopped = AbortRequested() && (!Planned() || FFilesDone.load() < int64_t(FFiles.size()));
   FEndTime = Milliseconds();
   FEnded.store(true, std::memory_order_release);
   FEndedPromise.set_value();
-  if (FOnEnded) FOnEnded();
+  Tell(FOnEnded);
 }
 
-void TListRun::Fail(std::exception_ptr Error) {
+void TListRun::TCore::Fail(std::exception_ptr Error) {
   {
     const std::lock_guard Lock(FErrorLock);
     if (!FError) FError = Error;
@@ -303,7 +413,7 @@ void TListRun::Fail(std::exception_ptr Error) {
   RequestAbort();
 }
 
-void TListRun::SizeFiles() {
+void TListRun::TCore::SizeFiles() {
   // In runs of files, so that readers seldom meet at the counter.
   constexpr size_t Run = 64;
   int64_t Total = 0;
@@ -320,10 +430,10 @@ void TListRun::SizeFiles() {
     }
   }
   FTotal.fetch_add(Total, std::memory_order_relaxed);
-  if (FGate->SizerDone()) FSized.store(true, std::memory_order_release);
+  if (FGate.SizerDone()) FSized.store(true, std::memory_order_release);
 }
 
-bool TListRun::IsLarge(size_t File, TPlacement& Placement) const {
+bool TListRun::TCore::IsLarge(size_t File, TPlacement& Placement) const {
   Placement = TPlacement{};
   if (FResults->Size(File) < FOptions.LargeFileSize) return false;
   const TAlgorithms Algorithms = AlgorithmsOf(FFiles[File].Checksums);
@@ -337,7 +447,7 @@ bool TListRun::IsLarge(size_t File, TPlacement& Placement) const {
   return false;
 }
 
-void TListRun::ReadFiles() {
+void TListRun::TCore::ReadFiles(size_t Reader) {
   try {
     while (!AbortRequested()) {
       const size_t File = FNext.fetch_add(1, std::memory_order_relaxed);
@@ -345,21 +455,26 @@ void TListRun::ReadFiles() {
       if (FResults->State(File) != fsSized) continue;  // missing or unreadable: told while sized
       TPlacement Placement;
       const bool Alone = IsLarge(File, Placement);
-      if (!FGate->Enter(Alone, FAbortRequested)) return;
+      if (!FGate.Enter(Alone, FAbortRequested)) return;
       struct TLeave {
         TGate& Gate;
         bool Alone;
         ~TLeave() { Gate.Leave(Alone); }
-      } Leave{*FGate, Alone};
-      ReadFile(File, Placement);
+      } Leave{FGate, Alone};
+      ReadFile(File, Placement, Reader);
     }
   } catch (...) {
     Fail(std::current_exception());
   }
 }
 
-void TListRun::ReadFile(size_t File, const TPlacement& Placement) {
-  FCurrent.store(int64_t(File), std::memory_order_relaxed);
+void TListRun::TCore::ReadFile(size_t File, const TPlacement& Placement, size_t Reader) {
+  // Told for as long as its reader is on it, however the read ends.
+  FReading[Reader].store(int64_t(File), std::memory_order_relaxed);
+  struct TDone {
+    std::atomic<int64_t>& Reading;
+    ~TDone() { Reading.store(-1, std::memory_order_relaxed); }
+  } Done{FReading[Reader]};
   TRunOptions Options = FOptions.Run;
   Options.Placement = Placement;
   TFileHost Host(*this);

@@ -15,6 +15,7 @@
 
 #include "calculation.h"
 #include "checksum.h"
+#include "readingthread.h"
 
 // The checksums of a set, one bit per TChecksum.
 using TChecksumSet = uint8_t;
@@ -102,8 +103,9 @@ using TListPlanner = std::function<std::vector<TListFile>(const std::atomic<bool
 // thread that starts it only handles events, reads the progress when it
 // likes and is told when the run has been planned and when it has ended.
 // Every way the run ends (done, abort, destruction, error) joins every
-// thread it started; the destructor asks it to stop and waits, so a run
-// blocked in a read ends when that read returns.
+// thread it started that can be joined; the destructor asks it to stop and
+// waits JoinGrace from the abort at most: a run blocked in a read is left
+// to end when that read returns, or with the process, and tells nobody.
 class TListRun {
  public:
   struct TProgress {
@@ -112,7 +114,11 @@ class TListRun {
     int64_t Total = 0;   // bytes of all files, once sized
     int64_t FilesDone = 0;
     int64_t Files = 0;
-    int64_t Current = -1;  // the file read most recently started; -1 for none
+    // A file being read now, the one started first of those; -1 for none.
+    int64_t Current = -1;
+    // When on the run's clock a byte last reached every digest of a file
+    // (the start before the first).
+    int64_t LastMoved = 0;
   };
 
   // Starts the run: it waits for every run in Before to end, then plans,
@@ -127,65 +133,35 @@ class TListRun {
 
   // Asks the run to stop after the pieces it is on; it returns at once.
   void RequestAbort();
-  bool AbortRequested() const { return FAbortRequested.load(std::memory_order_relaxed); }
+  bool AbortRequested() const;
 
+  // Still waiting for an earlier run in Before to end.
+  bool Waiting() const;
   // Once Planned: the files' results (as they come) and how many files.
-  bool Planned() const { return FPlanned.load(std::memory_order_acquire); }
-  std::shared_ptr<const TListResults> Results() const { return FResults; }
+  bool Planned() const;
+  std::shared_ptr<const TListResults> Results() const;
   TProgress Progress() const;
+  // Once Planned: the name of the file Progress names Current; empty for none.
+  QString CurrentFileName() const;
 
   // The clock the run's statistics use (the options' own, if they name
   // one), when the run started, and (once Ended) when it ended.
-  int64_t Milliseconds() const { return FClock ? FClock() : MonotonicMilliseconds(); }
-  int64_t StartTime() const { return FStartTime; }
-  int64_t EndTime() const { return FEndTime; }
+  int64_t Milliseconds() const;
+  int64_t StartTime() const;
+  int64_t EndTime() const;
 
-  std::shared_future<void> EndedFuture() const { return FEndedFuture; }
-  bool Ended() const { return FEnded.load(std::memory_order_acquire); }
+  std::shared_future<void> EndedFuture() const;
+  bool Ended() const;
   // Once Ended: whether it stopped for an abort before every file was read,
   // and the error that ended it (in planning, or a failure of the run
   // itself; a file that cannot be read is only that file's state).
-  bool Stopped() const { return FStopped; }
-  std::exception_ptr Error() const { return FError; }
+  bool Stopped() const;
+  std::exception_ptr Error() const;
 
  private:
-  class TFileHost;
-  class TGate;
-
-  void Execute(TListPlanner Plan, std::vector<std::shared_future<void>> Before);
-  void SizeFiles();
-  void ReadFiles();
-  void ReadFile(size_t File, const TPlacement& Placement);
-  // Whether File is read alone, and then with which placement.
-  bool IsLarge(size_t File, TPlacement& Placement) const;
-  void Fail(std::exception_ptr Error);
-
-  const TListRunOptions FOptions;
-  const std::function<void()> FOnPlanned;
-  const std::function<void()> FOnEnded;
-  const std::function<int64_t()> FClock;
-  const int64_t FStartTime;
-  int64_t FEndTime = 0;
-  std::atomic<bool> FAbortRequested = false;
-  std::atomic<bool> FPlanned = false;
-  // Written by the run's thread before FPlanned, read after it.
-  std::vector<TListFile> FFiles;
-  std::shared_ptr<TListResults> FResults;
-  const std::unique_ptr<TGate> FGate;
-  std::atomic<size_t> FNextSized = 0;
-  std::atomic<size_t> FNext = 0;
-  std::atomic<int64_t> FFileCount = 0;
-  std::atomic<int64_t> FTotal = 0;
-  std::atomic<bool> FSized = false;
-  std::atomic<int64_t> FTaken = 0;
-  std::atomic<int64_t> FFilesDone = 0;
-  std::atomic<int64_t> FCurrent = -1;
-  std::mutex FErrorLock;
-  // Written by the run's threads before FEnded, read after it.
-  bool FStopped = false;
-  std::exception_ptr FError;
-  std::atomic<bool> FEnded = false;
-  std::promise<void> FEndedPromise;
-  std::shared_future<void> FEndedFuture;
-  std::thread FThread;  // last: it starts once everything it uses exists
+  // The run itself, shared with its thread, so that a thread left blocked
+  // in a read outlives this object safely.
+  class TCore;
+  const std::shared_ptr<TCore> FCore;
+  TReadingThread FThread;  // last: it starts once everything it uses exists
 };

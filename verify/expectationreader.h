@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <list>
+#include <atomic>
 #include <memory>
 
 #include "expected.h"
@@ -20,7 +21,9 @@ class TExpectationReader : public QObject {
 
  public:
   explicit TExpectationReader(QObject* Parent = nullptr);
-  // Stops what still runs and waits for it: its reads are bounded.
+  // Stops what still runs and waits JoinGrace for it at most: a job blocked
+  // in a read that does not return (a dead share) is left to end on its
+  // own, and its result is dropped.
   ~TExpectationReader() override;
   TExpectationReader(const TExpectationReader&) = delete;
   TExpectationReader& operator=(const TExpectationReader&) = delete;
@@ -33,6 +36,10 @@ class TExpectationReader : public QObject {
   void Cancel();
   // Whether the newest request is still unanswered.
   bool Busy() const { return FBusy; }
+
+  // Called on a job's thread before it reads: a test blocks there as a read
+  // of a dead share would. Taken by each job as it starts.
+  std::function<void()> BeforeRead;
 
  signals:
   // On the reader's thread, once for the newest request.
@@ -48,7 +55,7 @@ class TExpectationReader : public QObject {
   void Deliver(quint64 Request, const TDelivery& Delivery);
   void ReapFinished();
 
-  std::list<std::shared_ptr<TJob>> FJobs;
+  std::list<std::unique_ptr<TJob>> FJobs;
   TMailbox FDeliveries{this};  // from the jobs' threads; a child, so it moves with the reader
   quint64 FNewest = 0;
   bool FBusy = false;

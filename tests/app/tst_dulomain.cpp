@@ -46,11 +46,13 @@
 #include "contrast.h"
 #include "digitsfield.h"
 #include "dulomain.h"
+#include "expectationreader.h"
 #include "listmain.h"
 #include "listmodel.h"
 #include "muldiv.h"
 #include "newslabel.h"
 #include "numbertext.h"
+#include "readingthread.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "testwindows.h"
@@ -94,6 +96,13 @@ class TPaintCounter : public QObject {
  private:
   int& FCount;
 };
+
+// The sanitizers slow a window's teardown several times over.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr int SlowDown = 5;
+#else
+constexpr int SlowDown = 1;
+#endif
 
 // A read that blocks, as on a stalled network share, until released: the
 // run's seam before each read, at one offset.
@@ -1501,6 +1510,15 @@ class TestDuloMain : public QObject {
     QTest::qWait(50);
     QVERIFY(Form->Processing());
     QCOMPARE(Form->AbandonedRuns(), 1);
+    // It says why it waits, and can be aborted meanwhile.
+    QTRY_COMPARE(Form->StatusBar->PanelText(1), " Waiting for the earlier read of large.bin to return");
+    QTest::keyClick(Form->StartButton, Qt::Key_Space);
+    QVERIFY(Form->AbortQuestion());
+    QTest::keyClick(Form->AbortQuestion(), Qt::Key_Return);
+    QVERIFY(!Form->Processing());
+    QTRY_COMPARE(Form->AbandonedRuns(), 1);  // the waiting one ends at once
+    Form->StartButton->click();
+    QTRY_COMPARE(Form->StatusBar->PanelText(1), " Waiting for the earlier read of large.bin to return");
     Blocked.Release();
     QTRY_COMPARE(Form->AbandonedRuns(), 0);
     WaitIdle(*Form);
@@ -1559,35 +1577,102 @@ class TestDuloMain : public QObject {
     QTRY_COMPARE(Form->AbandonedRuns(), 0);
   }
 
+  // A run whose read stalls with bytes done: after a while without a byte
+  // the live line drops the time left, which would only grow.
+  void noTimeLeftWhileNothingMoves() {
+    TFormPtr Form = CreateActiveForm();
+    std::atomic<int64_t> Clock = 0;
+    TBlockedRead Blocked;
+    const auto Block = Blocked.At(4 * 65536);
+    Form->RunOptions.Clock = [&] { return Clock.load(); };
+    Form->RunOptions.Placement = TPlacement{};  // every byte read has reached every digest
+    Form->RunOptions.BeforeRead = [&](int64_t Offset) {
+      Clock = Offset / 65536 * 100;  // moving
+      Block(Offset);
+    };
+    Form->FileEdit->setEditText(LargeFile());
+    Form->StartButton->click();
+    QVERIFY(Blocked.WaitBlocked());
+    Clock = 1500;
+    QTRY_VERIFY2(Form->StatusBar->PanelText(1).endsWith(" left"), qPrintable(Form->StatusBar->PanelText(1)));
+    QVERIFY2(Form->StatusBar->PanelText(1).startsWith(" Calculating 0 of 268 MB, 0 MB/s, "),
+             qPrintable(Form->StatusBar->PanelText(1)));
+    Clock = 400 + StalledDelay;
+    QTRY_COMPARE(Form->StatusBar->PanelText(1), " Calculating 0 of 268 MB, 0 MB/s");
+    Blocked.Release();
+    WaitIdle(*Form);
+  }
+
+  // A name on a share whose reads never return: looking whether it is a
+  // checksum file, and for checksum files beside it, holds neither the
+  // window nor its end.
+  void readsThatNeverReturnHoldNeitherTheWindowNorItsEnd() {
+    const QString Sums = FFiles.Write("dead/SHA256SUMS", QByteArray(64, 'a') + "  a.iso\n");
+    struct TStall {
+      std::promise<void> Unblock;
+      std::shared_future<void> Unblocked = Unblock.get_future().share();
+      std::atomic<int> Blocked = 0;
+    };
+    const auto Stall = std::make_shared<TStall>();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
+    TFormPtr Form = CreateActiveForm();
+    for (TExpectationReader* Reader : Form->findChildren<TExpectationReader*>())
+      Reader->BeforeRead = [Stall] {
+        ++Stall->Blocked;
+        Stall->Unblocked.wait();
+      };
+    Form->FileEdit->clearEditText();
+    Form->FileEdit->setFocus();
+    QTest::keyClicks(Form->FileEdit, Sums);
+    QTRY_VERIFY(Stall->Blocked >= 1);  // the probe of the checksum file
+    QTest::keyClick(Form->FileEdit, Qt::Key_Backspace);  // the window answers
+    QCOMPARE(Form->FileEdit->currentText(), Sums.chopped(1));
+    QVERIFY(!Form->CheckListButton->isVisible());
+    QElapsedTimer Ending;
+    Ending.start();
+    Form.reset();
+    // The read never returns meanwhile: ending at all shows nothing waits
+    // for it; the bound, far above the grace, that nothing waits long.
+    QVERIFY2(Ending.elapsed() < 1000 * SlowDown, qPrintable(QString::number(Ending.elapsed())));
+    QVERIFY(ThreadsLeftRunning() > 0);
+    Stall->Unblock.set_value();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
+  }
+
   // Last: it ends the application's event loop for good. The program ends
-  // once the blocked read has returned, its settings saved.
+  // at once, its settings saved, while the read stays blocked: its thread is
+  // left to the process.
   void closingTheMainWindowDuringAStalledReadEndsTheProgram() {
     const QString FileName = LargeFile();
     TDuloMainForm* Form = Application()->CreateForm<TDuloMainForm>();
     QCOMPARE(Application()->MainForm(), Form);
-    TBlockedRead Blocked;
-    Form->RunOptions.BeforeRead = Blocked.At(4 * 65536);
+    // Shared with the run's thread, which outlives the window.
+    const auto Blocked = std::make_shared<TBlockedRead>();
+    Form->RunOptions.BeforeRead = [Blocked, Block = Blocked->At(4 * 65536)](int64_t Offset) { Block(Offset); };
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     bool ClosedAtOnce = false;
-    std::thread Releaser;
+    QElapsedTimer Ending;
     QTimer::singleShot(0, Form, [&] {
       Form->FileEdit->setEditText(FileName);
       Form->StartButton->click();
-      QVERIFY(Blocked.WaitBlocked());
+      QVERIFY(Blocked->WaitBlocked());
+      Ending.start();
       Form->close();
       ClosedAtOnce = !Form->isVisible() && !Form->Processing();
-      // The read returns a little later, as a stalled share's does.
-      Releaser = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        Blocked.Release();
-      });
     });
-    Application()->Run();  // returns once the window has closed; deletes it, joining the run's thread
-    Releaser.join();
+    Application()->Run();  // returns once the window has closed; deletes it
+    // The read never returns meanwhile: ending at all shows nothing waits
+    // for it; the bound, far above the grace, that nothing waits long.
+    QVERIFY2(Ending.elapsed() < 1000 * SlowDown, qPrintable(QString::number(Ending.elapsed())));
     QVERIFY(ClosedAtOnce);
-    QVERIFY(Blocked.Released());
+    QVERIFY(!Blocked->Released());
+    QVERIFY(ThreadsLeftRunning() >= 1);  // the run's, and any reader job still busy
     TRegistry Store;
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     QCOMPARE(Store.ReadString("0"), FileName);
+    // Here the read returns, so that the test ends with no thread about.
+    Blocked->Release();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
   }
 };
 

@@ -25,9 +25,11 @@
 #include <thread>
 #include <vector>
 
+#include "calculation.h"
 #include "dulomain.h"
 #include "listmain.h"
 #include "listmodel.h"
+#include "readingthread.h"
 #include "registry.h"
 #include "statusbar.h"
 #include "testkeyring.h"
@@ -523,18 +525,42 @@ class TestListMain : public QObject {
     QCOMPARE(Form->Model->index(3, First).data().toString(), QString());
     // The percentage gives the title back, naming the files' folder.
     QTRY_COMPARE(Application()->Title(), QFileInfo(FFiles->Folder()).fileName() + " – " + ProgramTitle(*Form));
-    Held.Release();
-    QTRY_COMPARE(Form->AbandonedRuns(), 0);
-    // Start runs the same list again.
+    // Start runs the same list again, once the blocked read has returned,
+    // and says so meanwhile.
     Form->RunOptions.BeforeFile = nullptr;
     QTest::mouseClick(Form->StartButton, Qt::LeftButton);
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Waiting for the earlier read of f2 to return");
+    QVERIFY(Form->Processing());
+    Held.Release();
+    QTRY_COMPARE(Form->AbandonedRuns(), 0);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Column(*Form, First).filter(QRegularExpression("^[0-9A-F]{8}$")).size(), 4);
   }
 
+  // A read that stalls: after a while without a byte the live line drops
+  // the time left, which would only grow, and still names the file.
+  void noTimeLeftWhileNothingMoves() {
+    const QStringList Names{FFiles->Write("moved", QByteArray(3 << 20, 'm')), FFiles->Write("stalled", "s")};
+    TFormPtr Form = CreateActiveForm();
+    THeldFile Held(1);
+    std::atomic<int64_t> Clock = 0;
+    Form->RunOptions.Readers = 1;
+    Form->RunOptions.Run.Clock = [&] { return Clock.load(); };
+    Form->RunOptions.BeforeFile = Held.Hook();
+    Form->HashFiles(Names);
+    QTRY_VERIFY(Held.Held());
+    Clock = 1500;
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel),
+                 " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s, 0:00 left: " + Names[1]);
+    Clock = StalledDelay;
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s: " + Names[1]);
+    Held.Release();
+    QVERIFY(WaitIdle(*Form));
+  }
+
   // Closing in the middle aborts without a question. The program's own list
-  // window is joined by its destructor; a second window saves its settings,
-  // hides, and goes once its blocked read returns.
+  // window goes at once, leaving the blocked read to its thread; a second
+  // window saves its settings, hides, and goes once its blocked read returns.
   void closeInTheMiddleOfAList() {
     const QStringList Names{FFiles->Write("x", "x"), FFiles->Write("y", "y")};
     {
@@ -551,8 +577,9 @@ class TestListMain : public QObject {
         std::this_thread::sleep_for(100ms);
         Held.Release();
       });
-      Form.reset();  // waits for the read
+      Form.reset();  // leaves the blocked read to its thread
       Releaser.join();
+      QTRY_COMPARE(ThreadsLeftRunning(), 0);  // Held is the thread's until then
     }
     Application()->SetTitle(QStringLiteral("Ombrisk"));
     std::unique_ptr<TDuloMainForm> Main(Application()->CreateForm<TDuloMainForm>());

@@ -530,7 +530,8 @@ class TestUtilMain : public QObject {
     for (int Y = 1; Y < 17; ++Y)
       TextPixels += (filled - CountColour(Image, Y, Highlight, 0, filled)) +
                     (width - filled - CountColour(Image, Y, HighlightText, filled, width));
-    QVERIFY(TextPixels > 0);
+    // No value yet shows no percentage (never "-0.1%").
+    QVERIFY(progress < 0 ? TextPixels == 0 : TextPixels > 0);
     Form->EndProcessing();
   }
 

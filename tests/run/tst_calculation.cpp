@@ -19,6 +19,7 @@
 #include "calculation.h"
 #include "filestream.h"
 #include "numbertext.h"
+#include "readingthread.h"
 #include "testfiles.h"
 
 namespace {
@@ -530,6 +531,8 @@ class TestCalculation : public QObject {
     TBackgroundRun Second(Path, TAlgorithms{}, Watching, [&] { ++EndedNotices; }, {First.EndedFuture()});
     QTest::qWait(50);  // time the second run would have had to read
     QVERIFY(!SecondRead);
+    QVERIFY(Second.Waiting());
+    QVERIFY(!First.Waiting());
     Unblock.set_value();
     First.EndedFuture().wait();
     QVERIFY(First.Ended());
@@ -538,10 +541,85 @@ class TestCalculation : public QObject {
     QVERIFY(!First.Error());
     Second.EndedFuture().wait();
     QVERIFY(SecondRead);
+    QVERIFY(!Second.Waiting());
     QVERIFY(Second.Texts());
     QCOMPARE(Second.Texts()->SHA256, OpenSSLDigestHex("SHA256", RandomBytes(8 * 65536, 11)));
     QCOMPARE(Second.Progress().Value, 1000);
     QTRY_COMPARE(EndedNotices.load(), 2);
+  }
+
+  // A run whose read never returns does not hold up whoever ends it: the
+  // destructor leaves its thread within the grace, and nobody is told of an
+  // end that comes after. Should the read return later, the thread ends on
+  // what it holds itself, and no longer counts as left.
+  void backgroundRunLeftBlockedInARead() {
+    const QString Path = FFiles.Write("stalled", RandomBytes(4 * 65536, 12));
+    // Shared with the run's thread, which may use them after this returns.
+    struct TStall {
+      std::promise<void> Unblock;
+      std::shared_future<void> Unblocked = Unblock.get_future().share();
+      std::atomic<bool> Blocked = false;
+      std::atomic<int> EndedNotices = 0;
+    };
+    const auto Stall = std::make_shared<TStall>();
+    TRunOptions Options;
+    Options.BeforeRead = [Stall](int64_t Offset) {
+      if (Offset != 65536) return;
+      Stall->Blocked = true;
+      Stall->Unblocked.wait();
+    };
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
+    std::shared_future<void> Ended;
+    auto Run = std::make_unique<TBackgroundRun>(Path, TAlgorithms{}, Options, [Stall] { ++Stall->EndedNotices; });
+    Ended = Run->EndedFuture();
+    QTRY_VERIFY(Stall->Blocked);
+    QVERIFY(Run->Progress().Value >= 0);
+    const auto Start = std::chrono::steady_clock::now();
+    Run.reset();
+    QVERIFY(std::chrono::steady_clock::now() - Start < std::chrono::milliseconds(500));
+    QCOMPARE(ThreadsLeftRunning(), 1);
+    Stall->Unblock.set_value();
+    Ended.wait();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
+    QCOMPARE(Stall->EndedNotices.load(), 0);
+  }
+
+  // A run that stops in time is joined, not left, and tells its end.
+  void backgroundRunEndedInTimeIsJoined() {
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
+    std::atomic<int> EndedNotices = 0;
+    {
+      TBackgroundRun Run(FFiles.Write("joined", RandomBytes(64 * 65536, 13)), TAlgorithms{}, {},
+                         [&] { ++EndedNotices; });
+    }
+    QCOMPARE(ThreadsLeftRunning(), 0);
+    QCOMPARE(EndedNotices.load(), 1);
+  }
+
+  // The last byte that moved is on the run's clock: the window tells a
+  // stall from it.
+  void backgroundRunTellsWhenBytesLastMoved() {
+    const QString Path = FFiles.Write("moving", RandomBytes(4 * 65536, 14));
+    std::atomic<int64_t> Clock = 0;
+    std::promise<void> Unblock;
+    std::shared_future<void> Unblocked = Unblock.get_future().share();
+    std::atomic<bool> Blocked = false;
+    TRunOptions Options = Forced(NoWorker);
+    Options.Clock = [&] { return Clock.load(); };
+    Options.BeforeRead = [&](int64_t Offset) {
+      if (Offset == 0) Clock = 3000;
+      if (Offset != 2 * 65536) return;
+      Blocked = true;
+      Unblocked.wait();
+    };
+    TBackgroundRun Run(Path, TAlgorithms{}, Options, nullptr);
+    QTRY_VERIFY(Blocked);
+    QCOMPARE(Run.LastMoved(), 3000);
+    Clock = 9000;  // nothing moves meanwhile
+    QCOMPARE(Run.LastMoved(), 3000);
+    Unblock.set_value();
+    Run.EndedFuture().wait();
+    QCOMPARE(Run.LastMoved(), 9000);
   }
 
   // A companion reads along on the run's thread: Begin, every piece in
@@ -668,24 +746,31 @@ class TestCalculation : public QObject {
     QTest::addColumn<qint64>("done");
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<bool>("stalled");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a 6 GB file") << qint64(1536000000) << qint64(6442450944) << qint64(6193)
+    QTest::newRow("a 6 GB file") << qint64(1536000000) << qint64(6442450944) << qint64(6193) << false
                                  << " Calculating 1,536 of 6,442 MB, 248 MB/s, 0:19 left";
-    QTest::newRow("rounded megabytes") << qint64(1499999) << qint64(2500000) << qint64(1000)
+    QTest::newRow("rounded megabytes") << qint64(1499999) << qint64(2500000) << qint64(1000) << false
                                        << " Calculating 1 of 3 MB, 1 MB/s, 0:00 left";
-    QTest::newRow("an hour left") << qint64(100000000) << qint64(370000000000) << qint64(1000)
+    QTest::newRow("an hour left") << qint64(100000000) << qint64(370000000000) << qint64(1000) << false
                                   << " Calculating 100 of 370,000 MB, 100 MB/s, 1:01:39 left";
-    QTest::newRow("nothing done yet") << qint64(0) << qint64(6442450944) << qint64(1500)
+    QTest::newRow("nothing done yet") << qint64(0) << qint64(6442450944) << qint64(1500) << false
                                       << " Calculating 0 of 6,442 MB";
-    QTest::newRow("all done") << qint64(5000000) << qint64(5000000) << qint64(2000)
+    QTest::newRow("all done") << qint64(5000000) << qint64(5000000) << qint64(2000) << false
                               << " Calculating 5 of 5 MB, 3 MB/s, 0:00 left";
+    // A read that does not return: no time left that would only grow.
+    QTest::newRow("stalled") << qint64(1536000000) << qint64(6442450944) << qint64(6193) << true
+                             << " Calculating 1,536 of 6,442 MB, 248 MB/s";
+    QTest::newRow("stalled at the start") << qint64(0) << qint64(6442450944) << qint64(6193) << true
+                                          << " Calculating 0 of 6,442 MB";
   }
   void progressText() {
     QFETCH(qint64, done);
     QFETCH(qint64, total);
     QFETCH(qint64, elapsed);
+    QFETCH(bool, stalled);
     QFETCH(QString, text);
-    QCOMPARE(ProgressText(done, total, elapsed), text);
+    QCOMPARE(ProgressText(done, total, elapsed, stalled), text);
   }
 
   void progressTextUsesTheLocaleSeparators() {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "listrun.h"
+#include "readingthread.h"
 #include "testfiles.h"
 
 namespace {
@@ -272,9 +273,11 @@ class TestListRun : public QObject {
     QCOMPARE(Run.Results()->Hex(3, ckMD5), Reference(ckMD5, Data[3]));
   }
 
-  // An abort returns at once; a file blocked in its read keeps the run until
-  // the read returns, and the destructor waits for that. The files not
-  // reached stay as they were sized.
+  // A file blocked in its read is the one the progress names, however many
+  // files the other readers read meanwhile. An abort returns at once; the
+  // held file keeps its reader until the read returns, and the destructor
+  // does not wait for that: it leaves the run, which then tells nobody of its
+  // end. A run started after it waits, says so, and can be aborted.
   void abortInTheMiddleOfTheList() {
     std::vector<TListFile> Files = MakeFiles({1000, 2000, 3000, 4000, 5000}, AllFour, nullptr);
     THeldFile Held;
@@ -285,20 +288,34 @@ class TestListRun : public QObject {
       if (File == 2) Held.Hold(File);
     };
     std::atomic<int> Ends = 0;
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     auto Run = std::make_unique<TListRun>([Files](const std::atomic<bool>&) { return Files; }, Options, nullptr,
                                           [&] { ++Ends; });
     QVERIFY(Held.WaitHeld());
+    QTRY_COMPARE(Run->Progress().FilesDone, 4);
+    QCOMPARE(Run->Progress().Current, 2);
+    QCOMPARE(Run->CurrentFileName(), Files[2].FileName);
+
+    TListRun Later([Files](const std::atomic<bool>&) { return Files; }, {}, nullptr, nullptr, {Run->EndedFuture()});
+    QTRY_VERIFY(Later.Waiting());
+    Later.RequestAbort();
+    QTRY_VERIFY(Later.Ended());
+    QVERIFY(!Later.Waiting());
+    QVERIFY(Later.Stopped() && !Later.Planned());
+
     Run->RequestAbort();
     QTest::qWait(100);
     QVERIFY(!Run->Ended());  // the held file keeps its reader
-    std::thread Releaser([&] {
-      std::this_thread::sleep_for(200ms);
-      Held.Release();
-    });
-    Run.reset();  // waits for the read to return
-    Releaser.join();
-    QCOMPARE(Ends.load(), 1);
-    QCOMPARE(LiveThreads.load(), 0);
+    const std::shared_future<void> Ended = Run->EndedFuture();
+    const auto Start = std::chrono::steady_clock::now();
+    Run.reset();
+    QVERIFY(std::chrono::steady_clock::now() - Start < 500ms);
+    QCOMPARE(ThreadsLeftRunning(), 1);
+    Held.Release();
+    Ended.wait();
+    QTRY_COMPARE(LiveThreads.load(), 0);
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
+    QCOMPARE(Ends.load(), 0);
   }
 
   void abortedRunTellsWhatItDid() {

@@ -1,7 +1,12 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 
 #include "expectationreader.h"
+#include "readingthread.h"
 #include "testfiles.h"
 
 namespace {
@@ -69,7 +74,8 @@ class TestExpectationReader : public QObject {
     QCOMPARE(Ready.size(), 1);
   }
 
-  // Destroyed while it reads: the threads end with it.
+  // Destroyed while it reads: its threads stop, joined or left, and none
+  // posts to it after.
   void endsWithItsThreads() {
     const QString Slow = Folder("ending", 12, MaxChecksumFileSize);
     for (int I = 0; I < 3; ++I) {
@@ -77,6 +83,41 @@ class TestExpectationReader : public QObject {
       Reader.SearchBeside(Slow);
       Reader.SearchBeside(Slow);
     }
+  }
+
+  // A read that never returns (a dead share) does not hold up the reader's
+  // end: the job is left, its answer never arrives, and it ends on what it
+  // holds once the read returns.
+  void leavesAJobBlockedInARead() {
+    const QString File = Folder("dead", 1, 100);
+    struct TStall {
+      std::promise<void> Unblock;
+      std::shared_future<void> Unblocked = Unblock.get_future().share();
+      std::atomic<bool> Blocked = false;
+    };
+    const auto Stall = std::make_shared<TStall>();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
+    auto Reader = std::make_unique<TExpectationReader>();
+    Reader->BeforeRead = [Stall] {
+      Stall->Blocked = true;
+      Stall->Unblocked.wait();
+    };
+    Reader->CountListed(FFiles.Path("dead/00-SHA256SUMS"));
+    Reader->BeforeRead = nullptr;
+    QTRY_VERIFY(Stall->Blocked);
+    // Another request meanwhile is answered: the blocked one holds nobody.
+    Reader->SearchBeside(File);
+    QSignalSpy Ready(Reader.get(), &TExpectationReader::Ready);
+    QVERIFY(Ready.wait(5000));
+    Reader->CountListed(FFiles.Path("dead/00-SHA256SUMS"));
+    Reader->BeforeRead = [Stall] { Stall->Unblocked.wait(); };
+    Reader->CountListed(FFiles.Path("dead/00-SHA256SUMS"));
+    const auto Start = std::chrono::steady_clock::now();
+    Reader.reset();
+    QVERIFY(std::chrono::steady_clock::now() - Start < std::chrono::milliseconds(500));
+    QVERIFY(ThreadsLeftRunning() >= 2);
+    Stall->Unblock.set_value();
+    QTRY_COMPARE(ThreadsLeftRunning(), 0);
   }
 };
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program with files on a share whose reads never return: a shim
+# (deadread.so, LD_PRELOAD) makes every read() of one file block for good in
+# the kernel. Named on the command line, a checksum file's probe blocks; the
+# window manager's close still ends the program within a second, its
+# settings saved. Then a run blocks in its first read: Abort makes the
+# window idle, a second Start waits for it, and the close again ends the
+# program within a second.
+# Usage: deadshare.sh DULO_EXECUTABLE DEADREAD_LIBRARY
+set -euo pipefail
+
+exe=$1
+shim=$2
+work=$(mktemp -d)
+pids=()
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "deadshare: FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+for tool in Xvfb openbox xdotool sha256sum; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+mkdir "$work/share"
+truncate -s 1G "$work/share/big.iso"
+(cd "$work/share" && printf 'x' >small.txt && sha256sum small.txt big.iso >SHA256SUMS) 2>/dev/null ||
+  fail "could not make the checksum file"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+# A sanitized build's runtime would insist on coming first.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+start_program() {  # start_program DEAD_FILE ARGUMENT
+  rm -f "$work/blocked"
+  DULO_DEAD_READ="$1" DULO_DEAD_READ_MARK="$work/blocked" LD_PRELOAD="$shim" QT_QPA_PLATFORM=xcb \
+    "$exe" "$2" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head -n1) || fail "no window appeared"
+  title=$(xdotool getwindowname "$window")
+  xdotool windowactivate --sync "$window"
+}
+wait_blocked() {
+  for _ in $(seq 100); do [ -e "$work/blocked" ] && return 0; sleep 0.05; done
+  fail "$1"
+}
+wait_title() {  # wait_title PATTERN: up to 10 s for the window's title to match
+  for _ in $(seq 200); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in $1) return 0 ;; esac
+    sleep 0.05
+  done
+  return 1
+}
+find_window() {  # find_window NAME: a visible window of that name other than the main one
+  local found=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do [ "$w" != "$window" ] && found=$w; done
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+close_ends_program() {  # close_ends_program WHAT
+  xdotool windowactivate --sync "$window" key alt+F4
+  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1: the program was still running 1 s after the close"
+  wait "$app_pid" || fail "$1: the program exited with $?"
+  app_pid=
+  grep -qF "=\"$work/share/" "$XDG_CONFIG_HOME/Quenlar/settings.reg" 2>/dev/null ||
+    [ "$1" = "the probe" ] || fail "$1: the settings were not saved at the close"
+  [ -s "$XDG_CONFIG_HOME/Quenlar/settings.reg" ] || fail "$1: no settings were saved at the close"
+}
+
+# The checksum file on the dead share, named on the command line: the probe
+# whether it lists files blocks in its read.
+start_program "$work/share/SHA256SUMS" "$work/share/SHA256SUMS"
+wait_blocked "the probe of the checksum file did not read it"
+sleep 0.3
+[ "$(xdotool getwindowname "$window")" = "$title" ] || fail "the window changed its title"
+close_ends_program "the probe"
+
+# The file itself on the dead share: the run blocks in its first read.
+# Abort makes the window idle; Start again waits for the blocked read, and
+# can be aborted; the close ends the program.
+start_program "$work/share/big.iso" "$work/share/big.iso"
+xdotool key alt+f Return
+wait_blocked "the run did not read the file"
+xdotool key Escape
+question=$(find_window '^Confirm$') || fail "Escape during the blocked run did not ask to abort"
+xdotool windowactivate --sync "$question" key Return
+wait_title "$title" || fail "Yes did not bring the window back to idle"
+xdotool windowactivate --sync "$window" key alt+f Return
+sleep 0.5
+xdotool key Escape
+question=$(find_window '^Confirm$') || fail "Escape during the waiting run did not ask to abort"
+xdotool windowactivate --sync "$question" key Return
+wait_title "$title" || fail "the waiting run was not aborted"
+xdotool windowactivate --sync "$window" key alt+f Return
+sleep 0.5
+close_ends_program "the blocked run"
+echo "deadshare: passed"
