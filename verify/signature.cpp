@@ -261,6 +261,7 @@ TGpgOutcome RunGpg(TJob& Job) {
   // empty home of the check's own, which goes with it.
   std::optional<QTemporaryDir> EmptyHome;
   if (!UserKeyringExists()) EmptyHome.emplace();
+  // The gpg GPGME found, or the launcher in front of it.
   gpgme_engine_info_t Engine = gpgme_ctx_get_engine_info(Context);
   while (Engine && Engine->protocol != GPGME_PROTOCOL_OpenPGP) Engine = Engine->next;
   const QByteArray Found = Engine && Engine->file_name ? QByteArray(Engine->file_name) : QByteArray();
