@@ -64,6 +64,35 @@ bool UserKeyringExists() {
   return QFileInfo(Home.isEmpty() ? QDir::homePath() + QStringLiteral("/.gnupg") : QFile::decodeName(Home)).isDir();
 }
 
+std::mutex GpgLauncherLock;
+std::optional<QString> GpgLauncherChosen;  // by UseGpgLauncher
+
+QString GpgLauncher() {
+  {
+    const std::lock_guard Lock(GpgLauncherLock);
+    if (GpgLauncherChosen) return *GpgLauncherChosen;
+  }
+  // Beside the program as installed, whatever the prefix it was installed under.
+  static const QString Installed = [] {
+    const QString Program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return Program.isEmpty() ? QString()
+                             : QDir::cleanPath(QFileInfo(Program).path() + QLatin1Char('/') +
+                                               QStringLiteral(DULO_GPG_LAUNCHER_FROM_PROGRAM));
+  }();
+  return Installed;
+}
+
+// The program GPGME is to start for the gpg it found (or was given): the
+// launcher, where that gpg is the one the launcher runs.
+QByteArray GpgToStart(const QByteArray& Found) {
+  const QString Launcher = GpgLauncher();
+  const QFileInfo LauncherFile(Launcher);
+  if (Found.isEmpty() || Launcher.isEmpty() || !LauncherFile.isFile() || !LauncherFile.isExecutable()) return Found;
+  const QString Gpg = QFileInfo(QStringLiteral(DULO_GPG_PROGRAM)).canonicalFilePath();
+  if (Gpg.isEmpty() || QFileInfo(QFile::decodeName(Found)).canonicalFilePath() != Gpg) return Found;
+  return QFile::encodeName(Launcher);
+}
+
 void EnsureGpgmeReady() {
   static std::once_flag Once;
   std::call_once(Once, [] { gpgme_check_version(nullptr); });
@@ -231,14 +260,18 @@ TGpgOutcome RunGpg(TJob& Job) {
   // gpg makes a keyring where there is none: a user without one gets an
   // empty home of the check's own, which goes with it.
   std::optional<QTemporaryDir> EmptyHome;
-  if (!UserKeyringExists()) {
-    EmptyHome.emplace();
-    gpgme_engine_info_t Engine = gpgme_ctx_get_engine_info(Context);
-    while (Engine && Engine->protocol != GPGME_PROTOCOL_OpenPGP) Engine = Engine->next;
-    const QByteArray Program = Engine && Engine->file_name ? QByteArray(Engine->file_name) : QByteArray();
+  if (!UserKeyringExists()) EmptyHome.emplace();
+  // The gpg GPGME found, or the launcher in front of it.
+  gpgme_engine_info_t Engine = gpgme_ctx_get_engine_info(Context);
+  while (Engine && Engine->protocol != GPGME_PROTOCOL_OpenPGP) Engine = Engine->next;
+  const QByteArray Found = Engine && Engine->file_name ? QByteArray(Engine->file_name) : QByteArray();
+  const QByteArray Program = GpgToStart(Found);
+  const QByteArray Home = EmptyHome ? QFile::encodeName(EmptyHome->path())
+                          : Engine && Engine->home_dir ? QByteArray(Engine->home_dir)
+                                                       : QByteArray();
+  if (EmptyHome || Program != Found)
     gpgme_ctx_set_engine_info(Context, GPGME_PROTOCOL_OpenPGP, Program.isEmpty() ? nullptr : Program.constData(),
-                              QFile::encodeName(EmptyHome->path()).constData());
-  }
+                              Home.isEmpty() ? nullptr : Home.constData());
   // Offline: gpg then never starts dirmngr, so nothing is fetched.
   gpgme_set_offline(Context, 1);
   gpgme_set_ctx_flag(Context, "auto-key-retrieve", "0");
@@ -720,4 +753,9 @@ void TDownloadSignatureCheck::Abandon() {
     Job = FJob;
   }
   if (Job) AbandonJob(*Job, QString());
+}
+
+void UseGpgLauncher(const QString& FileName) {
+  const std::lock_guard Lock(GpgLauncherLock);
+  GpgLauncherChosen = FileName;
 }

@@ -93,6 +93,13 @@ QString GroupedFingerprint(const QString& Hex);
 QString SignatureBesideChecksumFile(const QString& ChecksumFileName);
 QString SignatureBesideDownload(const QString& FileName);
 
+// gpg runs through dulo-gpg, a launcher installed with the program that
+// keeps gpg from writing the user's keyring folder. It is looked for where
+// it is installed beside the running program; a program run from elsewhere
+// (a test) names it here before its first check. Where it is missing, or
+// GPGME runs another gpg than the one it starts, gpg runs as it is.
+void UseGpgLauncher(const QString& FileName);
+
 // The longest a check waits for gpg, and the largest signature file read.
 constexpr std::chrono::milliseconds SignatureTimeLimit{10000};
 constexpr qint64 MaxSignatureFileSize = 1 << 20;

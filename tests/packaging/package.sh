@@ -3,7 +3,8 @@
 # its files (dpkg-deb -c), its dependencies and recommendations, that apt can resolve them, that
 # the stripped program still knows its version, that the versions stated in
 # the package, its changelog and its metainfo agree, that the program is
-# hardened (hardening-check) with no RUNPATH, and lintian (no errors).
+# hardened (hardening-check) with no RUNPATH, as is the gpg launcher, which
+# runs gpg, and lintian (no errors).
 # Usage: package.sh CPACK_CONFIG OUTPUT_DIR PACKAGING_SOURCE_DIR
 set -euo pipefail
 config=$1
@@ -27,6 +28,7 @@ echo "package: $deb"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/dulo
+  ./usr/libexec/ombrisk/dulo-gpg
   ./usr/share/applications/example.quenlar.ombrisk.desktop
   ./usr/share/kio/servicemenus/ombrisk-checksums.desktop
   ./usr/share/nemo/actions/ombrisk-checksums.nemo_action
@@ -41,8 +43,8 @@ for size in 16 22 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-unexpected=$(grep -v -e '/$' -e '^./usr/bin/dulo$' -e '^./usr/share/' <<<"$contents" || true)
-[ -z "$unexpected" ] || fail "the package holds files outside /usr/bin and /usr/share: $unexpected"
+unexpected=$(grep -v -e '/$' -e '^./usr/bin/dulo$' -e '^./usr/libexec/ombrisk/dulo-gpg$' -e '^./usr/share/' <<<"$contents" || true)
+[ -z "$unexpected" ] || fail "the package holds files outside /usr/bin, its launcher and /usr/share: $unexpected"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
@@ -77,10 +79,16 @@ printf 'int main() { return 0; }\n' | c++ -x c++ -fcf-protection -o "$cet_probe"
   hardening-check "$cet_probe" 2>/dev/null | grep -q 'Control flow integrity: yes' && cet_skip=() ||
   cet_skip=(--nocfprotection)
 [ ${#cet_skip[@]} = 0 ] || echo "package: this toolchain's start files carry no CET mark; not required"
-hardening-check "${cet_skip[@]}" "$unpacked/usr/bin/dulo" >"$out/hardening.log" 2>&1 ||
-  { cat "$out/hardening.log" >&2; fail "hardening-check fails"; }
-search_path=$(readelf -d "$unpacked/usr/bin/dulo" | grep -E '\((RUNPATH|RPATH)\)' || true)
-[ -z "$search_path" ] || fail "the packaged program carries a library search path: $search_path"
+for binary in "$unpacked/usr/bin/dulo" "$unpacked/usr/libexec/ombrisk/dulo-gpg"; do
+  hardening-check "${cet_skip[@]}" "$binary" >"$out/hardening.log" 2>&1 ||
+    { cat "$out/hardening.log" >&2; fail "hardening-check fails on $binary"; }
+  search_path=$(readelf -d "$binary" | grep -E '\((RUNPATH|RPATH)\)' || true)
+  [ -z "$search_path" ] || fail "$binary carries a library search path: $search_path"
+done
+# The launcher lies where the program looks for it (beside itself, in
+# ../libexec/ombrisk) and runs gpg.
+"$unpacked/usr/bin/../libexec/ombrisk/dulo-gpg" --version >"$out/launcher.log" 2>&1 &&
+  grep -q '^gpg (GnuPG)' "$out/launcher.log" || fail "the packaged launcher does not run gpg"
 
 # Errors fail; warnings and notes are shown for the record, except the
 # hardening and search-path tags, which fail at any level.

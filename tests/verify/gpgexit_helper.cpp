@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   QFile File(FileName);
   if (!File.open(QIODevice::ReadOnly)) return 3;
   const QByteArray Content = File.readAll();
+  UseGpgLauncher(QStringLiteral(DULO_GPG_LAUNCHER));
   std::thread([FileName, Content] { CheckChecksumFile(FileName, Content); }).detach();
   std::string Line;
   std::getline(std::cin, Line);

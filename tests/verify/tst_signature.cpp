@@ -1,7 +1,9 @@
 #include <gpgme.h>
 #include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,6 +125,8 @@ class TestSignature : public QObject {
   }
 
  private slots:
+  void initTestCase() { UseGpgLauncher(QStringLiteral(DULO_GPG_LAUNCHER)); }
+
   void checksumFile_data() {
     QTest::addColumn<QString>("Extension");  // empty: clear-signed
     QTest::addColumn<int>("Form");
@@ -455,6 +459,43 @@ class TestSignature : public QObject {
     QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Program.exitCode(), 0);
     QCOMPARE(FKeyring.RunningGpgs(), QList<int>());
+  }
+
+  // Checking leaves the user's keyring folder as it was: gpg would rewrite
+  // its random_seed after a clear signature. Without the launcher a check
+  // still runs, with gpg as it is.
+  void keyringFolderLeftAlone() {
+    const QString Folder = NewFolder();
+    const QByteArray Clear = FKeyring.Sign(TTestKeyring::Publisher, Sums, TTestKeyring::kfClear);
+    const QString File = FFiles.Write(Folder + "/CHECKSUM", Clear);
+    UseGpgLauncher(FFiles.Path(Folder + "/no launcher"));
+    QCOMPARE(CheckChecksumFile(File, Clear).Signature.State, ssValid);
+    UseGpgLauncher(QStringLiteral(DULO_GPG_LAUNCHER));
+
+    // Every entry with its time of change to the nanosecond, and what a file holds.
+    const auto Listing = [this] {
+      QStringList Entries;
+      QDirIterator Entry(FKeyring.Home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+      while (Entry.hasNext()) {
+        const QString Path = Entry.next();
+        struct stat Status{};
+        ::lstat(QFile::encodeName(Path).constData(), &Status);
+        Entries << QStringLiteral("%1 %2.%3 %4")
+                       .arg(Path)
+                       .arg(Status.st_mtim.tv_sec)
+                       .arg(Status.st_mtim.tv_nsec)
+                       .arg(S_ISREG(Status.st_mode)
+                                ? QString::fromLatin1(QCryptographicHash::hash(ReadFileBytes(Path), QCryptographicHash::Sha256).toHex())
+                                : QString());
+      }
+      Entries.sort();
+      return Entries;
+    };
+    const QStringList Before = Listing();
+    QVERIFY(!Before.filter("/random_seed ").isEmpty());
+    QCOMPARE(CheckChecksumFile(File, Clear).Signature.State, ssValid);
+    QCOMPARE(Listing(), Before);
   }
 
   // A user without a keyring gets none made: the key is unknown.
