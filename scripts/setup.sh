@@ -14,6 +14,7 @@ packages=(
   libgpgme-dev gnupg gpg gpg-agent gpgconf
   at-spi2-core dbus-x11 python3-pyatspi orca python3-nautilus
   locales
+  librust-blake3-dev libxxhash-dev b3sum xxhash
 )
 
 # Locales the tests switch to, to check the separators of a user's locale.
