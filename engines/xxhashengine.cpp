@@ -1,6 +1,11 @@
 #include "xxhashengine.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The library's plain calls use SSE2 alone on x86-64; its dispatching ones
+// choose AVX2 or AVX-512 where the CPU has them (what xxhsum uses).
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <cstring>
 #include <new>
