@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "blake3engine.h"
 #include "crc32.h"
 #include "crc32_impl.h"
-#include "blake3engine.h"
 #include "digest.h"
 #include "xxhashengine.h"
 
