@@ -9,9 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "blake3engine.h"
 #include "crc32.h"
 #include "crc32_impl.h"
 #include "digest.h"
+#include "xxhashengine.h"
 
 namespace {
 
@@ -82,6 +84,15 @@ void BM_EVPDigest(benchmark::State& State, const char* Name) {
   CountBytes(State);
 }
 
+// The engines outside OpenSSL, on the same pieces.
+template <class TEngine>
+void BM_Engine(benchmark::State& State) {
+  TEngine Engine;
+  for (auto _ : State) Engine.Update(Piece().data(), PieceSize);
+  benchmark::DoNotOptimize(Engine.Final());
+  CountBytes(State);
+}
+
 // Set-up and release of one digest with nothing fed: what caching the
 // fetched algorithm saves against fetching it for every context.
 void BM_AdapterInitDone(benchmark::State& State) {
@@ -121,6 +132,15 @@ BENCHMARK_CAPTURE(BM_AdapterDigest, SHA512, haSHA512);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA512, "SHA512");
 BENCHMARK_CAPTURE(BM_AdapterDigest, BLAKE2b, haBLAKE2b512);
 BENCHMARK_CAPTURE(BM_EVPDigest, BLAKE2b, "BLAKE2B-512");
+BENCHMARK_CAPTURE(BM_AdapterDigest, SHA384, haSHA384);
+BENCHMARK_CAPTURE(BM_EVPDigest, SHA384, "SHA384");
+BENCHMARK_CAPTURE(BM_AdapterDigest, SHA3_256, haSHA3_256);
+BENCHMARK_CAPTURE(BM_EVPDigest, SHA3_256, "SHA3-256");
+BENCHMARK_CAPTURE(BM_AdapterDigest, SHA3_512, haSHA3_512);
+BENCHMARK_CAPTURE(BM_EVPDigest, SHA3_512, "SHA3-512");
+BENCHMARK_TEMPLATE(BM_Engine, TBlake3);
+BENCHMARK_TEMPLATE(BM_Engine, TXXH3);
+BENCHMARK_TEMPLATE(BM_Engine, TXXH128);
 BENCHMARK(BM_AdapterInitDone);
 BENCHMARK(BM_EVPFetchInitFree);
 

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Engine speeds and the whole calculation run next to 7-Zip, rhash and
-# coreutils, in one run on this machine. Prints Markdown tables
+# coreutils, and the engines not yet in the run next to b3sum, xxhsum, rhash
+# and openssl, in one run on this machine. Prints Markdown tables
 # (docs/benchmarks.md holds a copy). RUNS sets the rounds, each timing every
 # command once (default 5); the median counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
 
-for tool in hyperfine 7zz rhash md5sum sha1sum taskset python3 xvfb-run; do
+for tool in hyperfine 7zz rhash md5sum sha1sum taskset python3 xvfb-run b3sum xxhsum openssl; do
   command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
 # Two jobs unless told otherwise: the benchmark should not starve its own machine.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_engines bench_run bench_window bench_signature
+cmake --build --preset bench --target bench_engines bench_enginefile bench_run bench_window bench_signature
 bin=build/bench/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulo-bench.XXXXXX")
@@ -25,7 +26,7 @@ head -c 1G /dev/urandom >"$random_file"
 truncate -s 6G "$sparse_file"
 cat "$random_file" >/dev/null  # warm the page cache: the engines are measured, not the disk
 
-"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256|SHA512|BLAKE2b))$' \
+"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256|SHA512|BLAKE2b|SHA384|SHA3_256|SHA3_512)|Engine<.*>)$' \
   --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=json >"$work/engines.json" 2>/dev/null
 
@@ -38,6 +39,13 @@ theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$r
 ours=$(awk '/^(sha512|blake2b) /{print tolower($2)}' "$work/run-1GiB-six.txt" | tr '\n' ' ')
 theirs=$(rhash --sha512 --blake2b --printf='%{sha-512} %{blake2b} ' "$random_file")
 [ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
+# The engines not yet in the run, alone over the file, must agree with their peers too.
+one=$bin/bench_enginefile
+for pair in "blake3:b3sum" "xxh128:xxhsum -H2" "sha3-256:rhash --sha3-256" "sha384:sha384sum"; do
+  ours=$("$one" "${pair%%:*}" "$random_file" | cut -d' ' -f1)
+  theirs=$(${pair#*:} "$random_file" | cut -d' ' -f1)
+  [ "$ours" = "$theirs" ] || { echo "run.sh: ${pair%%:*} differs: ours $ours, ${pair#*:} $theirs" >&2; exit 1; }
+done
 "$bin/bench_run" "$sparse_file" >"$work/run-6GiB.txt"
 "$bin/bench_run" --workers none "$random_file" >"$work/run-1GiB-single.txt"
 "$bin/bench_run" --workers none "$sparse_file" >"$work/run-6GiB-single.txt"
@@ -88,7 +96,24 @@ commands=(
   six-md5-blake2b "$run --checksums all --workers md5,blake2b $f"
   six-md5-sha512 "$run --checksums all --workers md5+sha512 $f"
   7zz-five "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 -scrcSHA512 $f"
-  rhash-six "rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b $f")
+  rhash-six "rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b $f"
+  # The engines not yet in the run, alone, on all CPUs and on two.
+  blake3 "$one blake3 $f"
+  b3sum "b3sum $f"
+  b3sum-1 "b3sum --num-threads 1 $f"
+  blake3-2cpu "taskset -c 0,1 $one blake3 $f"
+  b3sum-2cpu "taskset -c 0,1 b3sum $f"
+  b3sum-1-2cpu "taskset -c 0,1 b3sum --num-threads 1 $f"
+  xxh128 "$one xxh128 $f"
+  xxhsum "xxhsum -H2 $f"
+  xxh128-2cpu "taskset -c 0,1 $one xxh128 $f"
+  xxhsum-2cpu "taskset -c 0,1 xxhsum -H2 $f"
+  sha3-256 "$one sha3-256 $f"
+  rhash-sha3-256 "rhash --sha3-256 $f"
+  openssl-sha3-256 "openssl dgst -sha3-256 $f"
+  sha3-256-2cpu "taskset -c 0,1 $one sha3-256 $f"
+  rhash-sha3-256-2cpu "taskset -c 0,1 rhash --sha3-256 $f"
+  openssl-sha3-256-2cpu "taskset -c 0,1 openssl dgst -sha3-256 $f")
 arguments=()
 for ((i = 0; i < ${#commands[@]}; i += 2)); do arguments+=(-n "${commands[i]}" "${commands[i + 1]}"); done
 # Round by round, every command once per round: a slow spell of the shared
@@ -182,7 +207,13 @@ print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the
 print("| engine (64 KiB pieces) | GB/s |")
 print("|---|---|")
 for label, value in (("CRC-32 (`UpdateCRC32`)", crc), ("MD5 (adapter)", md5), ("SHA-1 (adapter)", sha1),
-                     ("SHA-256 (adapter)", sha256), ("SHA-512 (adapter)", sha512), ("BLAKE2b (adapter)", blake2b)):
+                     ("SHA-256 (adapter)", sha256), ("SHA-512 (adapter)", sha512), ("BLAKE2b (adapter)", blake2b),
+                     ("SHA-384 (adapter)", engines["BM_AdapterDigest/SHA384"]),
+                     ("SHA3-256 (adapter)", engines["BM_AdapterDigest/SHA3_256"]),
+                     ("SHA3-512 (adapter)", engines["BM_AdapterDigest/SHA3_512"]),
+                     ("BLAKE3 (`TBlake3`, one thread)", engines["BM_Engine<TBlake3>"]),
+                     ("XXH3 (`TXXH3`)", engines["BM_Engine<TXXH3>"]),
+                     ("XXH128 (`TXXH128`)", engines["BM_Engine<TXXH128>"])):
     print(f"| {label} | {value:.3f} |")
 print(f"| one thread, CRC-32 + MD5 + SHA-1: 1/(1/crc+1/md5+1/sha1) | {1 / (1 / crc + 1 / md5 + 1 / sha1):.3f} |")
 print(f"| one thread, all four | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256):.3f} |")
@@ -232,6 +263,28 @@ table("1 GiB random file, all six (CRC-32, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b
     ("six-md5-sha512", "placement forced: MD5 and SHA-512 sharing one worker"),
     ("7zz-five", "`7zz h` with the five it has (no BLAKE2b)"),
     ("rhash-six", "`rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b`")), "six")
+
+table("1 GiB random file, BLAKE3 alone (ours is one thread; b3sum uses every CPU it may)", (
+    ("blake3", "`bench_enginefile blake3`, all CPUs"),
+    ("b3sum", "`b3sum`, all CPUs"),
+    ("b3sum-1", "`b3sum --num-threads 1`"),
+    ("blake3-2cpu", "`bench_enginefile blake3` under `taskset -c 0,1`"),
+    ("b3sum-2cpu", "`b3sum` under `taskset -c 0,1`"),
+    ("b3sum-1-2cpu", "`b3sum --num-threads 1` under `taskset -c 0,1`")), "blake3")
+
+table("1 GiB random file, XXH128 alone", (
+    ("xxh128", "`bench_enginefile xxh128`, all CPUs"),
+    ("xxhsum", "`xxhsum -H2`, all CPUs"),
+    ("xxh128-2cpu", "`bench_enginefile xxh128` under `taskset -c 0,1`"),
+    ("xxhsum-2cpu", "`xxhsum -H2` under `taskset -c 0,1`")), "xxh128")
+
+table("1 GiB random file, SHA3-256 alone", (
+    ("sha3-256", "`bench_enginefile sha3-256`, all CPUs"),
+    ("rhash-sha3-256", "`rhash --sha3-256`"),
+    ("openssl-sha3-256", "`openssl dgst -sha3-256`"),
+    ("sha3-256-2cpu", "`bench_enginefile sha3-256` under `taskset -c 0,1`"),
+    ("rhash-sha3-256-2cpu", "`rhash --sha3-256` under `taskset -c 0,1`"),
+    ("openssl-sha3-256-2cpu", "`openssl dgst -sha3-256` under `taskset -c 0,1`")), "sha3-256")
 
 if "cold-four" in wall:
     table("1 GiB random file, all four, cold: the page cache dropped before each", (
@@ -297,6 +350,14 @@ slowest = max(singles, key=singles.get)
 goal(f"all six on {cores} CPUs: at most 1.15 x the slowest single one ({slowest} alone, {singles[slowest]:.2f} s)",
      f"{wall['six'] / singles[slowest]:.2f} x", wall['six'] <= 1.15 * singles[slowest])
 print(f"| all six against the two-core limit (the same split side by side) | {wall['six-side'] / wall['six']:.1%} | |")
+goal("BLAKE3 alone on 2 CPUs: at most 1.3 x the time of `b3sum` (two threads)",
+     f"{wall['blake3-2cpu'] / wall['b3sum-2cpu']:.2f} x", wall['blake3-2cpu'] <= 1.3 * wall['b3sum-2cpu'])
+print(f"| BLAKE3 alone against `b3sum --num-threads 1` (2 CPUs) | {wall['blake3-2cpu'] / wall['b3sum-1-2cpu']:.2f} x | |")
+goal("XXH128 alone: at most 1.3 x the time of `xxhsum -H2` (all CPUs / 2 CPUs)",
+     f"{wall['xxh128'] / wall['xxhsum']:.2f} x / {wall['xxh128-2cpu'] / wall['xxhsum-2cpu']:.2f} x",
+     max(wall['xxh128'] / wall['xxhsum'], wall['xxh128-2cpu'] / wall['xxhsum-2cpu']) <= 1.3)
+print(f"| SHA3-256 alone against `rhash --sha3-256` / `openssl dgst -sha3-256` | "
+      f"{wall['sha3-256'] / wall['rhash-sha3-256']:.2f} x / {wall['sha3-256'] / wall['openssl-sha3-256']:.2f} x | |")
 if "cold-four" in wall:
     goal("cold: all four no longer than MD5 alone over the same cold reads",
          f"{wall['cold-four'] / wall['cold-md5']:.2f} x", wall['cold-four'] <= wall['cold-md5'])

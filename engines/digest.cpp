@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {"MD2",    "MD4",    "MD5",        "SHA1",
-                                                                    "SHA256", "SHA512", "BLAKE2B-512"};
+constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {
+    "MD2", "MD4", "MD5", "SHA1", "SHA256", "SHA512", "BLAKE2B-512", "SHA384", "SHA3-256", "SHA3-512"};
 
 thread_local std::string LastError;
 

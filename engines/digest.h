@@ -8,12 +8,13 @@
 #include <string>
 
 // The message digests, computed by OpenSSL's EVP interface. The program
-// selects MD5, SHA-1, SHA-256, SHA-512 and BLAKE2b-512 (what b2sum prints);
-// MD2 and MD4 are not offered by OpenSSL's default provider.
-enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256, haSHA512, haBLAKE2b512 };
+// selects MD5, SHA-1, SHA-256, SHA-512, BLAKE2b-512 (what b2sum prints),
+// SHA-384, SHA3-256 and SHA3-512; MD2 and MD4 are not offered by OpenSSL's
+// default provider. New values go at the end: tables are indexed by these.
+enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256, haSHA512, haBLAKE2b512, haSHA384, haSHA3_256, haSHA3_512 };
 
 // Digest lengths in bytes, by THashAlg.
-constexpr std::array<uint32_t, 7> HashSizes = {16, 16, 16, 20, 32, 64, 64};
+constexpr std::array<uint32_t, 10> HashSizes = {16, 16, 16, 20, 32, 64, 64, 48, 32, 64};
 
 constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
 

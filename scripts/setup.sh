@@ -15,6 +15,7 @@ packages=(
   at-spi2-core dbus-x11 python3-pyatspi orca python3-nautilus
   weston qt6-wayland
   locales
+  librust-blake3-dev libxxhash-dev b3sum xxhash
 )
 
 # Locales the tests switch to, to check the separators of a user's locale.

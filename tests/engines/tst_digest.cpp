@@ -17,6 +17,11 @@ namespace {
 
 constexpr uint8_t Guard = 0xA5;
 
+// The two-block messages of the FIPS examples.
+constexpr char Long448[] = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+constexpr char Long896[] =
+    "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu";
+
 QByteArray Digest(THashContext& Ctx, THashAlg Alg) {
   QByteArray Buffer(MaxHashSize, char(Guard));
   if (!HashResult(Ctx, Buffer.data(), Buffer.size())) return {};
@@ -112,10 +117,64 @@ class TestDigest : public QObject {
                                        << QByteArray(
                                               "98FB3EFB7206FD19EBF69B6F312CF7B64E3B94DBE1A17107913975A793F177E1"
                                               "D077609D7FBA363CBBA00D05F7AA4E4FA8715D6428104C0A75643B0FF3FD3EAF");
+
+    // FIPS 180-2, appendix D.
+    QTest::newRow("SHA-384 empty") << haSHA384 << QByteArray() << 1
+                                   << QByteArray(
+                                          "38B060A751AC96384CD9327EB1B1E36A21FDB71114BE0743"
+                                          "4C0CC7BF63F6E1DA274EDEBFE76F65FBD51AD2F14898B95B");
+    QTest::newRow("SHA-384 abc") << haSHA384 << QByteArray("abc") << 1
+                                 << QByteArray(
+                                        "CB00753F45A35E8BB5A03D699AC65007272C32AB0EDED163"
+                                        "1A8B605A43FF5BED8086072BA1E7CC2358BAECA134C825A7");
+    QTest::newRow("SHA-384 two blocks") << haSHA384 << QByteArray(Long896) << 1
+                                        << QByteArray(
+                                               "09330C33F71147E83D192FC782CD1B4753111B173B3B05D2"
+                                               "2FA08086E3B0F712FCC7C71A557E2DB966C3E9FA91746039");
+    QTest::newRow("SHA-384 million a") << haSHA384 << QByteArray(1000, 'a') << 1000
+                                       << QByteArray(
+                                              "9D0E1809716474CB086E834E310A4A1CED149E9C00F24852"
+                                              "7972CEC5704C2A5B07B8B3DC38ECC4EBAE97DDD87F3D8985");
+
+    // FIPS 202 examples (NIST's SHA-3 example values).
+    QTest::newRow("SHA3-256 empty") << haSHA3_256 << QByteArray() << 1
+                                    << QByteArray("A7FFC6F8BF1ED76651C14756A061D662F580FF4DE43B49FA82D80A4B80F8434A");
+    QTest::newRow("SHA3-256 abc") << haSHA3_256 << QByteArray("abc") << 1
+                                  << QByteArray("3A985DA74FE225B2045C172D6BD390BD855F086E3E9D525B46BFE24511431532");
+    QTest::newRow("SHA3-256 448 bits") << haSHA3_256 << QByteArray(Long448) << 1
+                                       << QByteArray(
+                                              "41C0DBA2A9D6240849100376A8235E2C82E1B9998A999E21DB32DD97496D3376");
+    QTest::newRow("SHA3-256 896 bits") << haSHA3_256 << QByteArray(Long896) << 1
+                                       << QByteArray(
+                                              "916F6061FE879741CA6469B43971DFDB28B1A32DC36CB3254E812BE27AAD1D18");
+    QTest::newRow("SHA3-256 million a") << haSHA3_256 << QByteArray(1000, 'a') << 1000
+                                        << QByteArray(
+                                               "5C8875AE474A3634BA4FD55EC85BFFD661F32ACA75C6D699D0CDCB6C115891C1");
+    QTest::newRow("SHA3-512 empty") << haSHA3_512 << QByteArray() << 1
+                                    << QByteArray(
+                                           "A69F73CCA23A9AC5C8B567DC185A756E97C982164FE25859E0D1DCC1475C80A6"
+                                           "15B2123AF1F5F94C11E3E9402C3AC558F500199D95B6D3E301758586281DCD26");
+    QTest::newRow("SHA3-512 abc") << haSHA3_512 << QByteArray("abc") << 1
+                                  << QByteArray(
+                                         "B751850B1A57168A5693CD924B6B096E08F621827444F70D884F5D0240D2712E"
+                                         "10E116E9192AF3C91A7EC57647E3934057340B4CF408D5A56592F8274EEC53F0");
+    QTest::newRow("SHA3-512 448 bits") << haSHA3_512 << QByteArray(Long448) << 1
+                                       << QByteArray(
+                                              "04A371E84ECFB5B8B77CB48610FCA8182DD457CE6F326A0FD3D7EC2F1E91636D"
+                                              "EE691FBE0C985302BA1B0D8DC78C086346B533B49C030D99A27DAF1139D6E75E");
+    QTest::newRow("SHA3-512 896 bits") << haSHA3_512 << QByteArray(Long896) << 1
+                                       << QByteArray(
+                                              "AFEBB2EF542E6579C50CAD06D2E578F9F8DD6881D7DC824D26360FEEBF18A4FA"
+                                              "73E3261122948EFCFD492E74E82E2189ED0FB440D187F382270CB455F21DD185");
+    QTest::newRow("SHA3-512 million a") << haSHA3_512 << QByteArray(1000, 'a') << 1000
+                                        << QByteArray(
+                                               "3C3A876DA14034AB60627C077BB98F7E120A2A5370212DFFB3385A18D4F38859"
+                                               "ED311D0A9D5141CE9CC5C66EE689B266A8AA18ACE8282A0E0DB596C90B0A7B87");
   }
 
   // Fed in one call per repeat, and again in pieces that cross the 64- and
-  // 128-byte block edges at every offset.
+  // 128-byte block edges and the SHA-3 rates (72 bytes for SHA3-512, 104,
+  // 136 for SHA3-256) at every offset.
   void digests() {
     QFETCH(THashAlg, Alg);
     QFETCH(QByteArray, Input);
@@ -126,7 +185,7 @@ class TestDigest : public QObject {
     QByteArray Whole;
     for (int I = 0; I < Repeat; ++I) Whole += Input;
 
-    for (int PieceLen : {0, 1, 55, 64, 65, 127, 128, 129, 4096}) {
+    for (int PieceLen : {0, 1, 55, 64, 65, 71, 72, 73, 103, 104, 105, 127, 128, 129, 135, 136, 137, 4096}) {
       THashContext Ctx;
       HashInit(Ctx, Alg);
       if (PieceLen == 0) {
@@ -143,25 +202,33 @@ class TestDigest : public QObject {
   }
 
   // Random contents fed in random pieces give OpenSSL's one-shot digest and
-  // what coreutils prints for the same file.
+  // what coreutils or rhash prints for the same file.
   void randomPiecesAgainstReferences_data() {
     QTest::addColumn<THashAlg>("Alg");
     QTest::addColumn<QString>("OpenSSLName");
     QTest::addColumn<QString>("Tool");
+    QTest::addColumn<QStringList>("Arguments");
     QTest::newRow("SHA-512") << haSHA512 << "SHA512"
-                             << "sha512sum";
+                             << "sha512sum" << QStringList();
     QTest::newRow("BLAKE2b") << haBLAKE2b512 << "BLAKE2b512"
-                             << "b2sum";
+                             << "b2sum" << QStringList();
+    QTest::newRow("SHA-384") << haSHA384 << "SHA384"
+                             << "sha384sum" << QStringList();
+    QTest::newRow("SHA3-256") << haSHA3_256 << "SHA3-256"
+                              << "rhash" << QStringList{"--sha3-256"};
+    QTest::newRow("SHA3-512") << haSHA3_512 << "SHA3-512"
+                              << "rhash" << QStringList{"--sha3-512"};
   }
   void randomPiecesAgainstReferences() {
     QFETCH(THashAlg, Alg);
     QFETCH(QString, OpenSSLName);
     QFETCH(QString, Tool);
+    QFETCH(QStringList, Arguments);
     const QString ToolPath = QStandardPaths::findExecutable(Tool);
     TTestFiles Files;
     std::mt19937 Generator(512);
     for (const qsizetype Size : {qsizetype(1), qsizetype(111), qsizetype(112), qsizetype(128), qsizetype(129),
-                                 qsizetype(65536), qsizetype(1 << 20) + 77}) {
+                                 qsizetype(135), qsizetype(136), qsizetype(65536), qsizetype(1 << 20) + 77}) {
       const QByteArray Data = RandomBytes(Size, static_cast<unsigned>(Size));
       THashContext Ctx;
       HashInit(Ctx, Alg);
@@ -176,10 +243,11 @@ class TestDigest : public QObject {
 
       if (ToolPath.isEmpty()) continue;
       QProcess Process;
-      Process.start(ToolPath, {Files.Write(QStringLiteral("file-%1").arg(Size), Data)});
+      Process.start(ToolPath, Arguments + QStringList{Files.Write(QStringLiteral("file-%1").arg(Size), Data)});
       QVERIFY(Process.waitForFinished(30000));
       QCOMPARE(Process.exitCode(), 0);
-      QCOMPARE(QString::fromLatin1(Process.readAllStandardOutput().left(128)).toUpper(), Hex);
+      // "<hex>  <name>", from coreutils and rhash alike.
+      QCOMPARE(QString::fromLatin1(Process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).toUpper(), Hex);
     }
     if (ToolPath.isEmpty()) QSKIP(qPrintable(Tool + " is not installed: checked against OpenSSL only"));
   }
@@ -194,6 +262,8 @@ class TestDigest : public QObject {
     QTest::newRow("SHA-256") << haSHA256
                              << QByteArray::fromHex("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
     QTest::newRow("SHA-512") << haSHA512 << QByteArray::fromHex(OpenSSLDigestHex("SHA512", {}).toLatin1());
+    QTest::newRow("SHA-384") << haSHA384 << QByteArray::fromHex(OpenSSLDigestHex("SHA384", {}).toLatin1());
+    QTest::newRow("SHA3-256") << haSHA3_256 << QByteArray::fromHex(OpenSSLDigestHex("SHA3-256", {}).toLatin1());
   }
   void largerBufferKeepsTheRest() {
     QFETCH(THashAlg, Alg);
@@ -223,6 +293,9 @@ class TestDigest : public QObject {
     QTest::newRow("SHA-256, 31") << haSHA256 << 31u << OpenSSLDigestHex("SHA256", "abc");
     QTest::newRow("SHA-512, 63") << haSHA512 << 63u << OpenSSLDigestHex("SHA512", "abc");
     QTest::newRow("BLAKE2b, 32") << haBLAKE2b512 << 32u << OpenSSLDigestHex("BLAKE2b512", "abc");
+    QTest::newRow("SHA-384, 47") << haSHA384 << 47u << OpenSSLDigestHex("SHA384", "abc");
+    QTest::newRow("SHA3-256, 31") << haSHA3_256 << 31u << OpenSSLDigestHex("SHA3-256", "abc");
+    QTest::newRow("SHA3-512, 63") << haSHA3_512 << 63u << OpenSSLDigestHex("SHA3-512", "abc");
   }
   void tooSmallBuffer() {
     QFETCH(THashAlg, Alg);
