@@ -34,14 +34,8 @@ truncate -s 1G "$work/share/big.iso"
 (cd "$work/share" && printf 'x' >small.txt && sha256sum small.txt big.iso >SHA256SUMS) 2>/dev/null ||
   fail "could not make the checksum file"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$(dirname "$0")/xdisplay.sh"
+start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM

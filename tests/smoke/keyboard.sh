@@ -35,14 +35,8 @@ done
 data="$work/large.bin"
 truncate -s 8G "$data"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$(dirname "$0")/xdisplay.sh"
+start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 
 # What the desktop would open (the about link's page) is written down instead.
 mkdir "$work/bin"

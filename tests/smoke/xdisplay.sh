@@ -1,0 +1,19 @@
+# Sourced by the smoke tests that drive the real program: an X display of
+# the test's own, with openbox where closing and sizing go through a window
+# manager as on a desktop. Needs $work and the array pids (killed by the
+# test's own clean-up).
+
+# start_display [openbox]: starts Xvfb (and openbox), exports DISPLAY.
+# Returns 1 when Xvfb did not start.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(cat "$work/display")"
+  if [ "${1:-}" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    sleep 0.5
+  fi
+}
