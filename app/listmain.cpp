@@ -381,8 +381,8 @@ void TListMainForm::StartProcessing() {
       Planned->Kind = Kind;
       return std::move(Planned->Plan.Files);
     };
-    StatusBar->SetPanelText(StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1,
-                                                      FSource.Names.value(0)));
+    StatusBar->SetPanelText(StatusPanel,
+                            PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1, FSource.Names.value(0)));
     // An aborted run still blocked in a read is waited for: one list at a time.
     std::vector<std::shared_future<void>> Before;
     for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
@@ -482,8 +482,7 @@ void TListMainForm::FollowRun() {
   }
   if (Progress.Current >= 0 && size_t(Progress.Current) < FFirstRowOfFile.size() &&
       FFirstRowOfFile[size_t(Progress.Current)] >= 0)
-    Text += QStringLiteral(": ") +
-            TListModel::ShownName(Model->Rows().Names[size_t(FFirstRowOfFile[size_t(Progress.Current)])]);
+    Text += QStringLiteral(": ") + Model->ShownRowName(size_t(FFirstRowOfFile[size_t(Progress.Current)]));
   StatusBar->SetPanelText(StatusPanel, Text);
 }
 

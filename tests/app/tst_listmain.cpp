@@ -507,7 +507,8 @@ class TestListMain : public QObject {
     Form->HashFiles(Names);
     QTRY_VERIFY(Held.Held());
     // The live status line names the file being read; the progress counts bytes.
-    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 3 of 4: " + Names[2]);
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel),
+                 " Calculating file 3 of 4: " + QFileInfo(Names[2]).fileName());
     QTRY_COMPARE(Application()->Title(), "50.0%");
     QCOMPARE(QApplication::focusWidget(), Form->StartButton);
     QTest::keyClick(Form.get(), Qt::Key_Escape);
@@ -551,9 +552,10 @@ class TestListMain : public QObject {
     QTRY_VERIFY(Held.Held());
     Clock = 1500;
     QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel),
-                 " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s, 0:00 left: " + Names[1]);
+                 " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s, 0:00 left: " + QFileInfo(Names[1]).fileName());
     Clock = StalledDelay;
-    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel), " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s: " + Names[1]);
+    QTRY_COMPARE(Form->StatusBar->PanelText(StatusPanel),
+                 " Calculating file 2 of 2, 3 of 3 MB, 2 MB/s: " + QFileInfo(Names[1]).fileName());
     Held.Release();
     QVERIFY(WaitIdle(*Form));
   }
