@@ -21,6 +21,7 @@
 #include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
+#include "signature.h"
 #include "statusbar.h"
 #include "verifier.h"
 
@@ -274,13 +275,14 @@ void TDuloMainForm::FileButtonClick(QObject* /*Sender*/) {
     FileEdit->setEditText(Dialog->selectedFiles().first());
 }
 
+QStringList TDuloMainForm::LibrariesUsed() const { return TUtilMainForm::LibrariesUsed() + CheckingLibraries(); }
+
 void TDuloMainForm::OpenFiles() {
   if (FileButton->isEnabled()) FileButton->click();
 }
 
 QWidget* TDuloMainForm::FirstFocus() {
-  return FileEdit->currentText().isEmpty() || !StartButton->isEnabled() ? static_cast<QWidget*>(FileEdit)
-                                                                        : StartButton;
+  return FileEdit->currentText().isEmpty() || !StartButton->isEnabled() ? static_cast<QWidget*>(FileEdit) : StartButton;
 }
 
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }
@@ -377,8 +379,8 @@ void TDuloMainForm::FollowRun() {
   if (FRun->Ending())
     StatusBar->SetPanelText(StatusPanel, FRun->StatusText());
   else if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
-    StatusBar->SetPanelText(StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed,
-                                                      Now - FRun->LastMoved() >= StalledDelay));
+    StatusBar->SetPanelText(
+        StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed, Now - FRun->LastMoved() >= StalledDelay));
   else
     StatusBar->SetPanelText(StatusPanel, CalculatingText);  // no more waiting
 }

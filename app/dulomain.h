@@ -51,6 +51,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // the box holds a name.
   void OpenFiles() override;
   QWidget* FirstFocus() override;
+  QStringList LibrariesUsed() const override;
 
   QString GetProgramKey() override;
   void SaveSettings(TRegistry& Store) override;

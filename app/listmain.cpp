@@ -33,6 +33,7 @@
 #include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
+#include "signature.h"
 #include "signaturerow.h"
 #include "statusbar.h"
 #include "timetext.h"
@@ -335,6 +336,8 @@ void TListMainForm::CheckChecksumFile(const QString& ChecksumFile) { Start({skCh
 void TListMainForm::HashFiles(const QStringList& Names) { Start({skHash, Names}); }
 
 void TListMainForm::OpenDropped(const QStringList& Names) { Start({skDropped, Names}); }
+
+QStringList TListMainForm::LibrariesUsed() const { return TUtilMainForm::LibrariesUsed() + CheckingLibraries(); }
 
 void TListMainForm::OpenFiles() {
   QFileDialog Dialog(this, tr("Open files"));

@@ -66,6 +66,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   void OpenDropped(const QStringList& Names);
   // Ctrl+O: files chosen in a dialog, opened as if dropped.
   void OpenFiles() override;
+  QStringList LibrariesUsed() const override;
 
   TListMode Mode() const;
   // What Ctrl+C copies of the selected rows (see TListModel::CopyText).

@@ -1,5 +1,6 @@
 #include "digest.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -129,3 +130,5 @@ void HashDone(THashContext& Ctx) {
   EVP_MD_free(Ctx.MessageDigest);
   Ctx = THashContext{};
 }
+
+std::string DigestLibraryVersion() { return std::string("OpenSSL ") + OpenSSL_version(OPENSSL_VERSION_STRING); }

@@ -47,6 +47,9 @@ void HashDone(THashContext& Ctx);
 // queue as they found it.
 std::string HashErrorText();
 
+// "OpenSSL 3.0.15": the libcrypto this process runs with.
+std::string DigestLibraryVersion();
+
 // A digest context owned for the object's life: started on construction,
 // released by the destructor however its user's work ends.
 class TDigest {

@@ -1,8 +1,5 @@
 #include "aboutbox.h"
 
-#include <gpgme.h>
-#include <openssl/crypto.h>
-
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -24,7 +21,8 @@ QLabel* TextLabel(const QString& Text, QWidget* Parent) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QString& LinkAddress, QWidget* Parent)
+TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStringList& Libraries,
+                     const QString& LinkAddress, QWidget* Parent)
     : QDialog(Parent) {
   setWindowTitle(tr("About %1").arg(Program));
   NameLabel = TextLabel(Version.isEmpty() ? Program : tr("%1 %2").arg(Program, Version), this);
@@ -36,7 +34,7 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
                               "signatures their publishers give."),
                            this);
   LicenceLabel = TextLabel(LicenceText(), this);
-  LibrariesLabel = TextLabel(tr("Uses %1.").arg(QLocale().createSeparatedList(LibraryVersions())), this);
+  LibrariesLabel = TextLabel(tr("Uses %1.").arg(QLocale().createSeparatedList(Libraries)), this);
   LinkLabel = new TLinkLabel(this);
   LinkLabel->setTextFormat(Qt::PlainText);
   LinkLabel->setText(QString(LinkAddress).section(QLatin1Char('?'), 0, 0));
@@ -61,12 +59,6 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
     Label->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
   Buttons->button(QDialogButtonBox::Close)->setDefault(true);
   Buttons->button(QDialogButtonBox::Close)->setFocus(Qt::OtherFocusReason);
-}
-
-QStringList TAboutBox::LibraryVersions() {
-  return {QStringLiteral("Qt %1").arg(QLatin1String(qVersion())),
-          QStringLiteral("OpenSSL %1").arg(QLatin1String(OpenSSL_version(OPENSSL_VERSION_STRING))),
-          QStringLiteral("GPGME %1").arg(QLatin1String(gpgme_check_version(nullptr)))};
 }
 
 QString TAboutBox::LicenceText() {

@@ -14,12 +14,11 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  // Version as "1.0.0 (build 3)", or empty; LinkAddress is what the link opens.
-  TAboutBox(const QString& Program, const QString& Version, const QString& LinkAddress, QWidget* Parent);
+  // Version as "1.0.0 (build 3)", or empty; Libraries as "Qt 6.4.2",
+  // "OpenSSL 3.0.15", ...; LinkAddress is what the link opens.
+  TAboutBox(const QString& Program, const QString& Version, const QStringList& Libraries, const QString& LinkAddress,
+            QWidget* Parent);
 
-  // "Qt 6.4.2", "OpenSSL 3.0.15", "GPGME 1.18.0": the versions this process
-  // runs with, read from the libraries themselves.
-  static QStringList LibraryVersions();
   // The program's licence as the package's copyright file states it.
   static QString LicenceText();
 

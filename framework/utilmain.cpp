@@ -125,7 +125,7 @@ void TUtilMainForm::ShowAbout() {
     const QString VersionText =
         Version ? tr("%1 (build %2)").arg(Version->ReleaseText()).arg(Version->Build) : QString();
     FAboutBox = new TAboutBox(ProgramTitle.isEmpty() ? Application()->Title() : ProgramTitle, VersionText,
-                              AboutLinkAddress(), this);
+                              LibrariesUsed(), AboutLinkAddress(), this);
     FAboutBox->setAttribute(Qt::WA_DeleteOnClose);
   }
   FAboutBox->show();
@@ -134,6 +134,8 @@ void TUtilMainForm::ShowAbout() {
 }
 
 TAboutBox* TUtilMainForm::AboutBox() const { return FAboutBox; }
+
+QStringList TUtilMainForm::LibrariesUsed() const { return {QStringLiteral("Qt %1").arg(QLatin1String(qVersion()))}; }
 
 QWidget* TUtilMainForm::FirstFocus() {
   QWidget* Chosen = focusWidget();

@@ -123,6 +123,9 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   virtual QWidget* FirstFocus();
   // The About box of the program, one per window; shown again if it is up.
   void ShowAbout();
+  // The libraries the About box names, with the versions this process runs
+  // with: Qt's; a derived window adds those of the layers it runs on.
+  virtual QStringList LibrariesUsed() const;
   TAboutBox* AboutBox() const;
   // What the about link opens: the maker's page, with the program and its
   // version in the query.

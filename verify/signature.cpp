@@ -3,8 +3,8 @@
 #include "gpgprocess.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <gpgme.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +21,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "digest.h"
 
 namespace {
 
@@ -99,6 +101,12 @@ void EnsureGpgmeReady() {
 }
 
 }  // namespace
+
+QStringList CheckingLibraries() {
+  EnsureGpgmeReady();
+  return {QString::fromStdString(DigestLibraryVersion()),
+          QStringLiteral("GPGME %1").arg(QLatin1String(gpgme_check_version(nullptr)))};
+}
 
 struct TGpgJob {
   std::mutex Mutex;
@@ -241,7 +249,8 @@ struct TIoLoop {
         break;
       }
       for (size_t Index = 0; Ready > 0 && Index < Waits.size() && !Done; ++Index)
-        if (Waits[Index].revents && !Polled[Index]->Removed) Polled[Index]->Handler(Polled[Index]->HandlerData, Waits[Index].fd);
+        if (Waits[Index].revents && !Polled[Index]->Removed)
+          Polled[Index]->Handler(Polled[Index]->HandlerData, Waits[Index].fd);
     }
     Watches.clear();
   }
@@ -266,7 +275,7 @@ TGpgOutcome RunGpg(TJob& Job) {
   while (Engine && Engine->protocol != GPGME_PROTOCOL_OpenPGP) Engine = Engine->next;
   const QByteArray Found = Engine && Engine->file_name ? QByteArray(Engine->file_name) : QByteArray();
   const QByteArray Program = GpgToStart(Found);
-  const QByteArray Home = EmptyHome ? QFile::encodeName(EmptyHome->path())
+  const QByteArray Home = EmptyHome                    ? QFile::encodeName(EmptyHome->path())
                           : Engine && Engine->home_dir ? QByteArray(Engine->home_dir)
                                                        : QByteArray();
   if (EmptyHome || Program != Found)
@@ -562,7 +571,8 @@ QString NamedSignatureText(const TSignature& Signature) {
 // The tool tip's lines for the other signatures, by kind, gravest last.
 QStringList OtherSignatureLines(const QList<TOtherSignature>& Others) {
   const auto CountOf = [&](TSignatureState State) {
-    return std::count_if(Others.begin(), Others.end(), [State](const TOtherSignature& Other) { return Other.State == State; });
+    return std::count_if(Others.begin(), Others.end(),
+                         [State](const TOtherSignature& Other) { return Other.State == State; });
   };
   QStringList Lines;
   if (const qsizetype Count = CountOf(ssValid))

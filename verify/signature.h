@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -73,6 +74,10 @@ struct TSignature {
 // signed by Test Publisher <pub@example.org> and 18 other signatures", "...,
 // a key you have not certified, and 1 other signature".
 QString SignatureText(const TSignature& Signature);
+
+// The libraries the checksums and their checks run on, with the versions
+// this process runs with: "OpenSSL 3.0.15", "GPGME 1.18.0".
+QStringList CheckingLibraries();
 // Green only for ssValid; red for a bad signature (the signed file then
 // decides against the download) or a revoked key; amber for every signature
 // that cannot vouch for its signer; none for ssNone and ssNotSigned.

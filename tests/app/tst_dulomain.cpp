@@ -266,6 +266,16 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->windowTitle(), Application()->Title());
   }
 
+  // The About box names the libraries the checks run on, as they report
+  // themselves.
+  void aboutNamesTheLibraries() {
+    TFormPtr Form = CreateForm();
+    const QString Libraries = Form->LibrariesUsed().join(", ");
+    for (const QString& Library :
+         {"Qt " + QString(qVersion()), QStringLiteral("OpenSSL 3."), QStringLiteral("GPGME 1.")})
+      QVERIFY2(Libraries.contains(Library), qPrintable(Libraries));
+  }
+
   void noAlgorithmNoStartAcrossARestart() {
     {
       TFormPtr Form = CreateForm();
@@ -1624,7 +1634,7 @@ class TestDuloMain : public QObject {
     Form->FileEdit->clearEditText();
     Form->FileEdit->setFocus();
     QTest::keyClicks(Form->FileEdit, Sums);
-    QTRY_VERIFY(Stall->Blocked >= 1);  // the probe of the checksum file
+    QTRY_VERIFY(Stall->Blocked >= 1);                    // the probe of the checksum file
     QTest::keyClick(Form->FileEdit, Qt::Key_Backspace);  // the window answers
     QCOMPARE(Form->FileEdit->currentText(), Sums.chopped(1));
     QVERIFY(!Form->CheckListButton->isVisible());

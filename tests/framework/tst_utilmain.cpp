@@ -61,6 +61,7 @@ class TTestForm : public TUtilMainForm {
   }
   void Finish() { EndProcessing(); }
   void OpenFiles() override { ++FilesOpened; }
+  QStringList LibrariesUsed() const override { return TUtilMainForm::LibrariesUsed() << QStringLiteral("Example 1.2"); }
   void AbortProcessing() override {
     ++Aborts;
     EndProcessing();
@@ -746,7 +747,7 @@ class TestUtilMain : public QObject {
     QVERIFY2(About->LicenceLabel->text().startsWith("Copyright (C) 2026 Quenlar"),
              qPrintable(About->LicenceLabel->text()));
     QVERIFY(About->LicenceLabel->text().contains("freeware"));
-    for (const QString& Library : {"Qt " + QString(qVersion()), QStringLiteral("OpenSSL 3."), QStringLiteral("GPGME 1.")})
+    for (const QString& Library : {"Qt " + QString(qVersion()), QStringLiteral("Example 1.2")})
       QVERIFY2(About->LibrariesLabel->text().contains(Library), qPrintable(About->LibrariesLabel->text()));
     QVERIFY(!About->isModal());
     // The link opens the same page as the window's link.
