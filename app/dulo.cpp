@@ -1,8 +1,8 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "application.h"
@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
   // The windows are gone, their settings saved, and Qt has handed over the
   // clipboard. A thread still blocked in a read (a dead share) holds nothing
   // that must be written: the process ends without the static teardown that
-  // could pull what it uses from under it should its read return now.
+  // could pull what it uses from under it should its read return now. The
+  // quick exit still ends what must not outlive the program (gpg).
   if (ThreadsLeftRunning() > 0) {
     std::fflush(nullptr);
-    std::_Exit(Result);
+    std::quick_exit(Result);
   }
   return Result;
 }

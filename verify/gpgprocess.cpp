@@ -58,7 +58,10 @@ struct TGpgRegistry {
     static TGpgRegistry* Registry = [] {
       auto* Made = new TGpgRegistry;
       ::pthread_atfork(nullptr, nullptr, InForkedChild);
+      // Also at a quick exit, which a program takes when a thread of its is
+      // left in a read that never returns.
       std::atexit([] { Get().EndAll(); });
+      std::at_quick_exit([] { Get().EndAll(); });
       return Made;
     }();
     return *Registry;
@@ -188,8 +191,7 @@ void TGpgProcesses::End(const TProcess& Process) {
   if (Process.PidFd >= 0) PidFdKill(Process.PidFd);
 }
 
-void TGpgProcesses::AwaitExit(const std::vector<TProcess>& Processes,
-                              std::chrono::steady_clock::time_point Deadline) {
+void TGpgProcesses::AwaitExit(const std::vector<TProcess>& Processes, std::chrono::steady_clock::time_point Deadline) {
   for (const TProcess& Process : Processes) {
     while (!Exited(Process)) {
       const int Left = MillisecondsUntil(Deadline);

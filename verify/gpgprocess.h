@@ -13,8 +13,8 @@
 // process GPGME starts from that thread becomes the leader of a process group
 // of its own (in a fork handler, before gpg runs) and reports its pid; a
 // pidfd then names it without the risk of a reused pid. Kill ends the groups
-// from any thread; whatever is still followed when the program exits is
-// ended then.
+// from any thread; whatever is still followed when the program exits (by
+// exit or quick_exit) is ended then.
 //
 //   TGpgProcesses Processes;
 //   if (Processes.BeginSpawn()) { gpgme_op_verify_start(...); Processes.EndSpawn(); }

@@ -59,7 +59,8 @@ QByteArray Concatenated(const TTestKeyring& Keyring, const QStringList& Signers,
                         TTestKeyring::TForm Form) {
   QByteArray Signatures;
   for (const QString& Signer : Signers)
-    Signatures += Signer.startsWith("bad:") ? Keyring.Sign(Signer.mid(4), Data + "x", Form) : Keyring.Sign(Signer, Data, Form);
+    Signatures +=
+        Signer.startsWith("bad:") ? Keyring.Sign(Signer.mid(4), Data + "x", Form) : Keyring.Sign(Signer, Data, Form);
   return Signatures;
 }
 
@@ -359,8 +360,8 @@ class TestSignature : public QObject {
     QTest::newRow("armoured, the best named")
         << Three << int(TTestKeyring::kfArmoured) << By + TTestKeyring::Certified + " and 2 other signatures"
         << int(svGood)
-        << QStringList{"2 other signatures:", "1 good, by a key you have not certified", "1 by an unknown key:",
-                       "    %1"};
+        << QStringList{"2 other signatures:", "1 good, by a key you have not certified",
+                       "1 by an unknown key:", "    %1"};
     QTest::newRow("binary, one bad among them")
         << (QStringList(Three) << "bad:" + TTestKeyring::Publisher) << int(TTestKeyring::kfBinary)
         << "SHA256SUMS has a bad signature and 3 other signatures" << int(svBad)
@@ -407,7 +408,8 @@ class TestSignature : public QObject {
     for (const QString& Line : Tip)
       QVERIFY2(Lines.contains(Line.contains("%1") ? Line.arg(Unknown) : Line), qPrintable(Lines.join('\n')));
     // Only the kinds there are.
-    QCOMPARE(Lines.filter(QRegularExpression("^\\d+ (good|bad|by)")).size(), Tip.filter(QRegularExpression("^\\d+ (good|bad|by)")).size());
+    QCOMPARE(Lines.filter(QRegularExpression("^\\d+ (good|bad|by)")).size(),
+             Tip.filter(QRegularExpression("^\\d+ (good|bad|by)")).size());
     if (Form == TTestKeyring::kfClear) QCOMPARE(CheckChecksumFile(File, Content).Text, Sums);
   }
 
@@ -437,7 +439,8 @@ class TestSignature : public QObject {
 
     std::atomic<bool> Cancelled{false};
     std::thread Canceller([&] {
-      for (int Tries = 0; Tries < 500 && !Running(); ++Tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      for (int Tries = 0; Tries < 500 && !Running(); ++Tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       Cancelled = true;
     });
     QCOMPARE(CheckChecksumFile(File, Sums, &Cancelled).Signature.State, ssNone);
@@ -450,15 +453,19 @@ class TestSignature : public QObject {
     Download.Abandon();
     QVERIFY(Within(200, Gone));
 
-    QProcess Program;
-    Program.start(QStringLiteral(GPGEXIT_HELPER), {File});
-    QVERIFY(Within(10000, Running));
-    Program.write("\n");
-    Program.closeWriteChannel();
-    QVERIFY(Program.waitForFinished(10000));
-    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(Program.exitCode(), 0);
-    QCOMPARE(FKeyring.RunningGpgs(), QList<int>());
+    // A program that ends, also by the quick exit that skips the static
+    // teardown (as one does with a read that never returns).
+    for (const QStringList& Arguments : {QStringList{File}, QStringList{File, "quick"}}) {
+      QProcess Program;
+      Program.start(QStringLiteral(GPGEXIT_HELPER), Arguments);
+      QVERIFY(Within(10000, Running));
+      Program.write("\n");
+      Program.closeWriteChannel();
+      QVERIFY(Program.waitForFinished(10000));
+      QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(Program.exitCode(), 0);
+      QCOMPARE(FKeyring.RunningGpgs(), QList<int>());
+    }
   }
 
   // Checking leaves the user's keyring folder as it was: gpg would rewrite
@@ -479,14 +486,15 @@ class TestSignature : public QObject {
                          QDirIterator::Subdirectories);
       while (Entry.hasNext()) {
         const QString Path = Entry.next();
-        struct stat Status{};
+        struct stat Status {};
         ::lstat(QFile::encodeName(Path).constData(), &Status);
         Entries << QStringLiteral("%1 %2.%3 %4")
                        .arg(Path)
                        .arg(Status.st_mtim.tv_sec)
                        .arg(Status.st_mtim.tv_nsec)
                        .arg(S_ISREG(Status.st_mode)
-                                ? QString::fromLatin1(QCryptographicHash::hash(ReadFileBytes(Path), QCryptographicHash::Sha256).toHex())
+                                ? QString::fromLatin1(
+                                      QCryptographicHash::hash(ReadFileBytes(Path), QCryptographicHash::Sha256).toHex())
                                 : QString());
       }
       Entries.sort();
