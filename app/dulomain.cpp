@@ -17,6 +17,7 @@
 #include "downloadsignature.h"
 #include "drops.h"
 #include "expectationreader.h"
+#include "filedialog.h"
 #include "listmain.h"
 #include "muldiv.h"
 #include "numbertext.h"
@@ -237,7 +238,7 @@ void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
 
 QFileDialog* TDuloMainForm::FileDialog() {
   if (OpenDialog) return OpenDialog;
-  OpenDialog = new QFileDialog(this);
+  OpenDialog = new TFileDialog(this);
   OpenDialog->setFileMode(QFileDialog::ExistingFile);
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // "*" and not "*.*": here a name need not contain a dot.
@@ -247,7 +248,7 @@ QFileDialog* TDuloMainForm::FileDialog() {
 
 QFileDialog* TDuloMainForm::ChecksumFileDialog() {
   if (ChecksumDialog) return ChecksumDialog;
-  ChecksumDialog = new QFileDialog(this);
+  ChecksumDialog = new TFileDialog(this);
   ChecksumDialog->setFileMode(QFileDialog::ExistingFile);
   ChecksumDialog->setAcceptMode(QFileDialog::AcceptOpen);
   ChecksumDialog->setWindowTitle(QStringLiteral("Choose a checksum file"));

@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -29,6 +28,7 @@
 #include "backgroundrun.h"
 #include "commandline.h"
 #include "drops.h"
+#include "filedialog.h"
 #include "listmodel.h"
 #include "muldiv.h"
 #include "numbertext.h"
@@ -340,7 +340,7 @@ void TListMainForm::OpenDropped(const QStringList& Names) { Start({skDropped, Na
 QStringList TListMainForm::LibrariesUsed() const { return TUtilMainForm::LibrariesUsed() + CheckingLibraries(); }
 
 void TListMainForm::OpenFiles() {
-  QFileDialog Dialog(this, tr("Open files"));
+  TFileDialog Dialog(this, tr("Open files"));
   Dialog.setFileMode(QFileDialog::ExistingFiles);
   Dialog.setNameFilter(tr("All files (*)"));
   if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()) OpenDropped(Dialog.selectedFiles());
@@ -625,30 +625,11 @@ QString TListMainForm::CommonFolder() const {
   return Common.isEmpty() ? QStringLiteral("/") : Common;
 }
 
-namespace {
-
-// Icons and types told by name alone. Qt's own provider asks the MIME
-// database for every file's type, which opens and reads each one on the
-// window's thread as the dialog lists the folder: 100,000 files held the
-// window for seconds.
-class TPlainIconProvider : public QFileIconProvider {
- public:
-  QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
-  QIcon icon(const QFileInfo& Info) const override { return icon(Info.isDir() ? Folder : File); }
-  QString type(const QFileInfo& Info) const override {
-    if (Info.isDir()) return TListMainForm::tr("Folder");
-    if (Info.suffix().isEmpty()) return TListMainForm::tr("File");
-    return TListMainForm::tr("%1 file").arg(Info.suffix());
-  }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 QFileDialog* TListMainForm::SaveFileDialog() {
   if (SaveDialog) return SaveDialog;
-  FSaveDialogIcons = std::make_unique<TPlainIconProvider>();
-  SaveDialog = new QFileDialog(this);
-  SaveDialog->setIconProvider(FSaveDialogIcons.get());
+  SaveDialog = new TFileDialog(this);
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setWindowTitle(QStringLiteral("Save checksum file"));

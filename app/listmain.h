@@ -12,7 +12,6 @@
 #include "ui_listmain.h"
 #include "utilmain.h"
 
-class QAbstractFileIconProvider;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
@@ -133,7 +132,6 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   bool SaveAsGNULines(const QStringList& Refused);
   void DeleteWhenDone();
 
-  std::unique_ptr<QAbstractFileIconProvider> FSaveDialogIcons;  // the save dialog's
   TSource FSource;
   QString FProgramTitle;  // as the base window made it
   std::unique_ptr<TListRun> FRun;
