@@ -45,6 +45,7 @@ TVerifier::TVerifier(const TControls& Controls, QObject* Parent)
           }));
   for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
     QWidget* Field = FControls.Results[size_t(Kind)];
+    if (!Field) continue;
     Field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Field, &QWidget::customContextMenuRequested, this,
             Guarded([this, Kind](const QPoint& At) { ShowResultMenu(TChecksum(Kind), At); }));
@@ -211,6 +212,7 @@ void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
   SetAccessibleDescription(FControls.Expected, Verdict.Text);
   for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
     QWidget* Field = FControls.Results[size_t(Kind)];
+    if (!Field) continue;
     const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
     // The tint is made from the palette the field inherits, not an earlier tint.
     Field->setPalette(QPalette());

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {
-    "MD2", "MD4", "MD5", "SHA1", "SHA256", "SHA512", "BLAKE2B-512", "SHA384", "SHA3-256", "SHA3-512"};
+constexpr std::array<const char*, HashSizes.size()> HashAlgNames = {"MD5",         "SHA1",   "SHA256",   "SHA512",
+                                                                    "BLAKE2B-512", "SHA384", "SHA3-256", "SHA3-512"};
 
 thread_local std::string LastError;
 
@@ -74,26 +74,38 @@ using TDigestContextPtr = std::unique_ptr<EVP_MD_CTX, TDigestContextDeleter>;
 
 }  // namespace
 
-void HashInit(THashContext& Ctx, THashAlg Alg) {
-  // A context handed in again is released first rather than leaked.
-  HashDone(Ctx);
-
-  const TFetchedDigest& Fetched = FetchedDigest(Alg);
-  if (Fetched.Digest == nullptr) {
-    Failed(Fetched.Reason.c_str());
-    return;
-  }
+// Takes a reference of Digest for a context of its own.
+static void StartContext(THashContext& Ctx, EVP_MD* Digest) {
   THashContext Started;
-  if (!Checked([&] { return EVP_MD_up_ref(Fetched.Digest) == 1; })) return;
-  Started.MessageDigest = Fetched.Digest;
+  if (!Checked([&] { return EVP_MD_up_ref(Digest) == 1; })) return;
+  Started.MessageDigest = Digest;
   if (!Checked([&] {
         Started.Hash = EVP_MD_CTX_new();
-        return Started.Hash != nullptr && EVP_DigestInit_ex2(Started.Hash, Fetched.Digest, nullptr) == 1;
+        return Started.Hash != nullptr && EVP_DigestInit_ex2(Started.Hash, Digest, nullptr) == 1;
       })) {
     HashDone(Started);
     return;
   }
   Ctx = Started;
+}
+
+void HashInit(THashContext& Ctx, THashAlg Alg) {
+  // A context handed in again is released first rather than leaked.
+  HashDone(Ctx);
+  const TFetchedDigest& Fetched = FetchedDigest(Alg);
+  if (Fetched.Digest == nullptr) {
+    Failed(Fetched.Reason.c_str());
+    return;
+  }
+  StartContext(Ctx, Fetched.Digest);
+}
+
+void HashInitNamed(THashContext& Ctx, const char* Name) {
+  HashDone(Ctx);
+  EVP_MD* Digest = nullptr;
+  if (!Checked([&] { return (Digest = EVP_MD_fetch(nullptr, Name, nullptr)) != nullptr; })) return;
+  StartContext(Ctx, Digest);
+  EVP_MD_free(Digest);
 }
 
 bool HashUpdate(THashContext& Ctx, const void* Data, uint32_t Len) {

@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <string>
 
-// The message digests, computed by OpenSSL's EVP interface. The program
-// selects MD5, SHA-1, SHA-256, SHA-512, BLAKE2b-512 (what b2sum prints),
-// SHA-384, SHA3-256 and SHA3-512; MD2 and MD4 are not offered by OpenSSL's
-// default provider. New values go at the end: tables are indexed by these.
-enum THashAlg { haMD2, haMD4, haMD5, haSHA1, haSHA256, haSHA512, haBLAKE2b512, haSHA384, haSHA3_256, haSHA3_512 };
+// The message digests computed by OpenSSL's EVP interface: BLAKE2b-512 is
+// what b2sum prints. Tables are indexed by these.
+enum THashAlg { haMD5, haSHA1, haSHA256, haSHA512, haBLAKE2b512, haSHA384, haSHA3_256, haSHA3_512 };
 
 // Digest lengths in bytes, by THashAlg.
-constexpr std::array<uint32_t, 10> HashSizes = {16, 16, 16, 20, 32, 64, 64, 48, 32, 64};
+constexpr std::array<uint32_t, 8> HashSizes = {16, 20, 32, 64, 64, 48, 32, 64};
 
 constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
 
@@ -28,6 +26,8 @@ struct THashContext {
 // Starts a digest of Alg. On failure the context stays empty, so that
 // HashUpdate and HashResult return false; HashDone is still safe.
 void HashInit(THashContext& Ctx, THashAlg Alg);
+// The same for an algorithm by OpenSSL's name ("SHA256"), fetched anew.
+void HashInitNamed(THashContext& Ctx, const char* Name);
 
 // Feeds Len bytes. False when the context is empty or the digest failed.
 bool HashUpdate(THashContext& Ctx, const void* Data, uint32_t Len);

@@ -17,14 +17,9 @@
 #include "checksum.h"
 #include "readingthread.h"
 
-// The checksums of a set, one bit per TChecksum.
-using TChecksumSet = uint8_t;
-constexpr TChecksumSet ChecksumBit(TChecksum Checksum) { return TChecksumSet(1u << Checksum); }
 TChecksumSet ChecksumSetOf(const TAlgorithms& Algorithms);
 TAlgorithms AlgorithmsOf(TChecksumSet Checksums);
 
-// The bytes of a checksum's result: 4 for CRC-32, 16 for MD5, ...
-constexpr int ChecksumBytes(TChecksum Checksum) { return ChecksumDigits(Checksum) / 2; }
 
 // One file of a list: the name it is opened by, and what to calculate of it.
 struct TListFile {

@@ -32,7 +32,7 @@ constexpr TAlgorithm Algorithms[] = {
     {"BLAKE2b-256", 64, -1, "BLAKE2B-256"},       {"BLAKE2b-384", 96, -1, "BLAKE2B-384"},
 };
 constexpr int AlgorithmCount = int(std::size(Algorithms));
-constexpr int CalculatedCount = ChecksumCount;
+constexpr int CalculatedCount = ckBLAKE2b + 1;  // until the table reaches verification
 constexpr bool TableFollowsTheChecksums() {
   for (int I = 0; I < CalculatedCount; ++I)
     if (Algorithms[I].Kind != I || Algorithms[I].Digits != ChecksumDigits(TChecksum(I)) ||

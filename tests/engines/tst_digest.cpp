@@ -332,14 +332,14 @@ class TestDigest : public QObject {
   // it is still safe. The failure keeps OpenSSL's reason and leaves nothing
   // in the thread's error queue.
   void unavailableAlgorithm_data() {
-    QTest::addColumn<THashAlg>("Alg");
-    QTest::newRow("MD2") << haMD2;
-    QTest::newRow("MD4") << haMD4;
+    QTest::addColumn<QByteArray>("Name");
+    QTest::newRow("MD2") << QByteArray("MD2");
+    QTest::newRow("MD4") << QByteArray("MD4");
   }
   void unavailableAlgorithm() {
-    QFETCH(THashAlg, Alg);
+    QFETCH(QByteArray, Name);
     THashContext Ctx;
-    HashInit(Ctx, Alg);
+    HashInitNamed(Ctx, Name.constData());
     QVERIFY(Ctx.MessageDigest == nullptr);
     QVERIFY(Ctx.Hash == nullptr);
     const QString Reason = QString::fromStdString(HashErrorText());
