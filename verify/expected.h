@@ -145,6 +145,11 @@ struct TVerdict {
   QString Text;                   // as shown: "Matches SHA-256", ...; empty for vsNone
   QString ExpectedHex;            // lower case: the checksum that decided (before a run: would decide), if one did
   QStringList Sources = {};       // the checksum files it was drawn from, in the order read
+  // The checksums whose results would decide it: before a run, those the
+  // deciding line may be (one when labelled, every one of its length when
+  // not); after a run, for "… was not calculated", those not calculated
+  // that it names. The window turns them on, or offers to.
+  TChecksumSet Wanted = 0;
 };
 
 // Whether a verdict is shown as a match or a mismatch (icon, colour, field).
