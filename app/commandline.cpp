@@ -244,6 +244,12 @@ QString ChecksumNames(bool (*Wanted)(const TChecksumKind&)) {
 QString HelpText() {
   const QString OnAtFirst = ChecksumNames([](const TChecksumKind& Kind) { return Kind.FirstStart; });
   const QString TurnedOn = ChecksumNames([](const TChecksumKind& Kind) { return !Kind.FirstStart; });
+  const QString Offered =
+      TurnedOn.isEmpty()
+          ? QString()
+          : Wrapped(QCoreApplication::translate("CommandLine", "Also offered, when turned on in the windows: %1.",
+                                                "%1: the other checksums; wrapped when shown")
+                        .arg(TurnedOn));
   return QCoreApplication::translate("CommandLine",
                                      "Usage: dulo [OPTION]... [FILE]...\n"
                                      "  or:  dulo --check CHECKSUM-FILE\n") +
@@ -255,9 +261,7 @@ QString HelpText() {
                      "every file a checksum file lists, as sha256sum -c does.",
                      "%1: the checksums a first start calculates; wrapped when shown")
                      .arg(OnAtFirst)) +
-         Wrapped(QCoreApplication::translate("CommandLine", "Also offered, when turned on in the windows: %1.",
-                                             "%1: the other checksums; wrapped when shown")
-                     .arg(TurnedOn)) +
+         Offered +
          QCoreApplication::translate("CommandLine",
                                      "\n"
                                      "  -c, --check CHECKSUM-FILE\n"
