@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "checksum.h"
 #include "exceptions.h"
 #include "versioninfo.h"
 
@@ -37,8 +38,9 @@ QString ShownBytes(const QByteArray& Name) {
 
 QString NameText(const QByteArray& Name) {
   if (!Name.isValidUtf8())
-    throw Exception(QStringLiteral("The file name \"%1\" on the command line is not valid UTF-8. Rename the file "
-                                   "to open it with Ombrisk")
+    throw Exception(QCoreApplication::translate("CommandLine",
+                                                "The file name \"%1\" on the command line is not valid UTF-8. "
+                                                "Rename the file to open it with Ombrisk")
                         .arg(ShownBytes(Name)));
   return QString::fromUtf8(Name);
 }
@@ -55,11 +57,26 @@ struct TQtOption {
   bool Value;
 };
 constexpr TQtOption QtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},     {"qwindowtitle", true},  {"title", true},
-    {"qwindowicon", true},     {"icon", true},         {"session", true},       {"display", true},
-    {"name", true},            {"style", true},        {"stylesheet", true},    {"reverse", false},
-    {"widgetcount", false},    {"nograb", false},      {"dograb", false},       {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
     {"testability", false},
 };
 
@@ -80,9 +97,8 @@ const TQtOption* QtOption(const QByteArray& Argument) {
 // The program's own options before "--"; "--check" takes the next argument
 // when it is not an option (see SplitArguments).
 bool IsOwnOption(const QByteArray& Argument) {
-  return Argument == "-" || Argument == "-h" || Argument == "--help" || Argument == "-v" ||
-         Argument == "--version" || Argument == StartOption || IsCheckOption(Argument) ||
-         Argument.startsWith("--check=");
+  return Argument == "-" || Argument == "-h" || Argument == "--help" || Argument == "-v" || Argument == "--version" ||
+         Argument == StartOption || IsCheckOption(Argument) || Argument.startsWith("--check=");
 }
 
 // The names and the checksum file of the arguments, as bytes.
@@ -139,10 +155,12 @@ TListRequest ListRequest(const QByteArrayList& Arguments) {
   TListRequest Request;
   if (Split.Check) {
     if (!Split.ChecksumFile || Split.ChecksumFile->isEmpty())
-      throw Exception(QStringLiteral("--check needs the checksum file to check: dulo --check SHA256SUMS"));
+      throw Exception(QCoreApplication::translate("CommandLine",
+                                                  "--check needs the checksum file to check: dulo --check SHA256SUMS"));
     if (!Split.Names.isEmpty())
-      throw Exception(QStringLiteral("--check takes one checksum file; \"%1\" is one more name")
-                          .arg(ShownBytes(Split.Names.first())));
+      throw Exception(
+          QCoreApplication::translate("CommandLine", "--check takes one checksum file; \"%1\" is one more name")
+              .arg(ShownBytes(Split.Names.first())));
     Request.ChecksumFile = NameText(*Split.ChecksumFile);
     return Request;
   }
@@ -187,40 +205,92 @@ QString FileNameArgument(const QByteArrayList& Arguments) {
   return Split.Names.isEmpty() ? QString() : NameText(Split.Names.first());
 }
 
+namespace {
+
+// Help lines stay within 79 columns, so that an 80-column terminal never
+// wraps them itself.
+constexpr qsizetype HelpWidth = 79;
+
+// Text as lines of at most Width characters, broken at spaces; a longer word
+// stands alone on its line.
+QString Wrapped(const QString& Text, qsizetype Width = HelpWidth) {
+  QString Lines, Line;
+  for (const QString& Word : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!Line.isEmpty() && Line.size() + 1 + Word.size() > Width) {
+      Lines += Line + QLatin1Char('\n');
+      Line.clear();
+    }
+    Line += (Line.isEmpty() ? QString() : QStringLiteral(" ")) + Word;
+  }
+  return Line.isEmpty() ? Lines : Lines + Line + QLatin1Char('\n');
+}
+
+// "CRC32, MD5, SHA-1 and SHA-256": the names of the table's checksums that
+// Wanted picks, in the table's order.
+QString ChecksumNames(bool (*Wanted)(const TChecksumKind&)) {
+  QStringList Names;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Wanted(Kind)) Names << QString::fromLatin1(Kind.Name);
+  if (Names.size() < 2) return Names.join(QString());
+  const QString Last = Names.takeLast();
+  QString Joined = Names.takeFirst();
+  for (const QString& Name : Names)
+    Joined = QCoreApplication::translate("CommandLine", "%1, %2", "a list of checksums").arg(Joined, Name);
+  return QCoreApplication::translate("CommandLine", "%1 and %2", "the last of a list of checksums").arg(Joined, Last);
+}
+
+}  // namespace
+
 QString HelpText() {
-  return QStringLiteral(
-      "Usage: dulo [OPTION]... [FILE]...\n"
-      "  or:  dulo --check CHECKSUM-FILE\n"
-      "Computes the CRC-32, MD5, SHA-1 and SHA-256 checksums of FILE in a window,\n"
-      "and compares them with the checksum its publisher printed. For several files\n"
-      "or a folder, the list window calculates the checksums of every file (folders\n"
-      "read through, symbolic links not followed); with --check it checks every file\n"
-      "a checksum file lists, as sha256sum -c does.\n"
-      "\n"
-      "  -c, --check CHECKSUM-FILE\n"
-      "                 check the files CHECKSUM-FILE lists (GNU, BSD or SFV lines,\n"
-      "                 signed or not), read from its folder\n"
-      "  --start        start the run on FILE at once, as the file managers'\n"
-      "                 \"Calculate checksums\" does\n"
-      "  -h, --help     show this help and exit\n"
-      "  -v, --version  show the version and exit\n"
-      "  --             end of the options: the arguments after it are files, even\n"
-      "                 if they begin with \"-\"\n"
-      "\n"
-      "One FILE that is not a folder goes into the checksum window's file name box,\n"
-      "and Start (or Enter) reads it. Two or more, or a folder, open the list\n"
-      "window, which starts at once, as a check does. Besides the options above,\n"
-      "Qt's own (such as -platform NAME or -style NAME) are taken before \"--\";\n"
-      "any other argument that begins with \"-\" is an error.\n"
-      "\n"
-      "The windows' places, the chosen checksums and the file name history are kept\n"
-      "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n");
+  const QString OnAtFirst = ChecksumNames([](const TChecksumKind& Kind) { return Kind.FirstStart; });
+  const QString TurnedOn = ChecksumNames([](const TChecksumKind& Kind) { return !Kind.FirstStart; });
+  const QString Offered =
+      TurnedOn.isEmpty()
+          ? QString()
+          : Wrapped(QCoreApplication::translate("CommandLine", "Also offered, when turned on in the windows: %1.",
+                                                "%1: the other checksums; wrapped when shown")
+                        .arg(TurnedOn));
+  return QCoreApplication::translate("CommandLine",
+                                     "Usage: dulo [OPTION]... [FILE]...\n"
+                                     "  or:  dulo --check CHECKSUM-FILE\n") +
+         Wrapped(QCoreApplication::translate(
+                     "CommandLine",
+                     "Computes the %1 checksums of FILE in a window, and compares them with the checksum its "
+                     "publisher printed. For several files or a folder, the list window calculates the checksums "
+                     "of every file (folders read through, symbolic links not followed); with --check it checks "
+                     "every file a checksum file lists, as sha256sum -c does.",
+                     "%1: the checksums a first start calculates; wrapped when shown")
+                     .arg(OnAtFirst)) +
+         Offered +
+         QCoreApplication::translate("CommandLine",
+                                     "\n"
+                                     "  -c, --check CHECKSUM-FILE\n"
+                                     "                 check the files CHECKSUM-FILE lists (GNU, BSD or SFV lines,\n"
+                                     "                 signed or not), read from its folder\n"
+                                     "  --start        start the run on FILE at once, as the file managers'\n"
+                                     "                 \"Calculate checksums\" does\n"
+                                     "  -h, --help     show this help and exit\n"
+                                     "  -v, --version  show the version and exit\n"
+                                     "  --             end of the options: the arguments after it are files, even\n"
+                                     "                 if they begin with \"-\"\n"
+                                     "\n"
+                                     "One FILE that is not a folder goes into the checksum window's file name box,\n"
+                                     "and Start (or Enter) reads it. Two or more, or a folder, open the list\n"
+                                     "window, which starts at once, as a check does. Besides the options above,\n"
+                                     "Qt's own (such as -platform NAME or -style NAME) are taken before \"--\";\n"
+                                     "any other argument that begins with \"-\" is an error.\n"
+                                     "\n"
+                                     "The windows' places, the chosen checksums and the file name history are kept\n"
+                                     "in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.\n",
+                                     "lines of at most 79 columns");
 }
 
 QString VersionText(const QString& Title, const QString& ExeFile) {
   const std::optional<TFileVersion> Version = ReadFileVersion(ExeFile);
   if (!Version) return Title;
-  return QStringLiteral("%1 %2 (build %3)").arg(Title, Version->ReleaseText()).arg(Version->Build);
+  return QCoreApplication::translate("CommandLine", "%1 %2 (build %3)", "the program, its version and its build")
+      .arg(Title, Version->ReleaseText())
+      .arg(Version->Build);
 }
 
 QByteArrayList ArgumentList(int Argc, char** Argv) {

@@ -1,10 +1,12 @@
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 #include "application.h"
+#include "checksum.h"
 #include "commandline.h"
 #include "dulomain.h"
 #include "exceptions.h"
@@ -87,14 +89,12 @@ class TestCommandLine : public QObject {
     QTest::newRow("--start after --") << QByteArrayList{"--", "--start"} << QByteArray("run") << false;
     QTest::newRow("after --") << QByteArrayList{"--", "--bogus", "-x"} << QByteArray("run") << false;
     QTest::newRow("lone -") << QByteArrayList{"-", "a.iso"} << QByteArray("run") << false;
-    QTest::newRow("--check") << QByteArrayList{"--check", "SUMS", "-c", "S", "--check=S"} << QByteArray("run")
-                             << false;
+    QTest::newRow("--check") << QByteArrayList{"--check", "SUMS", "-c", "S", "--check=S"} << QByteArray("run") << false;
     QTest::newRow("Qt's, with values") << QByteArrayList{"-platform", "xcb", "--style", "-x", "-reverse", "a.iso"}
                                        << QByteArray("run") << false;
-    QTest::newRow("Qt's, value attached") << QByteArrayList{"-style=fusion", "-qmljsdebugger=port:1"}
-                                          << QByteArray("run") << false;
-    QTest::newRow("Qt's name, another form") << QByteArrayList{"-platform=xcb"} << QByteArray("-platform=xcb")
-                                             << false;
+    QTest::newRow("Qt's, value attached")
+        << QByteArrayList{"-style=fusion", "-qmljsdebugger=port:1"} << QByteArray("run") << false;
+    QTest::newRow("Qt's name, another form") << QByteArrayList{"-platform=xcb"} << QByteArray("-platform=xcb") << false;
     QTest::newRow("not UTF-8") << QByteArrayList{"--b\xff"} << QByteArray("--b\xff") << false;
   }
   void optionsBeforeTheWindow() {
@@ -114,6 +114,39 @@ class TestCommandLine : public QObject {
       QCOMPARE(UnknownOptionText(Unknown),
                QStringLiteral("dulo: unknown option '%1'\nTry 'dulo --help' for more information.\n")
                    .arg(Unknown == "--b\xff" ? QStringLiteral("--b\\xFF") : QString::fromUtf8(Unknown)));
+  }
+
+  // --help names every checksum of the table once: those a first start
+  // calculates in the sentence on FILE, the others in the line after it.
+  void helpNamesEveryChecksum_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("firstStart");
+    for (const TChecksumKind& Kind : Checksums)
+      QTest::newRow(Kind.Name) << QString::fromLatin1(Kind.Name) << Kind.FirstStart;
+  }
+  void helpNamesEveryChecksum() {
+    QFETCH(QString, name);
+    QFETCH(bool, firstStart);
+    const QString Help = HelpText();
+    QString Description = Help.section(QStringLiteral("\n\n"), 0, 0);
+    Description.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const qsizetype Offered = Description.indexOf(QStringLiteral("Also offered"));
+    QVERIFY2(Description.startsWith(QStringLiteral("Usage: dulo")) && Offered > 0, qPrintable(Description));
+    const QRegularExpression Word(QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(name)));
+    QCOMPARE(Help.count(Word), 1);
+    const qsizetype At = Description.indexOf(Word);
+    QVERIFY2(firstStart ? At < Offered && Description.left(At).contains(QStringLiteral("Computes the ")) : At > Offered,
+             qPrintable(Description));
+  }
+
+  // The help fits an 80-column terminal, however long the lists it is made of.
+  void helpFitsTheTerminal() {
+    const QString Help = HelpText();
+    QVERIFY(Help.endsWith(QLatin1Char('\n')));
+    for (const QString& Line : Help.split(QLatin1Char('\n'))) {
+      QVERIFY2(Line.size() < 80, qPrintable(Line));
+      QVERIFY2(!Line.endsWith(QLatin1Char(' ')), qPrintable(Line));
+    }
   }
 
   void fileNameFromTheArguments() {
