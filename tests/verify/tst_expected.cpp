@@ -23,21 +23,28 @@ const QString BLAKE2b = OpenSSLDigestHex("BLAKE2B512", "123456789").toLower();
 const QString OtherSHA256 = OpenSSLDigestHex("SHA256", "other").toLower();
 const QString OtherSHA512 = OpenSSLDigestHex("SHA512", "other").toLower();
 
-// Every checksum calculated; those a first start calculates.
-const TResultTexts AllResults{CRC.toUpper(),    MD5.toUpper(),    SHA1.toUpper(),
-                              SHA256.toUpper(), SHA512.toUpper(), BLAKE2b.toUpper()};
+TDigestBytes Digest(const QString& Hex) { return DigestOfHex(Hex.toStdString()); }
+
+// The designed six calculated (the rows the checksum window always shows).
+const TChecksumResults AllResults = [] {
+  TChecksumResults Results;
+  const QString Hex[] = {CRC, MD5, SHA1, SHA256, SHA512, BLAKE2b};
+  for (const TChecksum Kind : {ckCRC32, ckMD5, ckSHA1, ckSHA256, ckSHA512, ckBLAKE2b})
+    Results[Kind] = Digest(Hex[int(Kind)]);
+  return Results;
+}();
 const QStringList Without512{"SHA-512", "BLAKE2b"};
 
 // The results with the kinds named in Missing ("CRC32", "SHA-256", ...) not calculated.
-TResultTexts ResultsWithout(const QStringList& Missing) {
-  TResultTexts Results = AllResults;
-  for (int Kind = ckCRC32; Kind < ChecksumCount; ++Kind)
-    if (Missing.contains(QLatin1String(ChecksumName(TChecksum(Kind))))) Results[Kind].clear();
+TChecksumResults ResultsWithout(const QStringList& Missing) {
+  TChecksumResults Results = AllResults;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Missing.contains(QLatin1String(Kind.Name))) Results[Kind.Checksum] = {};
   return Results;
 }
 
 // The results of a run without those in Missing; "no run" for none at all.
-std::optional<TResultTexts> ResultsOf(const QStringList& Missing) {
+std::optional<TChecksumResults> ResultsOf(const QStringList& Missing) {
   if (Missing.contains("no run")) return std::nullopt;
   return ResultsWithout(Missing);
 }
@@ -54,6 +61,22 @@ QString Filled(QString Text) {
       .replace("%6", SHA512)
       .replace("%7", BLAKE2b)
       .replace("%8", OtherSHA512);
+}
+
+// Whether a line of Hex that names no algorithm leaves it open: another
+// checksum has its length.
+bool SharedLength(const QString& Hex) {
+  int Kinds = 0;
+  for (const TChecksumKind& Kind : Checksums) Kinds += Kind.Digits == Hex.size();
+  for (const TOtherChecksum& Other : OtherChecksums) Kinds += Other.Plain && Other.Digits == Hex.size();
+  return Kinds > 1;
+}
+
+// The checksum an unlabelled line of Hex stands as: the first of its length.
+TChecksum FirstOfLength(const QString& Hex) {
+  for (const TChecksumKind& Kind : Checksums)
+    if (Kind.Digits == Hex.size()) return Kind.Checksum;
+  return ckCRC32;
 }
 
 QString Grouped(const QString& Hex, int Size) {
@@ -86,7 +109,7 @@ class TestExpected : public QObject {
     QTest::addColumn<TChecksum>("kind");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("listed");
-    QTest::addColumn<bool>("unlabelled");  // 128 digits in a form that does not say which algorithm
+    QTest::addColumn<bool>("unlabelled");  // a shared length in a form that does not say which algorithm
     const struct {
       const char* Tag;
       TChecksum Kind;
@@ -98,9 +121,9 @@ class TestExpected : public QObject {
     for (const auto& A : Algorithms) {
       const QString Upper = A.Hex.toUpper();
       const QString Prefix = QLatin1String(A.Prefix);
-      // Its length alone tells no more than "SHA-512 or BLAKE2b", which stands as SHA-512.
-      const bool Shared = ChecksumDigits(A.Kind) == 128;
-      const TChecksum ByLength = Shared ? ckSHA512 : A.Kind;
+      // Its length alone may tell no more than "SHA-512, BLAKE2b or SHA3-512", which stands as SHA-512.
+      const bool Shared = SharedLength(A.Hex);
+      const TChecksum ByLength = FirstOfLength(A.Hex);
       QTest::addRow("%s bare", A.Tag) << A.Hex << ByLength << Upper << "" << Shared;
       QTest::addRow("%s bare, upper case, blanks around", A.Tag)
           << " \t" + Upper + " " << ByLength << Upper << "" << Shared;
@@ -121,26 +144,26 @@ class TestExpected : public QObject {
     QTest::newRow("BLAKE2b-512 prefixed") << "BLAKE2b-512: " + BLAKE2b << ckBLAKE2b << BLAKE2b.toUpper() << "" << false;
     QTest::newRow("SHA-512 in groups of 16") << Grouped(SHA512, 16) << ckSHA512 << SHA512.toUpper() << "" << true;
     QTest::newRow("SHA-256 in groups of 8, as release pages print it")
-        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "" << false;
+        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "" << true;
     QTest::newRow("SHA-1 in groups of 16, the last shorter")
         << Grouped(SHA1, 16) << ckSHA1 << SHA1.toUpper() << "" << false;
-    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso" << false;
+    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso" << true;
     QTest::newRow("GNU name with blanks kept")
-        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks " << false;
+        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks " << true;
     QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd"
-                                      << false;
+                                      << true;
     QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r"
                                       << false;
     QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y" << false;
     QTest::newRow("a name holding the armor's first line, no signed text")
         << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
-        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----" << false;
+        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----" << true;
     QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso" << false;
     QTest::newRow("SFV of a name in hex digits, no grouped checksum")
         << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef" << false;
     QTest::newRow("zero-width space, no-break space and BOM around")
         << QStringLiteral("\uFEFF\u200B\u00A0") + SHA256 + QStringLiteral("\u00A0\u200B") << ckSHA256
-        << SHA256.toUpper() << "" << false;
+        << SHA256.toUpper() << "" << true;
     QTest::newRow("clear-signed: only the signed part")
         << "junk " + MD5 + "\n-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n- SHA256 (Fedora.iso) = " + SHA256 +
                "\n-----BEGIN PGP SIGNATURE-----\n\niQIz" + SHA1 + "\n-----END PGP SIGNATURE-----\n"
@@ -162,7 +185,7 @@ class TestExpected : public QObject {
   }
 
   // Inputs the fuzzer found: every named line they hold reads back from
-  // the line Ombrisk writes for it (which labels 128 digits).
+  // the line Ombrisk writes for it (labelled where its form labels it).
   void fuzzFindingsStayFixed() {
     const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
     QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
@@ -171,8 +194,9 @@ class TestExpected : public QObject {
            ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
         if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
         TExpectedChecksum Written = Line;
-        Written.Unlabelled = false;
-        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)),
+        Written.Unlabelled = KindOf(Line.Kind).Form == lfGNU && SharedLength(Line.Hex);
+        if (Written.Unlabelled) Written.Kind = FirstOfLength(Line.Hex);
+        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Digest(Line.Hex), Line.ListedName)),
                  QList<TExpectedChecksum>{Written});
       }
   }
@@ -198,15 +222,18 @@ class TestExpected : public QObject {
   }
 
   void knownButNotOffered() {
-    const QString SHA384(96, u'a'), SHA224(56, u'b');
+    const QString D96(96, u'a'), D56(56, u'b'), D64(64, u'c'), D16(16, u'd');
     const struct {
       QString Text, Name, Hex;
-    } Lines[] = {{SHA384, "SHA-384", SHA384},
-                 {"SHA384 (file.iso) = " + SHA384, "SHA-384", SHA384},
-                 {"sha384:" + SHA384, "SHA-384", SHA384},
-                 {SHA384 + "  file.iso", "SHA-384", SHA384},
-                 {"SHA224 (file.iso) = " + SHA224, "SHA-224", SHA224},
-                 {SHA224, "SHA-224", SHA224}};
+    } Lines[] = {{"SHA3-384 (file.iso) = " + D96, "SHA3-384", D96},
+                 {"sha3-384:" + D96, "SHA3-384", D96},
+                 {"BLAKE2b-384 (file.iso) = " + D96, "BLAKE2b-384", D96},
+                 {"SHA224 (file.iso) = " + D56, "SHA-224", D56},
+                 {"SHA2-224(file.iso)= " + D56, "SHA-224", D56},
+                 {D56, "SHA-224", D56},
+                 {"BLAKE2S-256(file.iso)= " + D64, "BLAKE2s", D64},
+                 {"XXH64 (file.iso) = " + D16, "XXH64", D16},
+                 {"XXH32 (file.iso) = " + D16.left(8), "XXH32", D16.left(8)}};
     for (const auto& Line : Lines) {
       const QList<TExpectedChecksum> Read = ParseChecksumLines(Line.Text);
       QCOMPARE(Read.size(), 1);
@@ -230,11 +257,11 @@ class TestExpected : public QObject {
       TChecksum Kind;
       QString Hex;
       bool Escapes;             // the tool escapes "\", new lines and carriage returns
-      bool Unlabelled = false;  // 128 digits in a GNU line: SHA-512 or BLAKE2b
+      bool Unlabelled = false;  // a GNU line of a length several share
     } Tools[] = {
-        {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true},
+        {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true, true},
         {"sha256sum --tag", {"sha256sum", "--tag", "--"}, ckSHA256, SHA256, true},
-        {"md5sum", {"md5sum", "--"}, ckMD5, MD5, true},
+        {"md5sum", {"md5sum", "--"}, ckMD5, MD5, true, true},
         {"cksum -a sha256", {"cksum", "-a", "sha256", "--"}, ckSHA256, SHA256, true},
         {"rhash --sfv", {"rhash", "--sfv", "--"}, ckCRC32, CRC, false},
         {"rhash --bsd", {"rhash", "--bsd", "--sha1", "--"}, ckSHA1, SHA1, false},
@@ -259,8 +286,9 @@ class TestExpected : public QObject {
       TChecksum Kind;
       QString Hex;
       QStringList Names;
+      bool Unlabelled = false;  // GNU lines, read as pasted text
     } Kept[] = {
-        {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}},
+        {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}, true},
         {"tagged-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret", " two  blanks "}},
         {"names.sfv", ckCRC32, CRC, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
         {"rhash-names.b2", ckBLAKE2b, BLAKE2b, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
@@ -268,7 +296,7 @@ class TestExpected : public QObject {
     for (const auto& File : Kept)
       for (const QString& Name : File.Names)
         QTest::addRow("kept %s, %s", File.File, qPrintable(QString(Name).replace('\n', "\\n").replace('\r', "\\r")))
-            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex << false;
+            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex << File.Unlabelled;
   }
   void linesMadeByTheTools() {
     QFETCH(QStringList, command);
@@ -295,12 +323,12 @@ class TestExpected : public QObject {
       // What Ombrisk copies as a checksum line is what the tool writes.
       const QList<QStringList> Copied{
           {"sha256sum", "--"}, {"md5sum", "--"}, {"sha512sum", "--tag", "--"}, {"b2sum", "--tag", "--"}};
-      if (Copied.contains(command)) QCOMPARE(ChecksumLine(kind, hex, name) + "\n", QString::fromUtf8(Output));
+      if (Copied.contains(command)) QCOMPARE(ChecksumLine(kind, Digest(hex), name) + "\n", QString::fromUtf8(Output));
     }
     const TExpectation Expectation = ExpectationOfText(QString::fromUtf8(Output), name);
     QCOMPARE(Expectation.Claims.size(), 1);
     QCOMPARE(Expectation.Claims[0].Checksum,
-             (TExpectedChecksum{unlabelled ? ckSHA512 : kind, hex.toUpper(), name, {}, unlabelled}));
+             (TExpectedChecksum{unlabelled ? FirstOfLength(hex) : kind, hex.toUpper(), name, {}, unlabelled}));
     QCOMPARE(Judge(Expectation, name, AllResults).State, vsMatch);
   }
 
@@ -314,15 +342,20 @@ class TestExpected : public QObject {
     QTest::newRow("mismatch") << "%5" << QStringList() << "Does not match SHA-256" << int(vsMismatch);
     QTest::newRow("grouped SHA-256 is no CRC32")
         << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256" << int(vsMatch);
-    QTest::newRow("not calculated") << "%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
+    QTest::newRow("not calculated") << "sha256:%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
                                     << int(vsNotCalculated);
+    // 64 digits alone may be SHA-256, SHA3-256 or BLAKE3.
+    QTest::newRow("none of its length calculated")
+        << "%4" << QStringList{"SHA-256"} << "SHA-256, SHA3-256 and BLAKE3 were not calculated" << int(vsNotCalculated);
     QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "Matches SHA-512" << int(vsMatch);
     QTest::newRow("SHA-512, before any run") << "%6" << QStringList{"no run"} << "" << int(vsNone);
     QTest::newRow("BLAKE2b labelled, not calculated")
         << "BLAKE2b (file.iso) = %7" << QStringList{"BLAKE2b"} << "BLAKE2b was not calculated" << int(vsNotCalculated);
     // Known algorithms the window does not calculate, whatever the engines know.
-    QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList() << "SHA-384 is not offered"
-                             << int(vsNotOffered);
+    QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList()
+                             << "SHA-384 was not calculated" << int(vsNotCalculated);
+    QTest::newRow("SHA3-384") << "SHA3-384 (file.iso) = " + QString(96, 'a') << QStringList()
+                              << "SHA3-384 is not offered" << int(vsNotOffered);
     QTest::newRow("SHA-224") << "sha224:" + QString(56, 'b') << QStringList() << "SHA-224 is not offered"
                              << int(vsNotOffered);
     QTest::newRow("BLAKE2b-256") << "BLAKE2b-256 (file.iso) = " + QString(64, 'c') << QStringList()
@@ -341,7 +374,11 @@ class TestExpected : public QObject {
     QTest::newRow("the strongest calculated decides")
         << "%2  file.iso\n%5  file.iso" << QStringList{"SHA-256"} << "Matches MD5" << int(vsMatch);
     QTest::newRow("two lines that disagree: no match although one matches")
-        << "%4  file.iso\n%5  file.iso" << QStringList() << "Conflicting checksums" << int(vsConflict);
+        << "SHA256 (file.iso) = %4\nSHA256 (file.iso) = %5" << QStringList() << "Conflicting checksums"
+        << int(vsConflict);
+    // As sha256sum's and b3sum's lines pasted together: the other may be BLAKE3's.
+    QTest::newRow("two unlabelled lines, one matches")
+        << "%4  file.iso\n%5  file.iso" << QStringList() << "Matches SHA-256" << int(vsMatch);
     QTest::newRow("two lines that agree")
         << "%4  file.iso\nSHA256 (file.iso) = %4" << QStringList() << "Matches SHA-256" << int(vsMatch);
   }
@@ -383,7 +420,7 @@ class TestExpected : public QObject {
         << "%7" << OnlyBLAKE2b << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
     QTest::newRow("only BLAKE2b: judged against it")
         << "%6" << OnlyBLAKE2b << "Does not match BLAKE2b" << int(vsMismatch) << int(ckBLAKE2b) << "%6";
-    QTest::newRow("neither calculated") << "%6" << Without512 << "SHA-512 and BLAKE2b were not calculated"
+    QTest::newRow("neither calculated") << "%6" << Without512 << "SHA-512, BLAKE2b and SHA3-512 were not calculated"
                                         << int(vsNotCalculated) << -1 << "%6";
     QTest::newRow("neither calculated, SHA-256 given too")
         << "%6\n%4" << Without512 << "Matches SHA-256" << int(vsMatch) << int(ckSHA256) << "%4";
@@ -452,7 +489,7 @@ class TestExpected : public QObject {
       QProcess Process;
       Process.setWorkingDirectory(Folder);
       Process.start(Tool, {"-c", "-"});
-      Process.write((ChecksumLine(kind, hex, name) + "\n").toUtf8());
+      Process.write((ChecksumLine(kind, Digest(hex), name) + "\n").toUtf8());
       Process.closeWriteChannel();
       if (!Process.waitForFinished(10000)) return -1;
       return Process.exitCode();
@@ -603,7 +640,8 @@ class TestExpected : public QObject {
     const QString File = FFiles.Write(Folder + "/file.iso", "123456789");
     QProcess Tool;
     Tool.setWorkingDirectory(FFiles.Path(Folder));
-    Tool.start(command.first(), command.mid(1) << "--" << "file.iso");
+    Tool.start(command.first(), command.mid(1) << "--"
+                                               << "file.iso");
     QVERIFY(Tool.waitForFinished(10000));
     if (Tool.exitCode() != 0 && command.first() == "cksum")
       QSKIP(qPrintable("this cksum has no -a blake2b -l: " + Tool.readAllStandardError()));
