@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "checksumengine.h"
 #include "expected.h"
 #include "testfiles.h"
 
@@ -34,6 +35,25 @@ const TChecksumResults AllResults = [] {
   return Results;
 }();
 const QStringList Without512{"SHA-512", "BLAKE2b"};
+
+// Every checksum of Data, by the engines a run uses.
+TChecksumResults ResultsOfEvery(const QByteArray& Data) {
+  TChecksumResults Results;
+  for (const TChecksumKind& Kind : Checksums) {
+    const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(Kind.Checksum);
+    Engine->Update(reinterpret_cast<const uint8_t*>(Data.constData()), size_t(Data.size()));
+    Results[Kind.Checksum] = Engine->Final();
+  }
+  return Results;
+}
+const TChecksumResults EveryResult = ResultsOfEvery("123456789");
+
+TChecksumSet SetOf(const QStringList& Names) {
+  TChecksumSet Set = 0;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Names.contains(QLatin1String(Kind.Name))) Set |= ChecksumBit(Kind.Checksum);
+  return Set;
+}
 
 // The results with the kinds named in Missing ("CRC32", "SHA-256", ...) not calculated.
 TChecksumResults ResultsWithout(const QStringList& Missing) {
@@ -468,14 +488,23 @@ class TestExpected : public QObject {
       const char* Tool;
       TChecksum Kind;
       QString Hex;
-    } Tools[] = {{"md5sum", ckMD5, MD5},
-                 {"sha1sum", ckSHA1, SHA1},
-                 {"sha256sum", ckSHA256, SHA256},
-                 {"sha512sum", ckSHA512, SHA512},
-                 {"b2sum", ckBLAKE2b, BLAKE2b}};
+    } Tools[] = {{"md5sum", ckMD5, MD5},          {"sha1sum", ckSHA1, SHA1},     {"sha256sum", ckSHA256, SHA256},
+                 {"sha512sum", ckSHA512, SHA512}, {"b2sum", ckBLAKE2b, BLAKE2b}, {"b3sum", ckBLAKE3, {}},
+                 {"sha384sum", ckSHA384, {}},     {"xxhsum", ckXXH128, {}},      {"xxhsum", ckXXH3, {}},
+                 {"rhash", ckSHA3_256, {}},       {"rhash", ckSHA3_512, {}}};
     for (const auto& Tool : Tools)
-      for (const TAwkwardName& Name : AwkwardNames)
-        QTest::addRow("%s, %s", Tool.Tool, Name.Tag) << Tool.Tool << Tool.Kind << Tool.Hex.toUpper() << Name.Name;
+      for (const TAwkwardName& Name : AwkwardNames) {
+        const QString Hex =
+            Tool.Hex.isEmpty() ? QString::fromStdString(HexOf(EveryResult[Tool.Kind], false)) : Tool.Hex;
+        // rhash and xxhsum read no escapes (and rhash trims a name's blanks);
+        // b3sum none for a carriage return.
+        const bool Escaped = Name.Name.contains(u'\\') || Name.Name.contains(u'\n') || Name.Name.contains(u'\r');
+        if (Escaped && (Tool.Tool == QLatin1String("rhash") || Tool.Tool == QLatin1String("xxhsum"))) continue;
+        if (Name.Name.contains(u'\r') && Tool.Tool == QLatin1String("b3sum")) continue;
+        if (Name.Name != Name.Name.trimmed() && Tool.Tool == QLatin1String("rhash")) continue;
+        QTest::addRow("%s, %s, %s", Tool.Tool, ChecksumName(Tool.Kind), Name.Tag)
+            << Tool.Tool << Tool.Kind << Hex.toUpper() << Name.Name;
+      }
   }
   void checksumLinesPassTheTools() {
     QFETCH(QString, tool);
@@ -497,6 +526,235 @@ class TestExpected : public QObject {
     QCOMPARE(Check(tool), 0);
     if (kind == ckSHA512) QVERIFY(Check("b2sum") != 0);
     if (kind == ckBLAKE2b) QVERIFY(Check("sha512sum") != 0);
+  }
+
+  // The lines the tools make for file.iso (the check string), pasted or in
+  // a checksum file of that name beside it, against results: "designed" the
+  // six designed rows', "all" every checksum's, "other" every checksum of
+  // other bytes, "no run"; "... but A|B" without those.
+  void verdictsOfTheToolsLines_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("checksumFile");  // empty: pasted
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("wanted");
+    const QStringList B3{"b3sum"}, SHA3_256{"rhash", "--bsd", "--sha3-256"}, SHA3_256GNU{"rhash", "--sha3-256"},
+        SHA3_512{"rhash", "--bsd", "--sha3-512"}, SHA3_512GNU{"rhash", "--sha3-512"}, SHA384{"sha384sum", "--tag"},
+        SHA384GNU{"sha384sum"}, XXH128{"xxhsum", "-H2"}, XXH3{"xxhsum", "-H3"}, XXH64{"xxhsum", "-H1"};
+    const QStringList Of64{"SHA-256", "SHA3-256", "BLAKE3"}, None;
+    // 64 digits: SHA-256, SHA3-256, BLAKE3.
+    QTest::newRow("b3sum, pasted") << B3 << ""
+                                   << "all"
+                                   << "Matches BLAKE3" << None;
+    QTest::newRow("b3sum, pasted, designed rows") << B3 << ""
+                                                  << "designed"
+                                                  << "Does not match SHA-256" << QStringList{"SHA3-256", "BLAKE3"};
+    QTest::newRow("b3sum, pasted, wrong") << B3 << ""
+                                          << "other"
+                                          << "Does not match SHA-256, SHA3-256 or BLAKE3" << None;
+    QTest::newRow("b3sum, pasted, none of 64 calculated") << B3 << ""
+                                                          << "designed but SHA-256"
+                                                          << "SHA-256, SHA3-256 and BLAKE3 were not calculated" << Of64;
+    QTest::newRow("b3sum, pasted, before a run") << B3 << ""
+                                                 << "no run"
+                                                 << "" << Of64;
+    QTest::newRow("b3sum, CHECKSUMS, all but BLAKE3")
+        << B3 << "CHECKSUMS"
+        << "all but BLAKE3"
+        << "Does not match SHA-256 or SHA3-256 (from CHECKSUMS)" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, B3SUMS, designed rows") << B3 << "B3SUMS"
+                                                  << "designed"
+                                                  << "BLAKE3 was not calculated (from B3SUMS)" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, B3SUMS, before a run") << B3 << "B3SUMS"
+                                                 << "no run"
+                                                 << "" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, <file>.b3") << B3 << "file.iso.b3"
+                                      << "all"
+                                      << "Matches BLAKE3 (from file.iso.b3)" << None;
+    QTest::newRow("b3sum, <file>.blake3") << B3 << "file.iso.blake3"
+                                          << "all"
+                                          << "Matches BLAKE3 (from file.iso.blake3)" << None;
+    QTest::newRow("b3sum, BLAKE3SUMS, wrong") << B3 << "BLAKE3SUMS"
+                                              << "other"
+                                              << "Does not match BLAKE3 (from BLAKE3SUMS)" << None;
+    QTest::newRow("rhash --bsd --sha3-256, designed rows") << SHA3_256 << ""
+                                                           << "designed"
+                                                           << "SHA3-256 was not calculated" << QStringList{"SHA3-256"};
+    QTest::newRow("rhash --bsd --sha3-256") << SHA3_256 << ""
+                                            << "all"
+                                            << "Matches SHA3-256" << None;
+    QTest::newRow("rhash --bsd --sha3-256, before a run") << SHA3_256 << ""
+                                                          << "no run"
+                                                          << "" << QStringList{"SHA3-256"};
+    QTest::newRow("rhash --sha3-256, pasted") << SHA3_256GNU << ""
+                                              << "all"
+                                              << "Matches SHA3-256" << None;
+    QTest::newRow("rhash --sha3-256, SHA3-256SUMS") << SHA3_256GNU << "SHA3-256SUMS"
+                                                    << "all"
+                                                    << "Matches SHA3-256 (from SHA3-256SUMS)" << None;
+    QTest::newRow("rhash --sha3-256, <file>.sha3-256, wrong")
+        << SHA3_256GNU << "file.iso.sha3-256"
+        << "other"
+        << "Does not match SHA3-256 (from file.iso.sha3-256)" << None;
+    QTest::newRow("openssl dgst -sha3-256") << QStringList{"openssl", "dgst", "-sha3-256"} << ""
+                                            << "all"
+                                            << "Matches SHA3-256" << None;
+    QTest::newRow("openssl dgst -sha256") << QStringList{"openssl", "dgst", "-sha256"} << ""
+                                          << "designed"
+                                          << "Matches SHA-256" << None;
+    QTest::newRow("sha256sum, CHECKSUMS") << QStringList{"sha256sum"} << "CHECKSUMS"
+                                          << "all"
+                                          << "Matches SHA-256 (from CHECKSUMS)" << None;
+    // 128 digits: SHA-512, BLAKE2b, SHA3-512.
+    QTest::newRow("rhash --bsd --sha3-512, designed rows") << SHA3_512 << ""
+                                                           << "designed"
+                                                           << "SHA3-512 was not calculated" << QStringList{"SHA3-512"};
+    QTest::newRow("rhash --bsd --sha3-512") << SHA3_512 << ""
+                                            << "all"
+                                            << "Matches SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted") << SHA3_512GNU << ""
+                                              << "all"
+                                              << "Matches SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted, wrong") << SHA3_512GNU << ""
+                                                     << "other"
+                                                     << "Does not match SHA-512, BLAKE2b or SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted, designed rows")
+        << SHA3_512GNU << ""
+        << "designed"
+        << "Does not match SHA-512 or BLAKE2b" << QStringList{"SHA3-512"};
+    QTest::newRow("rhash --sha3-512, SHA3-512SUMS, designed rows")
+        << SHA3_512GNU << "SHA3-512SUMS"
+        << "designed"
+        << "SHA3-512 was not calculated (from SHA3-512SUMS)" << QStringList{"SHA3-512"};
+    QTest::newRow("openssl dgst -sha3-512") << QStringList{"openssl", "dgst", "-sha3-512"} << ""
+                                            << "all"
+                                            << "Matches SHA3-512" << None;
+    QTest::newRow("openssl dgst -blake2b512") << QStringList{"openssl", "dgst", "-blake2b512"} << ""
+                                              << "designed"
+                                              << "Matches BLAKE2b" << None;
+    QTest::newRow("b2sum, pasted, none of 128 calculated")
+        << QStringList{"b2sum"} << ""
+        << "designed but SHA-512|BLAKE2b"
+        << "SHA-512, BLAKE2b and SHA3-512 were not calculated" << QStringList{"SHA-512", "BLAKE2b", "SHA3-512"};
+    // 96 digits: SHA-384 alone.
+    QTest::newRow("sha384sum --tag, designed rows") << SHA384 << ""
+                                                    << "designed"
+                                                    << "SHA-384 was not calculated" << QStringList{"SHA-384"};
+    QTest::newRow("sha384sum --tag") << SHA384 << ""
+                                     << "all"
+                                     << "Matches SHA-384" << None;
+    QTest::newRow("sha384sum, pasted, before a run") << SHA384GNU << ""
+                                                     << "no run"
+                                                     << "" << QStringList{"SHA-384"};
+    QTest::newRow("sha384sum, SHA384SUMS") << SHA384GNU << "SHA384SUMS"
+                                           << "all"
+                                           << "Matches SHA-384 (from SHA384SUMS)" << None;
+    QTest::newRow("sha384sum, <file>.sha384, wrong") << SHA384GNU << "file.iso.sha384"
+                                                     << "other"
+                                                     << "Does not match SHA-384 (from file.iso.sha384)" << None;
+    QTest::newRow("sha384sum, CHECKSUMS") << SHA384GNU << "CHECKSUMS"
+                                          << "all"
+                                          << "Matches SHA-384 (from CHECKSUMS)" << None;
+    QTest::newRow("openssl dgst -sha384") << QStringList{"openssl", "dgst", "-sha384"} << ""
+                                          << "all"
+                                          << "Matches SHA-384" << None;
+    // 32 digits: MD5, XXH128.
+    QTest::newRow("xxhsum -H2, pasted") << XXH128 << ""
+                                        << "all"
+                                        << "Matches XXH128" << None;
+    QTest::newRow("xxhsum -H2, pasted, designed rows") << XXH128 << ""
+                                                       << "designed"
+                                                       << "Does not match MD5" << QStringList{"XXH128"};
+    QTest::newRow("xxhsum -H2, pasted, wrong") << XXH128 << ""
+                                               << "other"
+                                               << "Does not match MD5 or XXH128" << None;
+    QTest::newRow("xxhsum -H2, pasted, before a run") << XXH128 << ""
+                                                      << "no run"
+                                                      << "" << QStringList{"MD5", "XXH128"};
+    QTest::newRow("xxhsum -H2, XXH128SUMS, designed rows")
+        << XXH128 << "XXH128SUMS"
+        << "designed"
+        << "XXH128 was not calculated (from XXH128SUMS)" << QStringList{"XXH128"};
+    QTest::newRow("xxhsum -H2, <file>.xxh128") << XXH128 << "file.iso.xxh128"
+                                               << "all"
+                                               << "Matches XXH128 (from file.iso.xxh128)" << None;
+    QTest::newRow("xxhsum --tag -H2") << QStringList{"xxhsum", "--tag", "-H2"} << ""
+                                      << "all"
+                                      << "Matches XXH128" << None;
+    QTest::newRow("md5sum, pasted") << QStringList{"md5sum"} << ""
+                                    << "all"
+                                    << "Matches MD5" << None;
+    QTest::newRow("openssl dgst -md5") << QStringList{"openssl", "dgst", "-md5"} << ""
+                                       << "all"
+                                       << "Matches MD5" << None;
+    // 16 digits: XXH3, always tagged by xxhsum; its bare lines are XXH64.
+    QTest::newRow("xxhsum -H3") << XXH3 << ""
+                                << "all"
+                                << "Matches XXH3" << None;
+    QTest::newRow("xxhsum -H3, designed rows") << XXH3 << ""
+                                               << "designed"
+                                               << "XXH3 was not calculated" << QStringList{"XXH3"};
+    QTest::newRow("xxhsum -H3, <file>.xxh3") << XXH3 << "file.iso.xxh3"
+                                             << "all"
+                                             << "Matches XXH3 (from file.iso.xxh3)" << None;
+    QTest::newRow("xxhsum -H3, XXH3SUMS, wrong") << XXH3 << "XXH3SUMS"
+                                                 << "other"
+                                                 << "Does not match XXH3 (from XXH3SUMS)" << None;
+    QTest::newRow("xxhsum -H1, pasted") << XXH64 << ""
+                                        << "all"
+                                        << "XXH64 is not offered" << None;
+    QTest::newRow("xxhsum -H1, pasted, designed rows") << XXH64 << ""
+                                                       << "designed"
+                                                       << "XXH64 is not offered" << None;
+    QTest::newRow("xxhsum -H1, pasted, before a run") << XXH64 << ""
+                                                      << "no run"
+                                                      << "" << QStringList{"XXH3"};
+    QTest::newRow("xxhsum -H1, CHECKSUMS") << XXH64 << "CHECKSUMS"
+                                           << "all"
+                                           << "XXH64 is not offered (from CHECKSUMS)" << None;
+    QTest::newRow("xxhsum --tag -H1") << QStringList{"xxhsum", "--tag", "-H1"} << ""
+                                      << "all"
+                                      << "XXH64 is not offered" << None;
+    // "xxh3" lies in "xxh32": not an XXH3 file.
+    QTest::newRow("xxhsum -H0, XXH32SUMS") << QStringList{"xxhsum", "-H0"} << "XXH32SUMS"
+                                           << "all"
+                                           << "XXH32 is not offered (from XXH32SUMS)" << None;
+  }
+  void verdictsOfTheToolsLines() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, checksumFile);
+    QFETCH(QString, results);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, wanted);
+    if (QStandardPaths::findExecutable(command.first()).isEmpty())
+      QSKIP(qPrintable(command.first() + " is not installed"));
+    const QString Folder = QStringLiteral("tools-lines/") + QTest::currentDataTag();
+    const QString File = FFiles.Write(Folder + "/file.iso", "123456789");
+    QProcess Tool;
+    Tool.setWorkingDirectory(FFiles.Path(Folder));
+    Tool.start(command.first(), command.mid(1) << "file.iso");
+    QVERIFY(Tool.waitForFinished(10000));
+    QCOMPARE(Tool.exitCode(), 0);
+    const QByteArray Output = Tool.readAllStandardOutput();
+    std::optional<TChecksumResults> Results;
+    if (results != "no run") {
+      Results = results.startsWith("designed") ? AllResults
+                : results.startsWith("other")  ? ResultsOfEvery("other")
+                                               : EveryResult;
+      for (const TChecksumKind& Kind : Checksums)
+        if (results.section(" but ", 1).split(u'|').contains(QLatin1String(Kind.Name))) (*Results)[Kind.Checksum] = {};
+    }
+    TVerdict Verdict;
+    if (checksumFile.isEmpty()) {
+      Verdict = JudgeExpected(QString::fromUtf8(Output), "file.iso", Results);
+    } else {
+      FFiles.Write(Folder + "/" + checksumFile, Output);
+      Verdict = Judge(ExpectationBeside(File), "file.iso", Results);
+    }
+    QCOMPARE(Verdict.Text, verdict);
+    QCOMPARE(Verdict.Wanted, SetOf(wanted));
+    // Before a run, the checksum to show.
+    if (!Results) QVERIFY(!Verdict.ExpectedHex.isEmpty() && Output.contains(Verdict.ExpectedHex.toLatin1()));
   }
 
   // Checksum files beside file.iso, and what they say of it with the check
