@@ -776,7 +776,7 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
 
   // The line's label decides, else the result it equals. Those that equal
   // none are placed once every match is known.
-  QList<std::pair<const TClaim*, TDigestBytes>> Unmatched;
+  QList<const TClaim*> Unmatched;
   for (const TClaim& Claim : Expectation.Claims) {
     const QByteArray Hex = Claim.Checksum.Hex.toLatin1();
     const TDigestBytes Digest = DigestOfHex(std::string_view(Hex.constData(), size_t(Hex.size())));
@@ -794,9 +794,9 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     if (Equal != Checksums.end())
       Add(size_t(Equal->Checksum), Claim, Candidates, true);
     else
-      Unmatched.append({&Claim, Digest});
+      Unmatched.append(&Claim);
   }
-  for (const auto& [Claim, Digest] : Unmatched) {
+  for (const TClaim* Claim : Unmatched) {
     const TChecksumSet Candidates = OfferedOfLength(Claim->Checksum.Hex.size());
     const TChecksumSet Checked = Candidates & Calculated;
     if (!Results) {

@@ -528,6 +528,29 @@ class TestExpected : public QObject {
     if (kind == ckBLAKE2b) QVERIFY(Check("sha512sum") != 0);
   }
 
+  // The strongest calculated decides by the table's rank, not by the order
+  // in which checksums were added: SHA-384 is weaker than SHA-512, SHA3-512
+  // stronger than BLAKE2b, XXH3 weaker than SHA-1.
+  void strengthIsTheTables() {
+    const TChecksumResults Other = ResultsOfEvery("other");
+    const auto Line = [](TChecksum Kind, const TChecksumResults& Results) {
+      return QStringLiteral("%1:%2\n").arg(QLatin1String(KindOf(Kind).WrittenTag),
+                                           QString::fromStdString(HexOf(Results[Kind], false)));
+    };
+    const struct {
+      TChecksum Strong, Weak;
+    } Pairs[] = {{ckSHA512, ckSHA384}, {ckSHA3_512, ckBLAKE2b}, {ckSHA1, ckXXH3}, {ckBLAKE3, ckSHA256}};
+    for (const auto& Pair : Pairs) {
+      QVERIFY(KindOf(Pair.Strong).Strength > KindOf(Pair.Weak).Strength);
+      for (const QString& Text : {Line(Pair.Strong, Other) + Line(Pair.Weak, EveryResult),
+                                  Line(Pair.Weak, EveryResult) + Line(Pair.Strong, Other)})
+        QCOMPARE(JudgeExpected(Text, "file.iso", EveryResult).Text,
+                 QStringLiteral("Does not match %1").arg(QLatin1String(ChecksumName(Pair.Strong))));
+      QCOMPARE(JudgeExpected(Line(Pair.Strong, EveryResult) + Line(Pair.Weak, Other), "file.iso", EveryResult).Text,
+               QStringLiteral("Matches %1").arg(QLatin1String(ChecksumName(Pair.Strong))));
+    }
+  }
+
   // The lines the tools make for file.iso (the check string), pasted or in
   // a checksum file of that name beside it, against results: "designed" the
   // six designed rows', "all" every checksum's, "other" every checksum of
