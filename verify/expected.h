@@ -43,7 +43,8 @@ struct TExpectedChecksum {
 // - BSD: "<tag> (<name>) = <hex>" for every tag of the table ("SHA3-256",
 //   "XXH3", "BLAKE2b", "XXH64" as not offered), also as openssl dgst writes
 //   it ("SHA2-384(<name>)= <hex>"), with the same escapes;
-// - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum.
+// - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum
+//   but for two groups of 8 digits ("deadbeef CBF43926": a hex name).
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
 // the algorithm but whose length does not fit it is no checksum line.

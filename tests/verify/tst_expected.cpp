@@ -293,13 +293,23 @@ class TestExpected : public QObject {
         {"rhash --bsd --sha512", {"rhash", "--bsd", "--sha512", "--"}, ckSHA512, SHA512, false},
         {"rhash --bsd --blake2b", {"rhash", "--bsd", "--blake2b", "--"}, ckBLAKE2b, BLAKE2b, false},
         {"rhash --blake2b", {"rhash", "--blake2b", "--"}, ckBLAKE2b, BLAKE2b, false, true},
+        {"b3sum", {"b3sum", "--"}, ckBLAKE3, {}, true, true},
+        {"xxhsum -H3", {"xxhsum", "-H3", "--"}, ckXXH3, {}, false},
+        {"xxhsum -H2", {"xxhsum", "-H2", "--"}, ckXXH128, {}, false, true},
+        {"xxhsum --tag -H2", {"xxhsum", "--tag", "-H2", "--"}, ckXXH128, {}, false},
+        {"sha384sum", {"sha384sum", "--"}, ckSHA384, {}, true},
+        {"sha384sum --tag", {"sha384sum", "--tag", "--"}, ckSHA384, {}, true},
+        {"rhash --bsd --sha3-256", {"rhash", "--bsd", "--sha3-256", "--"}, ckSHA3_256, {}, false},
+        {"rhash --sha3-512", {"rhash", "--sha3-512", "--"}, ckSHA3_512, {}, false, true},
     };
     for (const auto& Tool : Tools)
       for (const TAwkwardName& Name : AwkwardNames) {
         // rhash writes "\" as "/" and a new line as it is: no line could name such a file.
         if (!Tool.Escapes && (Name.Name.contains(u'\\') || Name.Name.contains(u'\n'))) continue;
         QTest::addRow("%s, %s", Tool.Tag, Name.Tag)
-            << Tool.Command << Name.Name << Tool.Kind << Tool.Hex << Tool.Unlabelled;
+            << Tool.Command << Name.Name << Tool.Kind
+            << (Tool.Hex.isEmpty() ? QString::fromStdString(HexOf(EveryResult[Tool.Kind], false)) : Tool.Hex)
+            << Tool.Unlabelled;
       }
     const struct {
       const char* File;
@@ -349,7 +359,7 @@ class TestExpected : public QObject {
     QCOMPARE(Expectation.Claims.size(), 1);
     QCOMPARE(Expectation.Claims[0].Checksum,
              (TExpectedChecksum{unlabelled ? FirstOfLength(hex) : kind, hex.toUpper(), name, {}, unlabelled}));
-    QCOMPARE(Judge(Expectation, name, AllResults).State, vsMatch);
+    QCOMPARE(Judge(Expectation, name, EveryResult).State, vsMatch);
   }
 
   // What a text says of file.iso against the check string's results.
