@@ -218,7 +218,7 @@ QString TListModel::CopyText(const QList<int>& Rows) const {
       Line = CheckOutputLine(FRows.Names[size_t(Row)], CheckResult(FRows, size_t(Row), Results()));
     } else if (Strongest && FResults && FRows.Files[size_t(Row)] >= 0) {
       const QString Hex = FResults->Hex(size_t(FRows.Files[size_t(Row)]), *Strongest);
-      if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, Hex, FRows.Names[size_t(Row)]);
+      if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, DigestOfHex(Hex.toStdString()), FRows.Names[size_t(Row)]);
     }
     if (!Line.isEmpty()) Text += Line + u'\n';
   }
@@ -231,7 +231,8 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
     const int32_t File = FRows.Files[Row];
     if (File < 0) continue;
     const QString Hex = FResults->Hex(size_t(File), Kind);
-    if (!Hex.isEmpty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Hex};
+    if (!Hex.isEmpty())
+      Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), DigestOfHex(Hex.toStdString())};
   }
   return Lines;
 }

@@ -1010,7 +1010,7 @@ class TestDuloMain : public QObject {
                               << "SHAEdit";
     QTest::newRow("not calculated") << "%4"
                                     << "without SHA-256"
-                                    << "SHA-256 was not calculated"
+                                    << "SHA-256, SHA3-256 and BLAKE3 were not calculated"
                                     << "";
     QTest::newRow("not a checksum") << "the checksum is %4"
                                     << ""
@@ -1181,10 +1181,10 @@ class TestDuloMain : public QObject {
         << "paste:%4  a.iso\n%5  b.iso" << QStringList() << true << "No line for disk.iso"
         << "";
     QTest::newRow("SHA-512, not ticked") << "paste:%6" << QStringList() << true
-                                         << "SHA-512 and BLAKE2b were not calculated"
+                                         << "SHA-512, BLAKE2b and SHA3-512 were not calculated"
                                          << "";
     QTest::newRow("pasted lines that disagree")
-        << "paste:%4  disk.iso\n%5  disk.iso" << QStringList() << true << "Conflicting checksums"
+        << "paste:SHA256 (disk.iso) = %4\nSHA256 (disk.iso) = %5" << QStringList() << true << "Conflicting checksums"
         << "Mismatch";
     QTest::newRow("beside, SHA-256 not selected") << "beside" << QStringList{"SHA256SUMS=%4  disk.iso\n"} << false
                                                   << "SHA-256 was not calculated (from SHA256SUMS)"

@@ -251,8 +251,8 @@ class TestListMain : public QObject {
     const QString One = FFiles->Write("many/one", "1"), Two = FFiles->Write("many/two", "2");
     QByteArray Sums = Tool(Folder, "sha512sum", {"one"}) + Tool(Folder, "md5sum", {"two"}) +
                       Tool(Folder, "sha1sum", {"one"}) + Tool(Folder, "sha256sum", {"two"});
-    Sums += QByteArray(64, '0') + "  two\n";  // another SHA-256 for two
-    Sums += QByteArray(96, 'a') + "  one\n";  // SHA-384: not offered
+    Sums += QByteArray(64, '0') + "  two\n";                   // another SHA-256 for two
+    Sums += "SHA3-384 (one) = " + QByteArray(96, 'a') + "\n";  // not offered
     FFiles->Write("many/CHECKSUMS", Sums);
     std::atomic<int> Opened = 0;
     TFormPtr Form = CreateForm();
@@ -266,7 +266,7 @@ class TestListMain : public QObject {
     for (int Row : {3, 4})
       QCOMPARE(Form->Model->index(Row, Result).data(Qt::ToolTipRole).toString(),
                "Conflicting checksums: another line gives this file another SHA-256");
-    QCOMPARE(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA-384 is not offered");
+    QCOMPARE(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA3-384 is not offered");
     const int SHA512 = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
     QVERIFY(SHA512 > 0);
     QCOMPARE(Form->Model->index(0, SHA512).data().toString(), OpenSSLDigestHex("SHA512", "1"));
