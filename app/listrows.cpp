@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 #include "exceptions.h"
 #include "folderwalk.h"
@@ -271,8 +272,18 @@ QString CheckOutputLine(const QString& Name, TCheckResult Result) {
   return QString();
 }
 
+QList<TChecksum> StrongestFirst(TChecksumSet Set) {
+  QList<const TChecksumKind*> Kinds;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Set, Kind.Checksum)) Kinds << &Kind;
+  std::sort(Kinds.begin(), Kinds.end(), [](const auto* A, const auto* B) { return A->Strength > B->Strength; });
+  QList<TChecksum> Ordered;
+  for (const TChecksumKind* Kind : Kinds) Ordered << Kind->Checksum;
+  return Ordered;
+}
+
 std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns) {
-  for (int Checksum = ChecksumCount - 1; Checksum >= ckCRC32; --Checksum)
-    if (Columns & ChecksumBit(TChecksum(Checksum))) return TChecksum(Checksum);
-  return std::nullopt;
+  const QList<TChecksum> Ordered = StrongestFirst(Columns);
+  if (Ordered.isEmpty()) return std::nullopt;
+  return Ordered.first();
 }

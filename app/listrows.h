@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -103,5 +104,8 @@ QString BytesText(int64_t Bytes);
 // its escapes for a name with a line break.
 QString CheckOutputLine(const QString& Name, TCheckResult Result);
 
+// The checksums of Set by the table's strength, the strongest first: the
+// order of the list's columns and of Save's file types.
+QList<TChecksum> StrongestFirst(TChecksumSet Set);
 // The strongest checksum of Columns: the lines a copy gives when hashing.
 std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns);
