@@ -117,7 +117,7 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   setAcceptDrops(true);
 
   for (QCheckBox* Each : ChecksumBoxes)
-    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { CRCBoxClick(Each); }));
+    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { ChecksumBoxClick(Each); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
   FRunNotices = new TMailbox(this);
   FRunTimer = new QTimer(this);
@@ -281,7 +281,7 @@ void TListMainForm::LoadSettings(TRegistry& Store) {
   }
 }
 
-void TListMainForm::CRCBoxClick(QObject* /*Sender*/) { UpdateControls(); }
+void TListMainForm::ChecksumBoxClick(QObject* /*Sender*/) { UpdateControls(); }
 
 TListMode TListMainForm::Mode() const { return Model->Rows().Mode; }
 

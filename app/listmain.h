@@ -40,7 +40,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   // Event handlers.
   void FormCreate(QObject* Sender) override;
-  void CRCBoxClick(QObject* Sender);
+  void ChecksumBoxClick(QObject* Sender);
   void SaveButtonClick(QObject* Sender);
 
   QFileDialog* SaveFileDialog();
