@@ -329,11 +329,11 @@ void TListMainForm::StartProcessing() {
   KeepUsableWhileBusy(MainPanel, {FilesView});
   try {
     const TSource Source = FSource;
-    const TChecksumSet Checksums = SelectedChecksums();
+    const TChecksumSet Selected = SelectedChecksums();
     auto Planned = std::make_shared<TPlanned>();
     // On the run's thread: reading a checksum file, checking its signature
     // and walking folders may take their time.
-    const TListPlanner Plan = [Source, Checksums, Planned](const std::atomic<bool>& Abort) {
+    const TListPlanner Plan = [Source, Selected, Planned](const std::atomic<bool>& Abort) {
       TSourceKind Kind = Source.Kind;
       if (Kind == skDropped)
         Kind = Source.Names.size() == 1 && !IsFolder(Source.Names.first()) && ListedFileCount(Source.Names.first()) > 0
@@ -345,8 +345,8 @@ void TListMainForm::StartProcessing() {
         Planned->Plan = PlanCheck(List, &Abort);
         Planned->NameFolder = List.Folder.endsWith(u'/') ? List.Folder : List.Folder + u'/';
       } else {
-        if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
-        Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
+        if (Selected == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
+        Planned->Plan = PlanHash(Source.Names, Selected, &Abort);
         Planned->NameFolder = ShownNamesFolder(Source.Names, IsFolder);
       }
       Planned->Kind = Kind;

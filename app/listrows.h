@@ -70,7 +70,7 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled =
 // folder) is a row, a folder gives a row for everything WalkFolder finds in
 // it. Every file is read once, also when named twice. Cancelled stops a walk.
 // More than MaxChecklistEntries rows raise an error that names how many.
-TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::atomic<bool>* Cancelled = nullptr);
+TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std::atomic<bool>* Cancelled = nullptr);
 
 // Hashing: the names of the rows a checksum file of the results would lack
 // because they could not be read (missing or unreadable files, folders that
