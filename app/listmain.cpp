@@ -171,7 +171,8 @@ void TListMainForm::FitFirstWidth() {
   Table += ColumnWidth({TListModel::ckName}) * NameLettersAtFirst / NameLettersAtLeast;
   for (const TChecksumKind& Kind : Checksums)
     if (Kind.FirstStart) Table += ColumnWidth({TListModel::ckDigest, Kind.Checksum});
-  // The layouts place the list first: what the window is wider by goes to it.
+  // Laid out now, the list's width is its share of the window's; what the
+  // window grows by goes to the list.
   if (layout()) layout()->activate();
   PanelLayout->activate();
   const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
