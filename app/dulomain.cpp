@@ -396,10 +396,10 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   const std::unique_ptr<TBackgroundRun> Ended = std::move(FRun);
   StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
   if (const auto& Texts = Ended->Texts()) {
-    TResultTexts Results;
+    TChecksumResults Results;
     for (const TChecksumRow& Row : ChecksumRows()) {
-      Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
-      SetResultText(Row.Field, Results[Row.Checksum]);
+      Results[Row.Checksum] = DigestOfHex(ChecksumText(*Texts, Row.Checksum).toStdString());
+      SetResultText(Row.Field, ChecksumText(*Texts, Row.Checksum));
     }
     Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());
   }

@@ -37,6 +37,14 @@ QString UpperHex(QByteArrayView Digest) {
   return Text;
 }
 
+// The digest as checksum lines take it.
+TDigestBytes DigestBytesOf(QByteArrayView Digest) {
+  TDigestBytes Bytes;
+  Bytes.Size = uint8_t(std::min<qsizetype>(Digest.size(), qsizetype(Bytes.Bytes.size())));
+  std::copy_n(Digest.begin(), Bytes.Size, Bytes.Bytes.begin());
+  return Bytes;
+}
+
 }  // namespace
 
 TListModel::TListModel(QObject* Parent)
@@ -227,8 +235,8 @@ QString TListModel::CopyText(const QList<int>& Rows) const {
     if (FRows.Mode == lmCheck) {
       Line = CheckOutputLine(FRows.Names[size_t(Row)], CheckResult(FRows, size_t(Row), Results()));
     } else if (Strongest && FResults && FRows.Files[size_t(Row)] >= 0) {
-      const QString Hex = UpperHex(FResults->Digest(size_t(FRows.Files[size_t(Row)]), *Strongest));
-      if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, Hex, FRows.Names[size_t(Row)]);
+      const TDigestBytes Digest = DigestBytesOf(FResults->Digest(size_t(FRows.Files[size_t(Row)]), *Strongest));
+      if (!Digest.Empty()) Line = ChecksumLine(*Strongest, Digest, FRows.Names[size_t(Row)]);
     }
     if (!Line.isEmpty()) Text += Line + u'\n';
   }
@@ -240,8 +248,8 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
   for (size_t Row = 0; Row < FRows.Count() && FResults; ++Row) {
     const int32_t File = FRows.Files[Row];
     if (File < 0) continue;
-    const QString Hex = UpperHex(FResults->Digest(size_t(File), Kind));
-    if (!Hex.isEmpty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Hex};
+    const TDigestBytes Digest = DigestBytesOf(FResults->Digest(size_t(File), Kind));
+    if (!Digest.Empty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Digest};
   }
   return Lines;
 }

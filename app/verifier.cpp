@@ -98,7 +98,7 @@ void TVerifier::RunStarted() {
   Update();
 }
 
-void TVerifier::RunFinished(const QString& FileName, const TResultTexts& Results,
+void TVerifier::RunFinished(const QString& FileName, const TChecksumResults& Results,
                             const std::optional<TSignature>& DownloadSignature) {
   FFinished = TFinishedRun{FileName, Results, DownloadSignature};
   const QString Expected = FControls.Expected->text();
@@ -161,13 +161,13 @@ void TVerifier::ChecksumFilesRead(quint64 Request, const TExpectation& Expectati
 void TVerifier::FillFromFiles() {
   const bool Comparable = FFinished && FFinished->FileName == FFromFiles->FileName;
   FFromFiles->Text = Judge(*FFromFiles->Expectation, QFileInfo(FFromFiles->FileName).fileName(),
-                           Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt)
+                           Comparable ? std::optional<TChecksumResults>(FFinished->Results) : std::nullopt)
                          .ExpectedHex;
   Fill(FFromFiles->Text);
 }
 
 QString TVerifier::ChecksumLineOf(TChecksum Kind) const {
-  if (!FFinished || FFinished->Results[Kind].isEmpty()) return QString();
+  if (!FFinished || FFinished->Results[Kind].Empty()) return QString();
   return ChecksumLine(Kind, FFinished->Results[Kind], QFileInfo(FFinished->FileName).fileName());
 }
 
@@ -177,7 +177,7 @@ void TVerifier::Update() {
     return;
   }
   const bool Comparable = FFinished && FFinished->FileName == FFileName;
-  const auto Results = Comparable ? std::optional<TResultTexts>(FFinished->Results) : std::nullopt;
+  const auto Results = Comparable ? std::optional<TChecksumResults>(FFinished->Results) : std::nullopt;
   const QString Base = QFileInfo(FFileName).fileName();
   const QString Text = FControls.Expected->text();
   const auto DownloadSignature = Comparable ? FFinished->DownloadSignature : std::nullopt;
@@ -213,7 +213,7 @@ void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
   for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
     QWidget* Field = FControls.Results[size_t(Kind)];
     if (!Field) continue;
-    const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].isEmpty();
+    const bool Marked = Judged && Verdict.Kind == TChecksum(Kind) && FFinished && !FFinished->Results[Kind].Empty();
     // The tint is made from the palette the field inherits, not an earlier tint.
     Field->setPalette(QPalette());
     if (Marked) {

@@ -47,7 +47,7 @@ class TVerifier : public QObject {
   // looked at (a chosen one is judged again). The signature row shows the
   // download's signature and that of the checksum file the verdict comes
   // from, until the name changes or the next run starts.
-  void RunFinished(const QString& FileName, const TResultTexts& Results,
+  void RunFinished(const QString& FileName, const TChecksumResults& Results,
                    const std::optional<TSignature>& DownloadSignature = std::nullopt);
   // However the run ended; the verdict follows again.
   void RunEnded();
@@ -97,7 +97,7 @@ class TVerifier : public QObject {
   QString FFileName;  // in the file box
   struct TFinishedRun {
     QString FileName;
-    TResultTexts Results;
+    TChecksumResults Results;
     std::optional<TSignature> DownloadSignature;
   };
   std::optional<TFinishedRun> FFinished;

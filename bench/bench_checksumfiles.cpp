@@ -40,7 +40,8 @@ QByteArray ChecksumFile(int Seed) {
 
 double Measure(const QString& FileName, int Rounds) {
   std::vector<double> Times;
-  const TResultTexts Results{QString(), QString(), QString(), QString::fromLatin1(SHA256.toUpper())};
+  TChecksumResults Results;
+  Results[ckSHA256] = DigestOfHex(SHA256.toStdString());
   for (int Round = 0; Round < Rounds; ++Round) {
     const auto Start = std::chrono::steady_clock::now();
     const TVerdict Verdict = Judge(ExpectationBeside(FileName), QStringLiteral("file.iso"), Results);

@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
   for (size_t Row = 0; Lines && Strongest && Row < Planned.Rows.Count(); ++Row) {
     const int32_t File = Planned.Rows.Files[Row];
     const QString Hex = File >= 0 ? Run.Results()->Hex(size_t(File), *Strongest) : QString();
-    if (!Hex.isEmpty()) std::printf("%s\n", qPrintable(ChecksumLine(*Strongest, Hex, Planned.Rows.Names[Row])));
+    if (!Hex.isEmpty())
+      std::printf("%s\n",
+                  qPrintable(ChecksumLine(*Strongest, DigestOfHex(Hex.toStdString()), Planned.Rows.Names[Row])));
   }
   int64_t Bytes = 0;
   for (size_t File = 0; File < Run.Results()->Count(); ++File)

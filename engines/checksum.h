@@ -112,13 +112,16 @@ struct TOtherChecksum {
   const char* Tags;       // as in TChecksumKind
   const char* NameParts;  // as in TChecksumKind
   bool Plain;
+  // The checksum of which it is a shorter output, whose files hold it too:
+  // b2sum -l 256 writes BLAKE2b-256 into B2SUMS. -1 for none.
+  int ShorterFormOf = -1;
 };
 inline constexpr TOtherChecksum OtherChecksums[] = {
     {"SHA-224", 56, "SHA224|SHA-224|SHA2-224", "sha224", false},
     {"SHA3-224", 56, "SHA3-224", "sha3-224", false},
     {"SHA3-384", 96, "SHA3-384", "sha3-384", false},
-    {"BLAKE2b-256", 64, "BLAKE2B-256", "", false},
-    {"BLAKE2b-384", 96, "BLAKE2B-384", "", false},
+    {"BLAKE2b-256", 64, "BLAKE2B-256", "", false, ckBLAKE2b},
+    {"BLAKE2b-384", 96, "BLAKE2B-384", "", false, ckBLAKE2b},
     {"BLAKE2s", 64, "BLAKE2S|BLAKE2S-256", "blake2s|b2s", false},
     {"XXH64", 16, "XXH64", "xxh64", true},
     {"XXH32", 8, "XXH32", "xxh32", false},

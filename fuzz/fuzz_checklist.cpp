@@ -33,8 +33,9 @@ bool WrittenReadsBack(TChecksum Kind, const QList<TChecksumFileLine>& Lines, TCh
   if (Back.Entries.size() != size_t(Lines.size())) Fail("a written list reads back with another count", Back.Error);
   for (qsizetype I = 0; I < Lines.size(); ++I) {
     const TChecklistEntry& Entry = Back.Entries[size_t(I)];
+    const TDigestBytes& Digest = Lines[I].Digest;
     if (Entry.ListedName != Lines[I].Name || Entry.Kind != Kind ||
-        Entry.Digest != QByteArray::fromHex(Lines[I].Hex.toLatin1()))
+        Entry.Digest != QByteArray(reinterpret_cast<const char*>(Digest.Data()), Digest.Size))
       Fail("a written line reads back otherwise", Lines[I].Name);
   }
   return true;
@@ -51,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // the end, nor the "./" that a list reads as the folder itself), one per
   // piece between "|".
   QList<TChecksumFileLine> Lines;
-  const QString Hex(ChecksumDigits(Kind), u'A');
+  const TDigestBytes Digest = DigestOfHex(std::string(size_t(ChecksumDigits(Kind)), 'A'));
   for (const QString& Name : Text.split(u'|'))
-    if (!Name.isEmpty() && !Name.contains(QChar(0)) && !Name.endsWith(u'/')) Lines << TChecksumFileLine{Name, Hex};
+    if (!Name.isEmpty() && !Name.contains(QChar(0)) && !Name.endsWith(u'/')) Lines << TChecksumFileLine{Name, Digest};
   QString Why;
-  if (Kind == ckCRC32) {
+  if (KindOf(Kind).Form == lfSFV) {
     const QStringList Refused = NamesSFVCannotHold(Lines);
     if (WrittenReadsBack(Kind, Lines, cfCustomary, &Why) != Refused.isEmpty())
       Fail("an SFV file is refused, or written, against what NamesSFVCannotHold says", Refused.value(0) + Why);
@@ -71,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   QList<TChecksumFileLine> Again[ChecksumCount];
   for (const TChecklistEntry& Entry : List.Entries)
     if (Entry.Kind >= 0)
-      Again[Entry.Kind] << TChecksumFileLine{Entry.ListedName, QString::fromLatin1(Entry.Digest.toHex())};
-  for (int Each = ckCRC32; Each < ChecksumCount; ++Each)
-    if (!Again[Each].isEmpty() && !WrittenReadsBack(TChecksum(Each), Again[Each], cfGNU, &Why))
+      Again[Entry.Kind] << TChecksumFileLine{Entry.ListedName, DigestOfHex(Entry.Digest.toHex().toStdString())};
+  for (const TChecksumKind& Each : Checksums)
+    if (!Again[Each.Checksum].isEmpty() && !WrittenReadsBack(Each.Checksum, Again[Each.Checksum], cfGNU, &Why))
       Fail("a list read was refused when written again", Why);
   return 0;
 }

@@ -68,12 +68,12 @@ std::optional<QString> TextOf(const QByteArray& Data) {
 
 // The checksum a line gives, of those the engines calculate; -1 for one
 // they do not.
-int KindOf(const TExpectedChecksum& Checksum, QString& Algorithm) {
+int EntryKindOf(const TExpectedChecksum& Checksum, QString& Algorithm) {
   const int Kind = Checksum.NotOffered.isEmpty() ? int(Checksum.Kind) : -1;
   // One text per algorithm, shared by every entry of a long list.
   static const std::array<QString, ChecksumCount> Names = [] {
     std::array<QString, ChecksumCount> Texts;
-    for (int C = ckCRC32; C < ChecksumCount; ++C) Texts[size_t(C)] = QLatin1String(ChecksumName(TChecksum(C)));
+    for (const TChecksumKind& Row : Checksums) Texts[Row.Checksum] = QLatin1String(Row.Name);
     return Texts;
   }();
   Algorithm = Kind >= 0 ? Names[size_t(Kind)] : Checksum.NotOffered;
@@ -136,7 +136,11 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
       return true;
     }
     TChecklistEntry Entry;
-    Entry.Kind = KindOf(Checksum, Entry.Algorithm);
+    Entry.Kind = EntryKindOf(Checksum, Entry.Algorithm);
+    if (Entry.Kind >= 0) Entry.Candidates = ChecksumBit(TChecksum(Entry.Kind));
+    if (Checksum.Unlabelled)
+      for (const TChecksumKind& Kind : Checksums)
+        if (Kind.Digits == Checksum.Hex.size()) Entry.Candidates |= ChecksumBit(Kind.Checksum);
     Entry.ListedName = std::move(Checksum.ListedName);
     if (Checksum.DotSlash) Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
@@ -189,17 +193,7 @@ qsizetype ListedFileCount(const QString& ChecksumFileName) {
   return Count;
 }
 
-QString DefaultChecksumFileName(TChecksum Kind) {
-  switch (Kind) {
-    case ckCRC32: return QStringLiteral("checksums.sfv");
-    case ckMD5: return QStringLiteral("MD5SUMS");
-    case ckSHA1: return QStringLiteral("SHA1SUMS");
-    case ckSHA256: return QStringLiteral("SHA256SUMS");
-    case ckSHA512: return QStringLiteral("SHA512SUMS");
-    case ckBLAKE2b: break;
-  }
-  return QStringLiteral("B2SUMS");
-}
+QString DefaultChecksumFileName(TChecksum Kind) { return QLatin1String(KindOf(Kind).ChecksumFileName); }
 
 // Whether Path is absolute and has nothing for QDir to clean: no "." or
 // ".." part, no "//", no "/" at its end.
@@ -231,7 +225,7 @@ QStringList NamesSFVCannotHold(const QList<TChecksumFileLine>& Lines) {
     if (Holds) {
       // What the reader makes of it: one line of this name (a name of hex
       // groups could read as a bare checksum).
-      const QList<TExpectedChecksum> Back = ParseChecksumLines(ChecksumLine(ckCRC32, Line.Hex, Name));
+      const QList<TExpectedChecksum> Back = ParseChecksumLines(ChecksumLine(ckCRC32, Line.Digest, Name));
       Holds = Back.size() == 1 && Back.first().Kind == ckCRC32 &&
               (Back.first().DotSlash ? QStringLiteral("./") : QString()) + Back.first().ListedName == Name;
     }
@@ -241,7 +235,7 @@ QStringList NamesSFVCannotHold(const QList<TChecksumFileLine>& Lines) {
 }
 
 QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines, TChecksumFileForm Form) {
-  const bool SFV = Kind == ckCRC32 && Form == cfCustomary;
+  const bool SFV = KindOf(Kind).Form == lfSFV && Form == cfCustomary;
   if (SFV) {
     const QStringList Refused = NamesSFVCannotHold(Lines);
     if (!Refused.isEmpty())
@@ -255,10 +249,11 @@ QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Line
   }
   QString Text;
   qsizetype Size = 0;
-  for (const TChecksumFileLine& Line : Lines) Size += Line.Name.size() + Line.Hex.size() + 24;
+  for (const TChecksumFileLine& Line : Lines) Size += Line.Name.size() + 2 * Line.Digest.Size + 24;
   Text.reserve(Size);
   for (const TChecksumFileLine& Line : Lines) {
-    Text += SFV || Kind != ckCRC32 ? ChecksumLine(Kind, Line.Hex, Line.Name) : GNUChecksumLine(Line.Hex, Line.Name);
+    Text += SFV || KindOf(Kind).Form != lfSFV ? ChecksumLine(Kind, Line.Digest, Line.Name)
+                                              : GNUChecksumLine(Line.Digest, Line.Name);
     Text += QLatin1Char('\n');
   }
   // Never a file that lists other names than it was given.
@@ -272,8 +267,9 @@ QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Line
     }
     const TChecksumFileLine& Line = Lines[Read++];
     if (Back.DotSlash) Back.ListedName.prepend(QLatin1String("./"));
-    if (Back.ListedName != Line.Name || !Back.NotOffered.isEmpty() || Back.Kind != Kind ||
-        Back.Hex.compare(Line.Hex, Qt::CaseInsensitive) != 0)
+    const QByteArray Hex = Back.Hex.toLatin1();
+    if (Back.ListedName != Line.Name || !Back.NotOffered.isEmpty() || Back.Unlabelled || Back.Kind != Kind ||
+        !(DigestOfHex(std::string_view(Hex.constData(), size_t(Hex.size()))) == Line.Digest))
       Otherwise << Line.Name;
     return true;
   });

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "checksum.h"
+#include "checksumengine.h"
 #include "signature.h"
 
 // A checksum file read as the list of files it names, to check them all as
@@ -20,6 +20,9 @@ struct TChecklistEntry {
   int Kind = -1;       // the TChecksum its line gives; -1 for one that is not calculated
   QString Algorithm;   // as shown: "SHA-256"
   QByteArray Digest;   // the bytes it expects
+  // What its line may be: Kind alone, or where neither the line nor the
+  // file's name tells, every checksum of its length (Kind the first).
+  TChecksumSet Candidates = 0;
 };
 
 struct TChecklist {
@@ -39,9 +42,11 @@ constexpr size_t MaxChecklistEntries = 1000000;
 // Reads ChecksumFileName and checks its signature (CheckChecksumFile, which
 // may block for its time limit: never on the window's thread). Its entries
 // are the lines of every form ParseChecksumLines reads that name a file;
-// under a good or unchecked signature those of the text it covers. A
-// 128-digit line means SHA-512, or BLAKE2b in a file whose name says
-// "b2" or "blake2" (B2SUMS, as b2sum writes it). Cancelled stops the
+// under a good or unchecked signature those of the text it covers. The
+// file's name tells what the lines of a length several share are, as
+// ParseChecksumLines reads them (64 digits in B3SUMS are BLAKE3, 128 in
+// B2SUMS BLAKE2b); in a file whose name does not, the first of that length
+// in the table, with the others in Candidates. Cancelled stops the
 // signature check.
 // A file that lists more than MaxChecklistEntries gives none, and an Error
 // that names how many it lists.
@@ -61,8 +66,8 @@ QString ListedFilePath(const QString& Folder, const QString& ListedName);
 // start), without checking a signature: for a window to offer the check.
 qsizetype ListedFileCount(const QString& ChecksumFileName);
 
-// The name a checksum file of Kind has by custom: "SHA256SUMS", "MD5SUMS",
-// "checksums.sfv" for CRC-32, "B2SUMS" for BLAKE2b.
+// The name a checksum file of Kind has by custom, from the table:
+// "SHA256SUMS", "checksums.sfv" for CRC-32, "B3SUMS" for BLAKE3.
 QString DefaultChecksumFileName(TChecksum Kind);
 
 // FileName as a checksum file in Folder names it: relative to Folder, with
@@ -71,7 +76,7 @@ QString NameRelativeTo(const QString& Folder, const QString& FileName);
 
 struct TChecksumFileLine {
   QString Name;  // as the checksum file lists it
-  QString Hex;
+  TDigestBytes Digest;
 };
 
 // The forms a checksum file's lines take: for CRC-32 SFV ("<name> <HEX>",
@@ -87,10 +92,12 @@ enum TChecksumFileForm { cfCustomary, cfGNU };
 QStringList NamesSFVCannotHold(const QList<TChecksumFileLine>& Lines);
 
 // The lines of a checksum file of Kind in Form, each ending in a line feed:
-// GNU lines with coreutils' escapes, the BSD lines of ChecksumLine for the
-// 128-digit checksums, SFV lines for CRC-32 unless Form is cfGNU. What it
-// gives reads back (ReadChecklistText) as Lines, name for name; SFV lines
-// of names it cannot hold raise an error naming them.
+// ChecksumLine's, in the form of Kind's row (GNU lines with coreutils'
+// escapes, BSD lines for those whose length does not tell them, SFV lines
+// for CRC-32), but GNU lines for SFV's when Form is cfGNU. What it gives
+// reads back (ReadChecklistText, named DefaultChecksumFileName) as Lines,
+// name for name; SFV lines of names it cannot hold raise an error naming
+// them.
 QByteArray ChecksumFileText(TChecksum Kind, const QList<TChecksumFileLine>& Lines,
                             TChecksumFileForm Form = cfCustomary);
 

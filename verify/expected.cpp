@@ -5,86 +5,180 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// The algorithms a checksum line may give, those Ombrisk calculates first in
-// TChecksum's order. Kind < 0: known, but not offered.
-struct TAlgorithm {
-  const char* Name;  // as shown
-  int Digits;
-  int Kind;
-  const char* Tags;  // as BSD lines and "<tag>:" prefixes name it, upper case, "|" between
-};
-constexpr TAlgorithm Algorithms[] = {
-    {"CRC32", 8, ckCRC32, "CRC32|CRC-32"},        {"MD5", 32, ckMD5, "MD5"},
-    {"SHA-1", 40, ckSHA1, "SHA1|SHA-1"},          {"SHA-256", 64, ckSHA256, "SHA256|SHA-256"},
-    {"SHA-512", 128, ckSHA512, "SHA512|SHA-512"}, {"BLAKE2b", 128, ckBLAKE2b, "BLAKE2B|BLAKE2B-512"},
-    {"SHA-224", 56, -1, "SHA224|SHA-224"},        {"SHA-384", 96, -1, "SHA384|SHA-384"},
-    {"BLAKE2b-256", 64, -1, "BLAKE2B-256"},       {"BLAKE2b-384", 96, -1, "BLAKE2B-384"},
-};
-constexpr int AlgorithmCount = int(std::size(Algorithms));
-constexpr int CalculatedCount = ckBLAKE2b + 1;  // until the table reaches verification
-constexpr bool TableFollowsTheChecksums() {
-  for (int I = 0; I < CalculatedCount; ++I)
-    if (Algorithms[I].Kind != I || Algorithms[I].Digits != ChecksumDigits(TChecksum(I)) ||
-        std::string_view(Algorithms[I].Name) != ChecksumName(TChecksum(I)))
+// The algorithms a line may give, by number: those Ombrisk calculates by
+// their TChecksum, then OtherChecksums, known but not offered.
+constexpr int OtherCount = int(std::size(OtherChecksums));
+constexpr int AlgorithmCount = ChecksumCount + OtherCount;
+// A set of algorithms, one bit per number; its low bits are a TChecksumSet.
+using TAlgorithmSet = uint32_t;
+static_assert(AlgorithmCount <= 32);
+constexpr TAlgorithmSet AlgorithmBit(int Algorithm) { return TAlgorithmSet(1u) << Algorithm; }
+
+constexpr bool IsOffered(int Algorithm) { return Algorithm < ChecksumCount; }
+constexpr const TOtherChecksum& OtherOf(int Algorithm) { return OtherChecksums[Algorithm - ChecksumCount]; }
+constexpr const char* NameOf(int Algorithm) {
+  return IsOffered(Algorithm) ? ChecksumName(TChecksum(Algorithm)) : OtherOf(Algorithm).Name;
+}
+constexpr int DigitsOf(int Algorithm) {
+  return IsOffered(Algorithm) ? ChecksumDigits(TChecksum(Algorithm)) : OtherOf(Algorithm).Digits;
+}
+constexpr const char* TagsOf(int Algorithm) {
+  return IsOffered(Algorithm) ? KindOf(TChecksum(Algorithm)).Tags : OtherOf(Algorithm).Tags;
+}
+constexpr const char* NamePartsOf(int Algorithm) {
+  return IsOffered(Algorithm) ? KindOf(TChecksum(Algorithm)).NameParts : OtherOf(Algorithm).NameParts;
+}
+
+// Whether Visit returns true for a part of List, a "|"-separated list.
+template <typename TVisit>
+constexpr bool AnyPart(const char* List, TVisit&& Visit) {
+  while (*List) {
+    const char* End = List;
+    while (*End && *End != '|') ++End;
+    if (End != List && Visit(std::string_view(List, size_t(End - List)))) return true;
+    if (!*End) break;
+    List = End + 1;
+  }
+  return false;
+}
+
+constexpr qsizetype LongestTag() {
+  qsizetype Longest = 0;
+  for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
+    AnyPart(TagsOf(Algorithm), [&](std::string_view Tag) {
+      Longest = std::max(Longest, qsizetype(Tag.size()));
       return false;
-  return Algorithms[CalculatedCount].Kind < 0;
+    });
+  return Longest;
 }
-static_assert(TableFollowsTheChecksums());
-// The one length two calculated algorithms share: a line that does not
-// label its 128 digits may give either.
-static_assert(ChecksumDigits(ckSHA512) == ChecksumDigits(ckBLAKE2b));
 
-// A length names the first algorithm of that length: 128 digits are SHA-512
-// until a label or the file's name says otherwise.
+constexpr bool OtherChecksumsAreApart() {
+  for (int Algorithm = ChecksumCount; Algorithm < AlgorithmCount; ++Algorithm) {
+    const int Shorter = OtherOf(Algorithm).ShorterFormOf;
+    if (OtherOf(Algorithm).Digits <= 0 || Shorter >= ChecksumCount) return false;
+    for (const TChecksumKind& Kind : Checksums)
+      if (std::string_view(Kind.Name) == OtherOf(Algorithm).Name) return false;
+  }
+  return true;
+}
+static_assert(OtherChecksumsAreApart(), "a checksum is offered or not, never both");
+
+// The checksums Ombrisk calculates that have Digits digits.
+TChecksumSet OfferedOfLength(qsizetype Digits) {
+  TChecksumSet Set = 0;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Kind.Digits == Digits) Set |= ChecksumBit(Kind.Checksum);
+  return Set;
+}
+
+// The first of Set in the table's order; Set is not empty.
+TChecksum FirstOf(TChecksumSet Set) {
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Set, Kind.Checksum)) return Kind.Checksum;
+  return ckCRC32;
+}
+
+// The one not offered that a line of Digits naming no algorithm is when it
+// matches nothing calculated (XXH64 for xxhsum's bare lines); -1 for none.
+int PlainOfLength(qsizetype Digits) {
+  for (int Algorithm = ChecksumCount; Algorithm < AlgorithmCount; ++Algorithm)
+    if (OtherOf(Algorithm).Plain && OtherOf(Algorithm).Digits == Digits) return Algorithm;
+  return -1;
+}
+
+// The first algorithm of a length, offered ones first: whether a run of
+// digits may be a checksum at all.
 int AlgorithmOfLength(qsizetype Digits) {
-  for (int I = 0; I < AlgorithmCount; ++I)
-    if (Algorithms[I].Digits == Digits) return I;
+  for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
+    if (DigitsOf(Algorithm) == Digits) return Algorithm;
   return -1;
 }
 
-// Which of the two 128-digit algorithms a checksum file's name tells, letter
-// case ignored: SHA512SUMS, CHECKSUM.SHA512-..., <file>.sha512; b2sums.txt,
-// BLAKE2SUMS, <file>.b2. -1 when it tells neither or both.
-int AlgorithmNamedBy(const QString& FileName) {
-  const QString Name = FileName.toLower();
-  const bool SHA512 = Name.contains(QLatin1String("sha512"));
-  const bool BLAKE2b = Name.contains(QLatin1String("blake2")) || Name.contains(QLatin1String("b2sum")) ||
-                       Name.endsWith(QLatin1String(".b2"));
-  if (SHA512 == BLAKE2b) return -1;
-  return SHA512 ? ckSHA512 : ckBLAKE2b;
+// What a line of Digits that names no algorithm is by its length alone:
+// the one checksum of that length, or a known one when Ombrisk calculates
+// none of them; -1 when several may be it.
+int AlgorithmOfUnlabelled(qsizetype Digits) {
+  const TChecksumSet Offered = OfferedOfLength(Digits);
+  if (Offered == 0) return AlgorithmOfLength(Digits);
+  if (std::popcount(Offered) == 1 && PlainOfLength(Digits) < 0) return FirstOf(Offered);
+  return -1;
 }
 
-// The BLAKE2b of a length (b2sum -l 256 and 384 write their lines as
-// sha256sum and sha384sum do), -1 for one not in the table.
-int BLAKE2bOfLength(int Digits) {
-  for (int I = 0; I < AlgorithmCount; ++I)
-    if (Algorithms[I].Digits == Digits && std::string_view(Algorithms[I].Name).starts_with("BLAKE2b")) return I;
-  return -1;
+// The algorithms a checksum file's name tells, letter case ignored: the one
+// whose extension it ends in ("<file>.b3", "<file>.sha256sum"), else those
+// whose name parts it holds (SHA512SUMS, b2sums.txt, CHECKSUM.SHA256-...),
+// but for a part that lies in a longer one it holds: XXH32SUMS does not name
+// XXH3, nor B2SUMS BLAKE2s ("b2s").
+TAlgorithmSet AlgorithmsNamedBy(const QString& FileName) {
+  if (FileName.isEmpty()) return 0;
+  const QByteArray Lower = FileName.toLower().toUtf8();
+  const std::string_view Name(Lower.constData(), size_t(Lower.size()));
+  size_t Longest = 0;
+  int ByExtension = -1;
+  for (const TChecksumKind& Kind : Checksums)
+    AnyPart(Kind.Extensions, [&](std::string_view Extension) {
+      if (Name.size() > Extension.size() && Name.ends_with(Extension) && Extension.size() > Longest) {
+        Longest = Extension.size();
+        ByExtension = Kind.Checksum;
+      }
+      return false;
+    });
+  if (ByExtension >= 0) return AlgorithmBit(ByExtension);
+  struct TPart {
+    std::string_view Text;
+    int Algorithm;
+  };
+  std::vector<TPart> Held;
+  for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
+    AnyPart(NamePartsOf(Algorithm), [&](std::string_view Part) {
+      if (Name.find(Part) != std::string_view::npos) Held.push_back({Part, Algorithm});
+      return false;
+    });
+  TAlgorithmSet Named = 0;
+  for (const TPart& Part : Held)
+    if (std::none_of(Held.begin(), Held.end(), [&](const TPart& Longer) {
+          return Longer.Text.size() > Part.Text.size() && Longer.Text.find(Part.Text) != std::string_view::npos;
+        }))
+      Named |= AlgorithmBit(Part.Algorithm);
+  return Named;
+}
+
+// The algorithm of Digits that a file whose name tells Named holds: one of
+// them of that length, or a shorter form of one (BLAKE2b-256 in B2SUMS); -1
+// for none, or several.
+int AlgorithmInFile(TAlgorithmSet Named, qsizetype Digits) {
+  int Found = -1;
+  for (int Algorithm = 0; Named != 0 && Algorithm < AlgorithmCount; ++Algorithm) {
+    if (DigitsOf(Algorithm) != Digits) continue;
+    const int Shorter = IsOffered(Algorithm) ? -1 : OtherOf(Algorithm).ShorterFormOf;
+    if (!(Named & AlgorithmBit(Algorithm)) && !(Shorter >= 0 && (Named & AlgorithmBit(Shorter)))) continue;
+    if (Found >= 0) return -1;
+    Found = Algorithm;
+  }
+  return Found;
 }
 
 int AlgorithmOfTag(QStringView Tag) {
-  if (Tag.isEmpty() || Tag.size() > 12) return -1;
+  static constexpr qsizetype Longest = LongestTag();
+  if (Tag.isEmpty() || Tag.size() > Longest) return -1;
   const QByteArray Upper = Tag.toString().toUpper().toLatin1();
-  for (int I = 0; I < AlgorithmCount; ++I) {
-    for (const char* Start = Algorithms[I].Tags; *Start;) {
-      const char* End = std::strchr(Start, '|');
-      const size_t Length = End ? size_t(End - Start) : std::strlen(Start);
-      if (size_t(Upper.size()) == Length && std::memcmp(Upper.constData(), Start, Length) == 0) return I;
-      if (!End) break;
-      Start = End + 1;
-    }
-  }
+  const std::string_view Given(Upper.constData(), size_t(Upper.size()));
+  for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
+    if (AnyPart(TagsOf(Algorithm), [&](std::string_view Known) { return Known == Given; })) return Algorithm;
   return -1;
 }
 
@@ -134,8 +228,9 @@ struct TParsedLine {
 // Digits in groups separated by single blanks, or one run of digits: the
 // whole of Text. Groups are at most 16 digits, all as long as the first but
 // the last, which may be shorter.
-bool IsGroupedHex(QStringView Text, qsizetype& Digits) {
+bool IsGroupedHex(QStringView Text, qsizetype& Digits, int* Groups = nullptr) {
   Digits = 0;
+  if (Groups) *Groups = 0;
   qsizetype First = -1, Group = 0;
   bool LastShorter = false;
   for (qsizetype I = 0; I <= Text.size(); ++I) {
@@ -154,6 +249,7 @@ bool IsGroupedHex(QStringView Text, qsizetype& Digits) {
     }
     Digits += Group;
     Group = 0;
+    if (Groups) ++*Groups;
   }
   return Digits == First || First <= 16;
 }
@@ -168,7 +264,7 @@ bool ParsePrefixed(QStringView Line, std::optional<TParsedLine>& Parsed) {
   qsizetype Digits = 0;
   if (!IsGroupedHex(Hex, Digits)) return false;
   Parsed.reset();
-  if (Digits == Algorithms[Algorithm].Digits) Parsed = TParsedLine{Algorithm, Hex, {}, false, true};
+  if (Digits == DigitsOf(Algorithm)) Parsed = TParsedLine{Algorithm, Hex, {}, false, true};
   return true;
 }
 
@@ -191,7 +287,7 @@ bool ParseBSD(QStringView Line, std::optional<TParsedLine>& Parsed) {
   if (At > 0 && Body[At - 1] == u' ') --At;
   if (At == 0 || Body[At - 1] != u')' || At - 1 <= Open + 1) return false;
   Parsed.reset();
-  if (Body.size() - Hex == Algorithms[Algorithm].Digits)
+  if (Body.size() - Hex == DigitsOf(Algorithm))
     Parsed = TParsedLine{Algorithm, Body.mid(Hex), Body.mid(Open + 1, At - 1 - (Open + 1)), Escaped, true};
   return true;
 }
@@ -224,7 +320,7 @@ bool ParseSFV(QStringView Line, std::optional<TParsedLine>& Parsed) {
   const QChar Blank = Body[Body.size() - 9];
   const QStringView Name = Body.left(Body.size() - 9);
   if ((Blank != u' ' && Blank != u'\t') || Trimmed(Name).isEmpty()) return false;
-  Parsed = TParsedLine{ckCRC32, Hex, Name, false};
+  Parsed = TParsedLine{ckCRC32, Hex, Name, false, true};  // the form is CRC-32's
   return true;
 }
 
@@ -232,12 +328,17 @@ std::optional<TParsedLine> ParseLine(QStringView Line) {
   if (Line.endsWith(u'\r')) Line.chop(1);
   const QStringView Whole = Trimmed(Line);
   if (Whole.isEmpty() || Whole.front() == u'#' || Whole.front() == u';') return std::nullopt;
+  std::optional<TParsedLine> Parsed;
   qsizetype Digits = 0;
-  if (IsGroupedHex(Whole, Digits)) {
+  int Groups = 0;
+  if (IsGroupedHex(Whole, Digits, &Groups)) {
+    // Two groups of a CRC-32's length are the SFV line of a file with a name
+    // of hex digits ("deadbeef CBF43926"): no tool prints a checksum in halves.
+    if (Groups == 2 && Digits == 2 * ChecksumDigits(ckCRC32) && ParseSFV(WithoutInvisibleStart(Line), Parsed))
+      return Parsed;
     const int Algorithm = AlgorithmOfLength(Digits);
     if (Algorithm >= 0) return TParsedLine{Algorithm, Whole, {}, false};
   }
-  std::optional<TParsedLine> Parsed;
   if (ParsePrefixed(Whole, Parsed) || ParseBSD(Whole, Parsed)) return Parsed;
   // A GNU name may end in blanks: only the line's leading ones go.
   const QStringView Unindented = TrimmedLeft(Line);
@@ -326,30 +427,35 @@ bool ListsLeniently(const QString& Name, const QString& Base) {
          (Listed.endsWith(File) && Listed.size() > File.size() && Listed[Listed.size() - File.size() - 1] == u'/');
 }
 
-// The checksum a line gives; NamedByFile: the algorithm its checksum file's
-// name tells (AlgorithmNamedBy), for digits the line does not label: 128 of
-// them are that one, and in a BLAKE2b file 64 or 96 are a shorter BLAKE2b,
-// not SHA-256 or SHA-384.
-TExpectedChecksum ChecksumOf(const TParsedLine& Line, int NamedByFile) {
-  int Index = Line.Algorithm;
+// The checksum a line gives; Named: the algorithms its checksum file's name
+// tells (AlgorithmsNamedBy). A line that does not label its digits is the
+// one of that length the name tells (in a BLAKE2b file 64 digits are
+// BLAKE2b-256, not SHA-256), else the one its length tells; when several
+// may be it, Unlabelled and the first of them.
+TExpectedChecksum ChecksumOf(const TParsedLine& Line, TAlgorithmSet Named) {
+  int Algorithm = Line.Algorithm;
   bool Unlabelled = false;
-  if (!Line.Labelled && Algorithms[Index].Digits == ChecksumDigits(ckSHA512)) {
-    Unlabelled = NamedByFile < 0;
-    if (!Unlabelled) Index = NamedByFile;
-  } else if (!Line.Labelled && NamedByFile == ckBLAKE2b) {
-    if (const int Shorter = BLAKE2bOfLength(Algorithms[Index].Digits); Shorter >= 0) Index = Shorter;
+  if (!Line.Labelled) {
+    const int Digits = DigitsOf(Algorithm);
+    if (const int InFile = AlgorithmInFile(Named, Digits); InFile >= 0) {
+      Algorithm = InFile;
+    } else if (const int ByLength = AlgorithmOfUnlabelled(Digits); ByLength >= 0) {
+      Algorithm = ByLength;
+    } else {
+      Algorithm = FirstOf(OfferedOfLength(Digits));
+      Unlabelled = true;
+    }
   }
-  const TAlgorithm& Algorithm = Algorithms[Index];
   TExpectedChecksum Checksum;
-  Checksum.Kind = Algorithm.Kind >= 0 ? TChecksum(Algorithm.Kind) : ckSHA256;
-  Checksum.Hex.reserve(Algorithm.Digits);
+  Checksum.Kind = IsOffered(Algorithm) ? TChecksum(Algorithm) : ckSHA256;
+  Checksum.Hex.reserve(DigitsOf(Algorithm));
   for (QChar C : Line.Hex)
     if (IsHexDigit(C)) Checksum.Hex += C.toUpper();
   if (!Line.Name.isEmpty()) {
     Checksum.ListedName = ListedName(Line);
     Checksum.DotSlash = Line.Name.startsWith(QLatin1String("./"));
   }
-  if (Algorithm.Kind < 0) Checksum.NotOffered = QLatin1String(Algorithm.Name);
+  if (!IsOffered(Algorithm)) Checksum.NotOffered = QLatin1String(NameOf(Algorithm));
   Checksum.Unlabelled = Unlabelled;
   return Checksum;
 }
@@ -360,7 +466,7 @@ enum TNameRule { nrExact, nrLenient };
 // claims from Source. Bare lines stand for the file where BareConcerns.
 void Collect(QStringView Text, const QString& Base, const QString& Source, bool BareConcerns, TNameRule Rule,
              TExpectation& Into) {
-  const int NamedBySource = AlgorithmNamedBy(Source);
+  const TAlgorithmSet NamedBySource = AlgorithmsNamedBy(Source);
   ForEachSignedLine(Text, [&](QStringView Line) {
     const auto Parsed = ParseLine(Line);
     if (!Parsed) return;
@@ -451,15 +557,23 @@ void CollectSigned(const QString& Path, const TFileText& File, const QString& Ba
 
 // The candidate files beside Base in Folder, in the order they are read.
 QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
-  static const QString OwnExtensions[] = {
-      QStringLiteral("sha256"), QStringLiteral("sha256sum"), QStringLiteral("sha1"),      QStringLiteral("md5"),
-      QStringLiteral("sfv"),    QStringLiteral("sha512"),    QStringLiteral("sha512sum"), QStringLiteral("b2")};
+  // "<file>.<ext>" of every checksum, in the table's order.
+  static const QStringList OwnExtensions = [] {
+    QStringList Extensions;
+    for (const TChecksumKind& Kind : Checksums)
+      AnyPart(Kind.Extensions, [&](std::string_view Extension) {
+        if (Extension.starts_with('.')) Extension.remove_prefix(1);
+        Extensions << QString::fromLatin1(Extension.data(), qsizetype(Extension.size()));
+        return false;
+      });
+    return Extensions;
+  }();
   static const QString Endings[] = {QStringLiteral("checksum"), QStringLiteral("checksums"), QStringLiteral("sums"),
                                     QStringLiteral("sums.txt"), QStringLiteral("sum.txt")};
   const std::unique_ptr<DIR, int (*)(DIR*)> Directory(
       ::opendir(QFile::encodeName(Folder.isEmpty() ? QStringLiteral(".") : Folder).constData()), ::closedir);
   if (!Directory) return {};
-  std::array<QString, std::size(OwnExtensions)> Own;
+  std::vector<QString> Own(size_t(OwnExtensions.size()));
   QStringList Others;
   const QString OwnPrefix = Base + u'.';
   while (const dirent* Entry = ::readdir(Directory.get())) {
@@ -468,12 +582,12 @@ QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
     if (Name == Base) continue;
     if (Name.startsWith(OwnPrefix)) {
       const QStringView Extension = QStringView(Name).mid(OwnPrefix.size());
-      const auto Found = std::find_if(std::begin(OwnExtensions), std::end(OwnExtensions), [&](const QString& Known) {
+      const auto Found = std::find_if(OwnExtensions.cbegin(), OwnExtensions.cend(), [&](const QString& Known) {
         return Extension.compare(Known, Qt::CaseInsensitive) == 0;
       });
-      if (Found != std::end(OwnExtensions)) {
+      if (Found != OwnExtensions.cend()) {
         // Two that differ only in letter case: the first by name.
-        QString& Slot = Own[size_t(Found - std::begin(OwnExtensions))];
+        QString& Slot = Own[size_t(Found - OwnExtensions.cbegin())];
         if (Slot.isEmpty() || Name < Slot) Slot = Name;
         continue;
       }
@@ -508,11 +622,11 @@ QString FromSources(const QList<const TClaim*>& Claims) {
   return Sources.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(JoinedNames(Sources));
 }
 
-// The algorithm a claim gives, by its position in Algorithms.
+// The algorithm a claim gives, by its number.
 int AlgorithmOf(const TExpectedChecksum& Checksum) {
   if (Checksum.NotOffered.isEmpty()) return Checksum.Kind;
-  for (int I = CalculatedCount; I < AlgorithmCount; ++I)
-    if (Checksum.NotOffered == QLatin1String(Algorithms[I].Name)) return I;
+  for (int Algorithm = ChecksumCount; Algorithm < AlgorithmCount; ++Algorithm)
+    if (Checksum.NotOffered == QLatin1String(NameOf(Algorithm))) return Algorithm;
   return AlgorithmCount - 1;
 }
 
@@ -529,7 +643,8 @@ QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& Che
 
 void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
                          const std::function<bool(TExpectedChecksum&& Checksum)>& Visit) {
-  const int NamedByFile = ChecksumFileName.isEmpty() ? -1 : AlgorithmNamedBy(QFileInfo(ChecksumFileName).fileName());
+  const TAlgorithmSet NamedByFile =
+      ChecksumFileName.isEmpty() ? 0 : AlgorithmsNamedBy(QFileInfo(ChecksumFileName).fileName());
   bool Stopped = false;
   ForEachSignedLine(Text, [&](QStringView Line) {
     if (Stopped) return;
@@ -570,19 +685,47 @@ TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>*
   qint64 Budget = MaxChecksumBytes;
   for (const QString& Name : CandidatesBeside(Folder, Base)) {
     if (Cancelled && Cancelled->load(std::memory_order_relaxed)) break;
-    const TFileText Checksums = ReadChecksumFile(Folder + u'/' + Name, std::min<qint64>(MaxChecksumFileSize, Budget));
-    if (!Checksums.Text) continue;
-    Budget -= Checksums.Size;
+    const TFileText Listing = ReadChecksumFile(Folder + u'/' + Name, std::min<qint64>(MaxChecksumFileSize, Budget));
+    if (!Listing.Text) continue;
+    Budget -= Listing.Size;
     Expectation.Read.append(Name);
     const bool Own = Name.startsWith(Base + u'.');
-    CollectSigned(Folder + u'/' + Name, Checksums, Base, Name, Own, nrExact, Expectation, Cancelled);
+    CollectSigned(Folder + u'/' + Name, Listing, Base, Name, Own, nrExact, Expectation, Cancelled);
   }
   Expectation.OtherName.clear();
   return Expectation;
 }
 
+namespace {
+
+// The names of Set in the table's order, joined as "A, B or C" (Last "or")
+// or "A, B and C".
+QString JoinedChecksums(TChecksumSet Set, const char* Last) {
+  QStringList Names;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Set, Kind.Checksum)) Names << QLatin1String(Kind.Name);
+  if (Names.size() <= 1) return Names.value(0);
+  const QString Final = Names.takeLast();
+  return std::string_view(Last) == "or"
+             ? QCoreApplication::translate("Verdict", "%1 or %2").arg(Names.join(QLatin1String(", ")), Final)
+             : QCoreApplication::translate("Verdict", "%1 and %2").arg(Names.join(QLatin1String(", ")), Final);
+}
+
+// The claims of one algorithm, or of a line whose length several share and
+// that neither equals a result nor can be told apart: a group.
+struct TSlot {
+  QList<const TClaim*> Claims;
+  QStringList Given;            // the distinct checksums, upper case, in order
+  TChecksumSet MayBe = 0;       // what its lines may be, of what Ombrisk calculates
+  TChecksumSet Candidates = 0;  // a group: the checksums it may be; 0 for an algorithm's
+  bool Matched = false;         // one of its lines equals the result
+};
+
+}  // namespace
+
+// Deciding: the lines of the algorithm that decided, when one did.
 static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& FileBaseName,
-                            const std::optional<TResultTexts>& Results) {
+                            const std::optional<TChecksumResults>& Results, QList<const TClaim*>& Deciding) {
   if (!Expectation.Error.isEmpty()) return {vsUnreadable, std::nullopt, Expectation.Error, QString()};
   if (Expectation.Claims.isEmpty()) {
     switch (Expectation.Origin) {
@@ -604,107 +747,165 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     }
   }
 
-  // The claims by algorithm, and the checksums each algorithm is given; the
-  // slot after the table's holds unlabelled claims that equal neither
-  // calculated result of their length, or whose algorithms were both left
-  // out: SHA-512 or BLAKE2b.
-  constexpr int Either = AlgorithmCount;
-  constexpr int SlotCount = AlgorithmCount + 1;
-  std::array<QList<const TClaim*>, SlotCount> ByAlgorithm;
-  std::array<QStringList, SlotCount> Given;
-  const auto Add = [&](int Algorithm, const TClaim& Claim) {
-    ByAlgorithm[Algorithm].append(&Claim);
-    if (!Given[Algorithm].contains(Claim.Checksum.Hex)) Given[Algorithm].append(Claim.Checksum.Hex);
+  TChecksumSet Calculated = 0;
+  if (Results)
+    for (const TChecksumKind& Kind : Checksums)
+      if (!(*Results)[Kind.Checksum].Empty()) Calculated |= ChecksumBit(Kind.Checksum);
+  const auto Equals = [&](TChecksum Checksum, const TDigestBytes& Digest) {
+    return Contains(Calculated, Checksum) && (*Results)[Checksum] == Digest;
   };
-  const auto Calculated = [&](int Algorithm) {
-    return Results && Algorithm < CalculatedCount && !(*Results)[Algorithm].isEmpty();
+
+  // A slot per algorithm, then the groups.
+  std::vector<TSlot> Slots(AlgorithmCount);
+  const auto SlotOf = [&](TChecksumSet Candidates) -> size_t {
+    if (std::popcount(Candidates) == 1) return size_t(FirstOf(Candidates));
+    for (size_t Slot = AlgorithmCount; Slot < Slots.size(); ++Slot)
+      if (Slots[Slot].Candidates == Candidates) return Slot;
+    Slots.push_back(TSlot{});
+    Slots.back().Candidates = Candidates;
+    return Slots.size() - 1;
   };
-  const auto Equals = [&](int Algorithm, const QString& Hex) {
-    return Calculated(Algorithm) && (*Results)[Algorithm].compare(Hex, Qt::CaseInsensitive) == 0;
+  const auto IsGroup = [&](size_t Slot) { return Slot >= size_t(AlgorithmCount); };
+  const auto Add = [&](size_t Slot, const TClaim& Claim, TChecksumSet MayBe, bool Matched) {
+    TSlot& Into = Slots[Slot];
+    Into.Claims.append(&Claim);
+    if (!Into.Given.contains(Claim.Checksum.Hex)) Into.Given.append(Claim.Checksum.Hex);
+    Into.MayBe |= MayBe;
+    Into.Matched |= Matched;
   };
-  QList<const TClaim*> Unlabelled;
+
+  // The line's label decides, else the result it equals. Those that equal
+  // none are placed once every match is known.
+  QList<const TClaim*> Unmatched;
   for (const TClaim& Claim : Expectation.Claims) {
-    if (!Claim.Checksum.Unlabelled)
-      Add(AlgorithmOf(Claim.Checksum), Claim);
-    else if (Equals(ckSHA512, Claim.Checksum.Hex) || Equals(ckBLAKE2b, Claim.Checksum.Hex))
-      Add(Equals(ckSHA512, Claim.Checksum.Hex) ? ckSHA512 : ckBLAKE2b, Claim);
+    const QByteArray Hex = Claim.Checksum.Hex.toLatin1();
+    const TDigestBytes Digest = DigestOfHex(std::string_view(Hex.constData(), size_t(Hex.size())));
+    if (!Claim.Checksum.Unlabelled) {
+      const int Algorithm = AlgorithmOf(Claim.Checksum);
+      const bool Offered = IsOffered(Algorithm);
+      Add(size_t(Algorithm), Claim, Offered ? ChecksumBit(TChecksum(Algorithm)) : 0,
+          Offered && Equals(TChecksum(Algorithm), Digest));
+      continue;
+    }
+    const TChecksumSet Candidates = OfferedOfLength(Claim.Checksum.Hex.size());
+    const auto Equal = std::find_if(Checksums.begin(), Checksums.end(), [&](const TChecksumKind& Kind) {
+      return Contains(Candidates, Kind.Checksum) && Equals(Kind.Checksum, Digest);
+    });
+    if (Equal != Checksums.end())
+      Add(size_t(Equal->Checksum), Claim, Candidates, true);
     else
-      Unlabelled.append(&Claim);
+      Unmatched.append(&Claim);
   }
-  for (const TClaim* Claim : Unlabelled) {
+  for (const TClaim* Claim : Unmatched) {
+    const TChecksumSet Candidates = OfferedOfLength(Claim->Checksum.Hex.size());
+    const TChecksumSet Checked = Candidates & Calculated;
     if (!Results) {
-      Add(ckSHA512, *Claim);  // before a run only the checksum to show matters
-    } else if (Calculated(ckSHA512) != Calculated(ckBLAKE2b)) {
+      Add(SlotOf(Candidates), *Claim, Candidates, false);  // before a run only the checksum to show matters
+    } else if (const int Plain = PlainOfLength(Claim->Checksum.Hex.size()); Plain >= 0) {
+      Add(size_t(Plain), *Claim, 0, false);  // xxhsum's bare XXH64, not a false mismatch of XXH3
+    } else if (std::popcount(Checked) == 1) {
       // Judged against the one calculated, unless another line already
-      // matched that one: then this line is likely the other's.
-      const int Only = Calculated(ckSHA512) ? ckSHA512 : ckBLAKE2b;
-      const int Other = Only == ckSHA512 ? ckBLAKE2b : ckSHA512;
-      const bool OnlyMatched =
-          std::any_of(Given[Only].cbegin(), Given[Only].cend(), [&](const QString& Hex) { return Equals(Only, Hex); });
-      Add(OnlyMatched ? Other : Only, *Claim);
+      // matched that one: then this line is likely another's.
+      const TChecksum Only = FirstOf(Checked);
+      Add(Slots[Only].Matched ? SlotOf(Candidates & ~Checked) : size_t(Only), *Claim, Candidates, false);
     } else {
-      Add(Either, *Claim);
+      Add(SlotOf(Candidates), *Claim, Candidates, false);
     }
   }
-  const auto Kind = [](int Algorithm) {
-    return Algorithm < CalculatedCount ? std::optional<TChecksum>(TChecksum(Algorithm)) : std::nullopt;
-  };
-  const auto Name = [](int Algorithm) {
-    return Algorithm == Either ? QStringLiteral("SHA-512 or BLAKE2b") : QString::fromLatin1(Algorithms[Algorithm].Name);
-  };
-  const auto Lower = [&](int Algorithm) { return Given[Algorithm].first().toLower(); };
 
-  // The strongest of what Ombrisk calculates first, then the others; a
-  // checksum that matches neither 128-digit result is never passed over.
-  std::array<int, SlotCount> Order;
-  Order[0] = Either;
-  for (int I = 0; I < CalculatedCount; ++I) Order[size_t(I) + 1] = CalculatedCount - 1 - I;
-  for (int I = CalculatedCount; I < AlgorithmCount; ++I) Order[size_t(I) + 1] = I;
-  const auto Strongest = [&](auto&& Accept) {
-    for (int Algorithm : Order)
-      if (!ByAlgorithm[Algorithm].isEmpty() && Accept(Algorithm)) return Algorithm;
-    return -1;
+  const auto Kind = [&](size_t Slot) {
+    return !IsGroup(Slot) && IsOffered(int(Slot)) ? std::optional<TChecksum>(TChecksum(Slot)) : std::nullopt;
   };
+  const auto Lower = [&](size_t Slot) { return Slots[Slot].Given.first().toLower(); };
+  const auto Checkable = [&](size_t Slot) {
+    return IsGroup(Slot) ? (Slots[Slot].Candidates & Calculated) != 0 : Kind(Slot) && Contains(Calculated, *Kind(Slot));
+  };
+  // The strongest by the table's rank, what Ombrisk does not calculate
+  // last; a group that equals none of its calculated results first, so
+  // that it is never passed over for a match elsewhere.
+  const auto Strength = [&](size_t Slot) {
+    int Strongest = -1;
+    for (const TChecksumKind& Row : Checksums)
+      if (IsGroup(Slot) ? Contains(Slots[Slot].Candidates, Row.Checksum) : size_t(Row.Checksum) == Slot)
+        Strongest = std::max(Strongest, Row.Strength);
+    return Strongest;
+  };
+  std::vector<size_t> Order;
+  for (size_t Slot = 0; Slot < Slots.size(); ++Slot)
+    if (!Slots[Slot].Claims.isEmpty()) Order.push_back(Slot);
+  std::stable_sort(Order.begin(), Order.end(), [&](size_t A, size_t B) {
+    const bool FirstA = IsGroup(A) && Checkable(A), FirstB = IsGroup(B) && Checkable(B);
+    if (FirstA != FirstB) return FirstA;
+    return Strength(A) > Strength(B);
+  });
+  const auto Strongest = [&](auto&& Accept) -> std::optional<size_t> {
+    for (size_t Slot : Order)
+      if (Accept(Slot)) return Slot;
+    return std::nullopt;
+  };
+  const auto From = [&](size_t Slot) {
+    Deciding = Slots[Slot].Claims;
+    return FromSources(Slots[Slot].Claims);
+  };
+  const auto NotCalculated = [&](size_t Slot) { return Slots[Slot].MayBe & ~Calculated; };
 
   if (!Results) {
     // That the file's checksum cannot be calculated needs no run to tell.
-    const int Offered = Strongest([](int Algorithm) { return Algorithm < CalculatedCount; });
-    if (Offered >= 0) return {vsNone, std::nullopt, QString(), Given[Offered].size() == 1 ? Lower(Offered) : QString()};
-    const int Algorithm = Strongest([](int) { return true; });
+    if (const auto Offered = Strongest([&](size_t Slot) { return IsGroup(Slot) || Kind(Slot); }))
+      return {vsNone, std::nullopt,         QString(), Slots[*Offered].Given.size() == 1 ? Lower(*Offered) : QString(),
+              {},     Slots[*Offered].MayBe};
+    const size_t Listed = *Strongest([](size_t) { return true; });
     return {vsNotOffered,
             std::nullopt,
-            QStringLiteral("%1 is not offered%2").arg(Name(Algorithm), FromSources(ByAlgorithm[Algorithm])),
+            QStringLiteral("%1 is not offered%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)),
             {}};
   }
 
   // Lines that disagree make the file's own checksum beside the point.
-  // Unlabelled ones that match nothing may be of either algorithm: no conflict.
-  const int Conflict = Strongest([&](int Algorithm) { return Algorithm != Either && Given[Algorithm].size() > 1; });
-  if (Conflict >= 0) {
+  // Those of a group that match nothing may be of different algorithms: no conflict.
+  if (const auto Conflict = Strongest([&](size_t Slot) { return !IsGroup(Slot) && Slots[Slot].Given.size() > 1; })) {
     QList<const TClaim*> Sources;
-    for (int Algorithm = 0; Algorithm < AlgorithmCount; ++Algorithm)
-      if (Given[Algorithm].size() > 1) Sources += ByAlgorithm[Algorithm];
-    return {vsConflict, Kind(Conflict), QStringLiteral("Conflicting checksums%1").arg(FromSources(Sources)), {}};
+    for (size_t Slot = 0; Slot < size_t(AlgorithmCount); ++Slot)
+      if (Slots[Slot].Given.size() > 1) Sources += Slots[Slot].Claims;
+    Deciding = Slots[*Conflict].Claims;
+    return {vsConflict, Kind(*Conflict), QStringLiteral("Conflicting checksums%1").arg(FromSources(Sources)), {}};
   }
 
-  const int Decisive = Strongest([&](int Algorithm) {
-    return Algorithm == Either ? Calculated(ckSHA512) || Calculated(ckBLAKE2b) : Calculated(Algorithm);
-  });
-  if (Decisive < 0) {
-    const int Listed = Strongest([](int) { return true; });
-    const QString From = FromSources(ByAlgorithm[Listed]);
-    if (Listed == Either)
-      return {vsNotCalculated, std::nullopt, QStringLiteral("SHA-512 and BLAKE2b were not calculated%1").arg(From),
-              Lower(Listed)};
+  const auto Decisive = Strongest(Checkable);
+  if (!Decisive) {
+    const size_t Listed = *Strongest([](size_t) { return true; });
+    if (IsGroup(Listed))
+      return {vsNotCalculated,
+              std::nullopt,
+              QStringLiteral("%1 were not calculated%2")
+                  .arg(JoinedChecksums(Slots[Listed].Candidates, "and"), From(Listed)),
+              Lower(Listed),
+              {},
+              NotCalculated(Listed)};
     if (Kind(Listed))
-      return {vsNotCalculated, Kind(Listed), QStringLiteral("%1 was not calculated%2").arg(Name(Listed), From),
-              Lower(Listed)};
-    return {vsNotOffered, std::nullopt, QStringLiteral("%1 is not offered%2").arg(Name(Listed), From), Lower(Listed)};
+      return {vsNotCalculated,
+              Kind(Listed),
+              QStringLiteral("%1 was not calculated%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)),
+              Lower(Listed),
+              {},
+              ChecksumBit(*Kind(Listed))};
+    return {vsNotOffered, std::nullopt,
+            QStringLiteral("%1 is not offered%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)), Lower(Listed)};
   }
-  const QString From = FromSources(ByAlgorithm[Decisive]);
-  if (Decisive != Either && Equals(Decisive, Given[Decisive].first()))
-    return {vsMatch, Kind(Decisive), QStringLiteral("Matches %1%2").arg(Name(Decisive), From), Lower(Decisive)};
-  return {vsMismatch, Kind(Decisive), QStringLiteral("Does not match %1%2").arg(Name(Decisive), From), Lower(Decisive)};
+  const size_t Slot = *Decisive;
+  if (IsGroup(Slot))
+    return {vsMismatch,
+            std::nullopt,
+            QStringLiteral("Does not match %1%2")
+                .arg(JoinedChecksums(Slots[Slot].Candidates & Calculated, "or"), From(Slot)),
+            Lower(Slot),
+            {},
+            NotCalculated(Slot)};
+  const QString Name = QLatin1String(NameOf(int(Slot)));
+  if (Slots[Slot].Given.size() == 1 && Slots[Slot].Matched)
+    return {vsMatch, Kind(Slot), QStringLiteral("Matches %1%2").arg(Name, From(Slot)), Lower(Slot)};
+  return {vsMismatch,  Kind(Slot), QStringLiteral("Does not match %1%2").arg(Name, From(Slot)),
+          Lower(Slot), {},         NotCalculated(Slot)};
 }
 
 TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>& DownloadSignature) {
@@ -716,7 +917,7 @@ TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>
 }
 
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
-               const std::optional<TResultTexts>& Results) {
+               const std::optional<TChecksumResults>& Results) {
   QStringList BadlySigned;
   for (const TSignature& Signature : Expectation.Signatures)
     if (Signature.State == ssBad) BadlySigned.append(Signature.SignedName);
@@ -724,19 +925,23 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
     return {vsBadSignature, std::nullopt,
             QStringLiteral("Cannot be trusted: bad signature (from %1)").arg(JoinedNames(BadlySigned)), QString(),
             BadlySigned};
-  TVerdict Verdict = JudgeClaims(Expectation, FileBaseName, Results);
+  QList<const TClaim*> Deciding;
+  TVerdict Verdict = JudgeClaims(Expectation, FileBaseName, Results, Deciding);
   // The files its algorithm's lines came from (all of them for one Ombrisk
-  // does not calculate).
-  for (const TClaim& Claim : Expectation.Claims)
-    if (!Claim.Source.isEmpty() && !Verdict.Sources.contains(Claim.Source) &&
-        (!Verdict.Kind || AlgorithmOf(Claim.Checksum) == *Verdict.Kind))
-      Verdict.Sources.append(Claim.Source);
+  // does not calculate, or lines that may be several).
+  if (!Verdict.Kind) {
+    Deciding.clear();
+    for (const TClaim& Claim : Expectation.Claims) Deciding.append(&Claim);
+  }
+  std::sort(Deciding.begin(), Deciding.end());  // in the order read: they point into Claims
+  for (const TClaim* Claim : Deciding)
+    if (!Claim->Source.isEmpty() && !Verdict.Sources.contains(Claim->Source)) Verdict.Sources.append(Claim->Source);
   if (Verdict.State == vsNone && Verdict.ExpectedHex.isEmpty()) Verdict.Sources.clear();
   return Verdict;
 }
 
 TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
-                       const std::optional<TResultTexts>& Results) {
+                       const std::optional<TChecksumResults>& Results) {
   return Judge(ExpectationOfText(ExpectedText, FileBaseName), FileBaseName, Results);
 }
 
@@ -753,25 +958,33 @@ static QString EscapedName(const QString& FileBaseName, QLatin1String& Mark) {
   return Name;
 }
 
-QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName) {
-  if (Kind == ckCRC32) return QStringLiteral("%1 %2").arg(FileBaseName, Hex.toUpper());
-  if (Kind != ckSHA512 && Kind != ckBLAKE2b) return GNUChecksumLine(Hex, FileBaseName);
+QString ChecksumLine(TChecksum Kind, const TDigestBytes& Digest, const QString& FileBaseName) {
+  const TChecksumKind& Row = KindOf(Kind);
+  switch (Row.Form) {
+    case lfSFV: {
+      const std::string Hex = HexOf(Digest, true);
+      return QStringLiteral("%1 %2").arg(FileBaseName, QLatin1String(Hex.data(), qsizetype(Hex.size())));
+    }
+    case lfGNU: return GNUChecksumLine(Digest, FileBaseName);
+    case lfTagged: break;
+  }
   QLatin1String Mark;
   const QString Name = EscapedName(FileBaseName, Mark);
-  // 128 digits alone do not tell SHA-512 from BLAKE2b: the line names its algorithm, as --tag writes it.
+  const std::string Hex = HexOf(Digest, false);
+  // Its length alone does not tell the tools which it is: the line names it, as --tag writes it.
   return QStringLiteral("%1%2 (%3) = %4")
-      .arg(Mark, QLatin1String(Kind == ckSHA512 ? "SHA512" : "BLAKE2b"), Name, Hex.toLower());
+      .arg(Mark, QLatin1String(Row.WrittenTag), Name, QLatin1String(Hex.data(), qsizetype(Hex.size())));
 }
 
-QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName) {
+QString GNUChecksumLine(const TDigestBytes& Digest, const QString& FileBaseName) {
   QLatin1String Mark;
   const QString Name = EscapedName(FileBaseName, Mark);
+  const std::string Hex = HexOf(Digest, false);
   // Put together by hand: a list of 100,000 files is written at once.
   QString Line;
-  Line.reserve(Mark.size() + Hex.size() + 2 + Name.size());
+  Line.reserve(Mark.size() + qsizetype(Hex.size()) + 2 + Name.size());
   Line += Mark;
-  // Hex digits are ASCII: lower case without QString's Unicode tables.
-  for (const QChar C : Hex) Line += C.unicode() >= u'A' && C.unicode() <= u'Z' ? QChar(C.unicode() + 32) : C;
+  Line += QLatin1String(Hex.data(), qsizetype(Hex.size()));
   // A name of blanks alone would leave a line that reads as a bare checksum:
   // the binary mark keeps it a name.
   Line += QLatin1String(Trimmed(Name).isEmpty() ? " *" : "  ");

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "checksum.h"
+#include "checksumengine.h"
 #include "signature.h"
 
 // The checksum a publisher printed for a file, as a user pastes, types or
@@ -19,10 +19,12 @@ struct TExpectedChecksum {
   QString Hex;         // upper case, without the blanks of a grouped form
   QString ListedName;  // the name its line lists, escapes undone, without "./"; empty for a bare checksum
   // A checksum of a known algorithm that Ombrisk does not calculate, by its
-  // name ("SHA-384"); Kind then means nothing.
+  // name ("SHA-224", OtherChecksums); Kind then means nothing.
   QString NotOffered;
-  // 128 digits that neither the line's form nor its checksum file's name
-  // labels: SHA-512 or BLAKE2b. Kind is then ckSHA512.
+  // Digits whose length several checksums share (64: SHA-256, SHA3-256,
+  // BLAKE3; 16: XXH3 or xxhsum's bare XXH64) and that neither the line's
+  // form nor its checksum file's name labels: the result they equal tells.
+  // Kind is then the first of that length in the table.
   bool Unlabelled = false;
   bool DotSlash = false;  // the line lists the name after "./", as "sha256sum -c" then names it too
 
@@ -30,25 +32,28 @@ struct TExpectedChecksum {
 };
 
 // Every checksum line of a text, in order:
-// - a bare checksum, its length telling the algorithm (8 CRC-32, 32 MD5,
-//   40 SHA-1, 64 SHA-256, 128 SHA-512 or BLAKE2b; 56 and 96 as not
-//   offered), also in groups of at most 16 digits separated by single
-//   blanks ("37031291 6a08cb07 ..."), or after the algorithm's name and a
-//   colon ("sha256:<hex>", "SHA256: <hex>", "blake2b:<hex>");
+// - a bare checksum, its length telling the algorithm where only one has it
+//   (Checksums, then OtherChecksums: 40 SHA-1, 96 SHA-384, 56 SHA-224 not
+//   offered; a shared length leaves it Unlabelled), also in groups of at most
+//   16 digits separated by single blanks ("37031291 6a08cb07 ..."), or after
+//   a tag of the table and a colon ("sha256:<hex>", "SHA256: <hex>",
+//   "blake3:<hex>", "xxh128:<hex>");
 // - GNU: "<hex>  <name>", "<hex> *<name>", "<hex> <name>", with coreutils'
 //   escapes ("\" before the line, "\\", "\n" and "\r" in the name);
-// - BSD: "SHA256 (<name>) = <hex>" (likewise MD5, SHA1, CRC32, SHA512,
-//   BLAKE2b; SHA224, SHA384, BLAKE2b-256 and BLAKE2b-384 as not offered),
-//   with the same escapes;
+// - BSD: "<tag> (<name>) = <hex>" for every tag of the table ("SHA3-256",
+//   "XXH3", "BLAKE2b", "XXH64" as not offered), also as openssl dgst writes
+//   it ("SHA2-384(<name>)= <hex>"), with the same escapes;
 // - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum.
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
 // the algorithm but whose length does not fit it is no checksum line.
 // Invisible characters around a line (no-break and zero-width spaces, a BOM)
 // are ignored where they cannot be part of a name.
-// The checksum file's name, when the text is one, labels what 128 digits
-// its lines leave unlabelled (SHA512SUMS, b2sums.txt: see ExpectationBeside);
-// in a BLAKE2b file, 64 and 96 digits are BLAKE2b-256 and BLAKE2b-384.
+// The checksum file's name, when the text is one, labels the digits its
+// lines leave unlabelled (the table's NameParts and Extensions: B3SUMS,
+// SHA512SUMS, <file>.xxh128; a part within a longer one the name holds does
+// not count, so XXH32SUMS names no XXH3); in a BLAKE2b file, 64 and 96
+// digits are BLAKE2b-256 and BLAKE2b-384.
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName = QString());
 // The same lines one at a time, for a long list that should not be held
 // twice; stops once Visit returns false.
@@ -105,14 +110,13 @@ TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName)
 TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& FileBaseName,
                                const std::atomic<bool>* Cancelled = nullptr);
 
-// The checksum files beside FileName: its own "<file>.sha256", ".sha256sum",
-// ".sha1", ".md5", ".sfv", ".sha512", ".sha512sum", ".b2" (which may also
-// hold the bare checksum) in that order, then by name every other file of
-// the folder whose name, letter case ignored, ends in "CHECKSUM",
-// "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with "CHECKSUM.";
-// a name with "sha512", "blake2" or "b2sum" in it (or the extension ".b2")
-// tells which of the two algorithms its unlabelled 128 digits are (and a
-// BLAKE2b name that its 64 or 96 digits are a shorter BLAKE2b). Their
+// The checksum files beside FileName: its own "<file>.<ext>" for every
+// extension of the table ("<file>.sha256", ".sfv", ".b3", ".xxh128", ...,
+// which may also hold the bare checksum) in the table's order, then by name
+// every other file of the folder whose name, letter case ignored, ends in
+// "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with
+// "CHECKSUM."; the name tells what its unlabelled lines are, as for
+// ParseChecksumLines (B3SUMS: BLAKE3; b2sums.txt: BLAKE2b). Their
 // lines for the file are those that list its base name exactly. At most
 // MaxChecksumCandidates files are opened, and only regular UTF-8 text files
 // of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others
@@ -120,10 +124,6 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // is checked, as for a chosen one. Safe on any thread; Cancelled, when set,
 // stops it between files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
-
-// The results of a finished run by TChecksum, upper-case hex; empty for
-// a kind that was not calculated.
-using TResultTexts = std::array<QString, ChecksumCount>;
 
 enum TVerdictState {
   vsNone,
@@ -136,19 +136,23 @@ enum TVerdictState {
   vsListedForAnother,
   vsNoLine,
   vsUnreadable,
-  vsBadSignature,  // a checksum file that concerns the file, or the file itself, has a bad signature; shown as a mismatch
+  vsBadSignature,  // a checksum file that concerns the file, or the file itself, has a bad signature; shown as a
+                   // mismatch
 };
 
 struct TVerdict {
   TVerdictState State = vsNone;
-  std::optional<TChecksum> Kind;  // the checksum it concerns, if one that Ombrisk calculates (not both of 128 digits)
-  QString Text;                   // as shown: "Matches SHA-256", ...; empty for vsNone
-  QString ExpectedHex;            // lower case: the checksum that decided (before a run: would decide), if one did
-  QStringList Sources = {};       // the checksum files it was drawn from, in the order read
+  std::optional<TChecksum>
+      Kind;                  // the checksum it concerns, if one that Ombrisk calculates (not several of one length)
+  QString Text;              // as shown: "Matches SHA-256", ...; empty for vsNone
+  QString ExpectedHex;       // lower case: the checksum that decided (before a run: would decide), if one did
+  QStringList Sources = {};  // the checksum files it was drawn from, in the order read
   // The checksums whose results would decide it: before a run, those the
   // deciding line may be (one when labelled, every one of its length when
   // not); after a run, for "… was not calculated", those not calculated
-  // that it names. The window turns them on, or offers to.
+  // that it names, and for a mismatch of a line whose length others share,
+  // those of them not calculated (it may be theirs). The window turns them
+  // on, or offers to.
   TChecksumSet Wanted = 0;
 };
 
@@ -160,16 +164,19 @@ inline bool IsMismatch(const TVerdict& Verdict) {
 
 // What Expectation says of the file FileBaseName against the results of the
 // last run that finished for it (nothing when there is none to compare
-// with): the strongest calculated checksum its lines give decides, letter
-// case ignored; two lines that give different checksums of one algorithm are
-// a conflict, whatever the file's checksum is. An unlabelled checksum is the
-// SHA-512 or the BLAKE2b it equals; equal to neither, it is judged against
-// the one calculated, or, with both calculated, matches neither ("Does not
-// match SHA-512 or BLAKE2b"). A verdict drawn from checksum files names
-// them: "Matches SHA-256 (from SHA256SUMS)". A checksum file with a bad
-// signature decides against the file, whatever the others say.
+// with; an empty result: not calculated): the strongest calculated checksum
+// its lines give decides, by the table's Strength; two lines that give
+// different checksums of one algorithm are a conflict, whatever the file's
+// checksum is. An unlabelled checksum is the one of its length it equals;
+// equal to none, the one of that length not offered that bare lines give
+// (XXH64), else judged against the one calculated, or, with several
+// calculated, matches none ("Does not match SHA-256, SHA3-256 or BLAKE3");
+// with none calculated, "SHA-256, SHA3-256 and BLAKE3 were not calculated".
+// A verdict drawn from checksum files names them: "Matches SHA-256 (from
+// SHA256SUMS)". A checksum file with a bad signature decides against the
+// file, whatever the others say.
 TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
-               const std::optional<TResultTexts>& Results);
+               const std::optional<TChecksumResults>& Results);
 
 // Verdict, unless the download's own signature (the run's) is bad: then the
 // file is not what its publisher signed, whatever its checksums say
@@ -179,16 +186,17 @@ TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>
 
 // Judge of ExpectationOfText.
 TVerdict JudgeExpected(const QString& ExpectedText, const QString& FileBaseName,
-                       const std::optional<TResultTexts>& Results);
+                       const std::optional<TChecksumResults>& Results);
 
-// The line that gives Hex of FileBaseName away in the form checksum tools
-// check: "<lower-case hex>  <name>" (GNU; with its escapes for a name that
-// holds "\", a new line or a carriage return, and "<hex> *<name>" for a
-// name of blanks alone); for SHA-512 and BLAKE2b, whose 128 digits alone do
-// not tell which they are, the BSD line "SHA512 (<name>) = <hex>" or
-// "BLAKE2b (<name>) = <hex>" that sha512sum -c and b2sum -c read (with the
-// same escapes); for CRC-32 the SFV line "<name> <HEX>".
-QString ChecksumLine(TChecksum Kind, const QString& Hex, const QString& FileBaseName);
+// The line that gives Digest of FileBaseName away in the form checksum
+// tools check, lower-case hex in the form of Kind's row (Form): GNU
+// "<hex>  <name>" (with coreutils' escapes for a name that holds "\", a new
+// line or a carriage return, and "<hex> *<name>" for a name of blanks
+// alone) where the length or the tool tells which checksum it is; the BSD
+// line "<WrittenTag> (<name>) = <hex>" that sha512sum -c, b2sum -c, rhash -c
+// and xxhsum -c read where it does not (with the same escapes); for CRC-32
+// the SFV line "<name> <HEX>".
+QString ChecksumLine(TChecksum Kind, const TDigestBytes& Digest, const QString& FileBaseName);
 // The GNU line "<lower-case hex>  <name>" with its escapes, for any
 // checksum (CRC-32 too, as rhash -c reads it).
-QString GNUChecksumLine(const QString& Hex, const QString& FileBaseName);
+QString GNUChecksumLine(const TDigestBytes& Digest, const QString& FileBaseName);

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
 
 #include "checklist.h"
+#include "checksumengine.h"
 #include "exceptions.h"
 #include "testfiles.h"
 #include "testkeyring.h"
@@ -39,6 +41,15 @@ QString ErrorOf(TAction&& Action) {
     return Error.Message();
   }
   return QString();
+}
+
+TDigestBytes BytesOf(const QString& Hex) { return DigestOfHex(Hex.toStdString()); }
+
+// Kind's checksum of Data, by the engine the run uses.
+TDigestBytes DigestOf(TChecksum Kind, const QByteArray& Data) {
+  const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(Kind);
+  Engine->Update(reinterpret_cast<const uint8_t*>(Data.constData()), size_t(Data.size()));
+  return Engine->Final();
 }
 
 QStringList Entries(const TChecklist& List) {
@@ -74,43 +85,39 @@ class TestChecklist : public QObject {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("sumsName");
-    QTest::addColumn<QString>("algorithm");
-    QTest::addColumn<QString>("reference");
-    QTest::newRow("sha256sum") << "sha256sum" << QStringList{} << "SHA256SUMS"
-                               << "SHA-256"
-                               << "SHA256";
-    QTest::newRow("sha256sum --tag") << "sha256sum" << QStringList{"--tag"} << "SHA256SUMS"
-                                     << "SHA-256"
-                                     << "SHA256";
-    QTest::newRow("md5sum") << "md5sum" << QStringList{} << "MD5SUMS"
-                            << "MD5"
-                            << "MD5";
-    QTest::newRow("sha1sum") << "sha1sum" << QStringList{} << "SHA1SUMS"
-                             << "SHA-1"
-                             << "SHA1";
-    QTest::newRow("sha512sum") << "sha512sum" << QStringList{} << "SHA512SUMS"
-                               << "SHA-512"
-                               << "SHA512";
-    QTest::newRow("b2sum, B2SUMS") << "b2sum" << QStringList{} << "B2SUMS"
-                                   << "BLAKE2b"
-                                   << "BLAKE2b512";
-    QTest::newRow("b2sum --tag") << "b2sum" << QStringList{"--tag"} << "checksums"
-                                 << "BLAKE2b"
-                                 << "BLAKE2b512";
-    QTest::newRow("rhash --sfv") << "rhash" << QStringList{"--sfv"} << "names.sfv"
-                                 << "CRC32"
-                                 << "";
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("escapes");  // the tool escapes "\", new lines and carriage returns
+    QTest::newRow("sha256sum") << "sha256sum" << QStringList{} << "SHA256SUMS" << int(ckSHA256) << true;
+    QTest::newRow("sha256sum --tag") << "sha256sum" << QStringList{"--tag"} << "SHA256SUMS" << int(ckSHA256) << true;
+    QTest::newRow("md5sum") << "md5sum" << QStringList{} << "MD5SUMS" << int(ckMD5) << true;
+    QTest::newRow("sha1sum") << "sha1sum" << QStringList{} << "SHA1SUMS" << int(ckSHA1) << true;
+    QTest::newRow("sha512sum") << "sha512sum" << QStringList{} << "SHA512SUMS" << int(ckSHA512) << true;
+    QTest::newRow("b2sum, B2SUMS") << "b2sum" << QStringList{} << "B2SUMS" << int(ckBLAKE2b) << true;
+    QTest::newRow("b2sum --tag") << "b2sum" << QStringList{"--tag"} << "checksums" << int(ckBLAKE2b) << true;
+    QTest::newRow("rhash --sfv") << "rhash" << QStringList{"--sfv"} << "names.sfv" << int(ckCRC32) << false;
+    // 64 digits named by the file, as b3sum's users name them.
+    QTest::newRow("b3sum, B3SUMS") << "b3sum" << QStringList{} << "B3SUMS" << int(ckBLAKE3) << true;
+    QTest::newRow("b3sum, BLAKE3SUMS") << "b3sum" << QStringList{} << "BLAKE3SUMS" << int(ckBLAKE3) << true;
+    QTest::newRow("xxhsum -H2, XXH128SUMS") << "xxhsum" << QStringList{"-H2"} << "XXH128SUMS" << int(ckXXH128) << false;
+    QTest::newRow("xxhsum -H3, tagged") << "xxhsum" << QStringList{"-H3"} << "checksums" << int(ckXXH3) << false;
+    QTest::newRow("sha384sum, SHA384SUMS") << "sha384sum" << QStringList{} << "SHA384SUMS" << int(ckSHA384) << true;
+    QTest::newRow("sha384sum, neutral") << "sha384sum" << QStringList{} << "checksums" << int(ckSHA384) << true;
+    QTest::newRow("rhash --sha3-256, SHA3-256SUMS")
+        << "rhash" << QStringList{"--sha3-256"} << "SHA3-256SUMS" << int(ckSHA3_256) << false;
+    QTest::newRow("rhash --bsd --sha3-512")
+        << "rhash" << QStringList{"--bsd", "--sha3-512"} << "checksums" << int(ckSHA3_512) << false;
   }
   void readsWhatTheToolsWrite() {
     QFETCH(QString, program);
     QFETCH(QStringList, options);
     QFETCH(QString, sumsName);
-    QFETCH(QString, algorithm);
-    QFETCH(QString, reference);
+    QFETCH(int, kind);
+    QFETCH(bool, escapes);
+    if (QStandardPaths::findExecutable(program).isEmpty()) QSKIP(qPrintable(program + " is not installed"));
     const QString Folder = OddFolder();
     QStringList Names = OddNames;
-    // rhash takes a backslash for a folder's, and writes no escapes.
-    if (program == "rhash")
+    // rhash takes a backslash for a folder's; it and xxhsum write no escapes.
+    if (!escapes)
       Names.removeIf(
           [](const QString& Name) { return Name.contains('\n') || Name.contains('\r') || Name.contains('\\'); });
     const QString Sums = Folder + '/' + sumsName;
@@ -123,15 +130,58 @@ class TestChecklist : public QObject {
     for (const QString& Name : Names) {
       // rhash writes the name without its "./".
       const QString Listed = program == "rhash" ? QString(Name).remove(QRegularExpression("^\\./")) : Name;
-      const QString Hex = reference.isEmpty()
-                              ? QString::fromLatin1(Tool(Folder, "rhash", {"--crc32", "--printf=%c", Name})).toLower()
-                              : Digest(reference.toLatin1(), Folder, Name);
-      Expected << QStringLiteral("%1|%2|%3").arg(Listed, algorithm, Hex);
+      const std::string Hex = HexOf(DigestOf(TChecksum(kind), ReadFileBytes(Folder + '/' + Name)), false);
+      Expected << QStringLiteral("%1|%2|%3").arg(Listed, ChecksumName(TChecksum(kind)), QString::fromStdString(Hex));
     }
     QCOMPARE(Entries(List), Expected);
-    for (const TChecklistEntry& Entry : List.Entries)
+    for (const TChecklistEntry& Entry : List.Entries) {
       QVERIFY(QFileInfo::exists(ListedFilePath(List.Folder, Entry.ListedName)));
+      QCOMPARE(Entry.Candidates, ChecksumBit(TChecksum(kind)));
+    }
     QCOMPARE(ListedFileCount(Sums), Names.size());
+  }
+
+  // A file whose name tells nothing leaves a shared length open: the
+  // first of it stands, with every one it may be.
+  void unlabelledLinesKeepTheirCandidates() {
+    TChecklist List;
+    List.FileName = FFiles.Path("release.txt");
+    ReadChecklistText(QString(64, 'a') + "  a.iso\n" + QString(40, 'b') + "  b.iso\n" + QString(16, 'c') + "  c.iso\n",
+                      List);
+    QCOMPARE(List.Entries.size(), size_t(3));
+    QCOMPARE(List.Entries[0].Kind, int(ckSHA256));
+    QCOMPARE(List.Entries[0].Candidates, ChecksumBit(ckSHA256) | ChecksumBit(ckSHA3_256) | ChecksumBit(ckBLAKE3));
+    QCOMPARE(List.Entries[1].Candidates, ChecksumBit(ckSHA1));
+    // xxhsum's bare 16 digits: XXH3 or XXH64.
+    QCOMPARE(List.Entries[2].Kind, int(ckXXH3));
+    QCOMPARE(List.Entries[2].Candidates, ChecksumBit(ckXXH3));
+  }
+
+  // Every row of the table: its checksum file, written under its customary
+  // name, reads back as the lines it was given, each of its own kind; and
+  // its lines read back as that kind in the file's name.
+  void everyChecksumRoundTrips() {
+    const QStringList Names{"plain.iso", "a b", "-lead", QString::fromUtf8("ünï"), "back\\slash", "new\nline"};
+    for (const TChecksumKind& Kind : Checksums) {
+      QList<TChecksumFileLine> Lines;
+      for (const QString& Name : Names)
+        if (Kind.Form != lfSFV || NamesSFVCannotHold({{Name, DigestOf(Kind.Checksum, {})}}).isEmpty())
+          Lines << TChecksumFileLine{Name, DigestOf(Kind.Checksum, Name.toUtf8())};
+      TChecklist Back;
+      Back.FileName = FFiles.Path("roundtrip/" + DefaultChecksumFileName(Kind.Checksum));
+      ReadChecklistText(QString::fromUtf8(ChecksumFileText(Kind.Checksum, Lines)), Back);
+      QVERIFY2(Back.Error.isEmpty(), qPrintable(Back.Error));
+      QCOMPARE(Back.Entries.size(), size_t(Lines.size()));
+      for (size_t I = 0; I < Back.Entries.size(); ++I) {
+        const TChecklistEntry& Entry = Back.Entries[I];
+        QCOMPARE(Entry.ListedName, Lines[qsizetype(I)].Name);
+        QCOMPARE(Entry.Kind, int(Kind.Checksum));
+        QCOMPARE(Entry.Candidates, ChecksumBit(Kind.Checksum));
+        QCOMPARE(Entry.Algorithm, QLatin1String(Kind.Name));
+        const TDigestBytes& Written = Lines[qsizetype(I)].Digest;
+        QCOMPARE(Entry.Digest, QByteArray(reinterpret_cast<const char*>(Written.Data()), Written.Size));
+      }
+    }
   }
 
   // A clear-signed file counts by what its signature covers; under a bad
@@ -210,25 +260,31 @@ class TestChecklist : public QObject {
     QTest::newRow("SHA-512") << int(ckSHA512) << "sha512sum" << QStringList{"--strict", "-c"};
     QTest::newRow("BLAKE2b") << int(ckBLAKE2b) << "b2sum" << QStringList{"--strict", "-c"};
     QTest::newRow("CRC-32") << int(ckCRC32) << "rhash" << QStringList{"--skip-ok", "-c"};
+    QTest::newRow("BLAKE3") << int(ckBLAKE3) << "b3sum" << QStringList{"-c"};
+    QTest::newRow("XXH128") << int(ckXXH128) << "xxhsum" << QStringList{"-c"};
+    QTest::newRow("XXH3") << int(ckXXH3) << "xxhsum" << QStringList{"-c"};
+    QTest::newRow("SHA-384") << int(ckSHA384) << "sha384sum" << QStringList{"--strict", "-c"};
+    QTest::newRow("SHA3-256") << int(ckSHA3_256) << "rhash" << QStringList{"--skip-ok", "-c"};
+    QTest::newRow("SHA3-512") << int(ckSHA3_512) << "rhash" << QStringList{"--skip-ok", "-c"};
   }
   void writtenFilesPassTheTools() {
     QFETCH(int, kind);
     QFETCH(QString, program);
     QFETCH(QStringList, check);
+    if (QStandardPaths::findExecutable(program).isEmpty()) QSKIP(qPrintable(program + " is not installed"));
+    // rhash and xxhsum read no escapes, b3sum none for a carriage return.
+    const bool Escapes = program != "rhash" && program != "xxhsum";
     const QString Folder = OddFolder();
     const QString Outside = FFiles.Write("outside.bin", "outside");
     const QString Saved = Folder + '/' + DefaultChecksumFileName(TChecksum(kind));
-    static const char* Names[] = {nullptr, "MD5", "SHA1", "SHA256", "SHA512", "BLAKE2b512"};
     QList<TChecksumFileLine> Lines;
     QStringList Files = OddNames;
     Files << Outside;
     for (const QString& File : Files) {
       const QString Path = File.startsWith('/') ? File : Folder + '/' + File;
-      if (kind == ckCRC32 && (File.contains('\n') || File.contains('\r') || File.contains('\\'))) continue;
-      const QByteArray Data = ReadFileBytes(Path);
-      const QString Hex = kind == ckCRC32 ? QString::fromLatin1(Tool(Folder, "rhash", {"--crc32", "--printf=%c", Path}))
-                                          : OpenSSLDigestHex(Names[kind], Data);
-      Lines << TChecksumFileLine{NameRelativeTo(Folder, Path), Hex};
+      if (!Escapes && (File.contains('\n') || File.contains('\r') || File.contains('\\'))) continue;
+      if (program == "b3sum" && File.contains('\r')) continue;
+      Lines << TChecksumFileLine{NameRelativeTo(Folder, Path), DigestOf(TChecksum(kind), ReadFileBytes(Path))};
     }
     QCOMPARE(Lines.last().Name, "../outside.bin");
     QVERIFY(
@@ -258,7 +314,7 @@ class TestChecklist : public QObject {
     const QString Data = FFiles.Write("longest/data.bin", "data");
     const QString Saved = Folder + '/' + QString(248, 'n') + ".sha256";
     QCOMPARE(QFile::encodeName(QFileInfo(Saved).fileName()).size(), 255);
-    const QByteArray Text = ChecksumFileText(ckSHA256, {{"data.bin", OpenSSLDigestHex("SHA256", ReadFileBytes(Data))}});
+    const QByteArray Text = ChecksumFileText(ckSHA256, {{"data.bin", DigestOf(ckSHA256, ReadFileBytes(Data))}});
     WriteChecksumFile(Saved, Text);
     QCOMPARE(::chmod(QFile::encodeName(Saved).constData(), 0640), 0);
     WriteChecksumFile(Saved, Text);
@@ -290,8 +346,8 @@ class TestChecklist : public QObject {
     QList<TChecksumFileLine> CRCLines, SHALines, HeldCRCLines;
     for (const QString& Name : Names) {
       FFiles.Write("hostile/" + Name, "x");
-      CRCLines << TChecksumFileLine{Name, "8CDC1683"};
-      SHALines << TChecksumFileLine{Name, SHA256};
+      CRCLines << TChecksumFileLine{Name, BytesOf("8CDC1683")};
+      SHALines << TChecksumFileLine{Name, BytesOf(SHA256)};
       if (Held.contains(Name)) HeldCRCLines << CRCLines.last();
     }
     QStringList Expected = Refused;
@@ -362,7 +418,7 @@ class TestChecklist : public QObject {
   }
 
   void writingErrors() {
-    const QString Message = ErrorOf([] { ChecksumFileText(ckCRC32, {{"new\nline", "CBF43926"}}); });
+    const QString Message = ErrorOf([] { ChecksumFileText(ckCRC32, {{"new\nline", BytesOf("CBF43926")}}); });
     QVERIFY2(Message.startsWith("An SFV file cannot list these names (1)") && Message.endsWith("\n\"new\nline\""),
              qPrintable(Message));
     const QString Nowhere = FFiles.Path("none/SHA256SUMS");

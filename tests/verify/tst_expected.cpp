@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "checksumengine.h"
 #include "expected.h"
 #include "testfiles.h"
 
@@ -23,21 +24,47 @@ const QString BLAKE2b = OpenSSLDigestHex("BLAKE2B512", "123456789").toLower();
 const QString OtherSHA256 = OpenSSLDigestHex("SHA256", "other").toLower();
 const QString OtherSHA512 = OpenSSLDigestHex("SHA512", "other").toLower();
 
-// Every checksum calculated; those a first start calculates.
-const TResultTexts AllResults{CRC.toUpper(),    MD5.toUpper(),    SHA1.toUpper(),
-                              SHA256.toUpper(), SHA512.toUpper(), BLAKE2b.toUpper()};
+TDigestBytes Digest(const QString& Hex) { return DigestOfHex(Hex.toStdString()); }
+
+// The designed six calculated (the rows the checksum window always shows).
+const TChecksumResults AllResults = [] {
+  TChecksumResults Results;
+  const QString Hex[] = {CRC, MD5, SHA1, SHA256, SHA512, BLAKE2b};
+  for (const TChecksum Kind : {ckCRC32, ckMD5, ckSHA1, ckSHA256, ckSHA512, ckBLAKE2b})
+    Results[Kind] = Digest(Hex[int(Kind)]);
+  return Results;
+}();
 const QStringList Without512{"SHA-512", "BLAKE2b"};
 
+// Every checksum of Data, by the engines a run uses.
+TChecksumResults ResultsOfEvery(const QByteArray& Data) {
+  TChecksumResults Results;
+  for (const TChecksumKind& Kind : Checksums) {
+    const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(Kind.Checksum);
+    Engine->Update(reinterpret_cast<const uint8_t*>(Data.constData()), size_t(Data.size()));
+    Results[Kind.Checksum] = Engine->Final();
+  }
+  return Results;
+}
+const TChecksumResults EveryResult = ResultsOfEvery("123456789");
+
+TChecksumSet SetOf(const QStringList& Names) {
+  TChecksumSet Set = 0;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Names.contains(QLatin1String(Kind.Name))) Set |= ChecksumBit(Kind.Checksum);
+  return Set;
+}
+
 // The results with the kinds named in Missing ("CRC32", "SHA-256", ...) not calculated.
-TResultTexts ResultsWithout(const QStringList& Missing) {
-  TResultTexts Results = AllResults;
-  for (int Kind = ckCRC32; Kind < ChecksumCount; ++Kind)
-    if (Missing.contains(QLatin1String(ChecksumName(TChecksum(Kind))))) Results[Kind].clear();
+TChecksumResults ResultsWithout(const QStringList& Missing) {
+  TChecksumResults Results = AllResults;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Missing.contains(QLatin1String(Kind.Name))) Results[Kind.Checksum] = {};
   return Results;
 }
 
 // The results of a run without those in Missing; "no run" for none at all.
-std::optional<TResultTexts> ResultsOf(const QStringList& Missing) {
+std::optional<TChecksumResults> ResultsOf(const QStringList& Missing) {
   if (Missing.contains("no run")) return std::nullopt;
   return ResultsWithout(Missing);
 }
@@ -54,6 +81,22 @@ QString Filled(QString Text) {
       .replace("%6", SHA512)
       .replace("%7", BLAKE2b)
       .replace("%8", OtherSHA512);
+}
+
+// Whether a line of Hex that names no algorithm leaves it open: another
+// checksum has its length.
+bool SharedLength(const QString& Hex) {
+  int Kinds = 0;
+  for (const TChecksumKind& Kind : Checksums) Kinds += Kind.Digits == Hex.size();
+  for (const TOtherChecksum& Other : OtherChecksums) Kinds += Other.Plain && Other.Digits == Hex.size();
+  return Kinds > 1;
+}
+
+// The checksum an unlabelled line of Hex stands as: the first of its length.
+TChecksum FirstOfLength(const QString& Hex) {
+  for (const TChecksumKind& Kind : Checksums)
+    if (Kind.Digits == Hex.size()) return Kind.Checksum;
+  return ckCRC32;
 }
 
 QString Grouped(const QString& Hex, int Size) {
@@ -86,7 +129,7 @@ class TestExpected : public QObject {
     QTest::addColumn<TChecksum>("kind");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("listed");
-    QTest::addColumn<bool>("unlabelled");  // 128 digits in a form that does not say which algorithm
+    QTest::addColumn<bool>("unlabelled");  // a shared length in a form that does not say which algorithm
     const struct {
       const char* Tag;
       TChecksum Kind;
@@ -98,9 +141,9 @@ class TestExpected : public QObject {
     for (const auto& A : Algorithms) {
       const QString Upper = A.Hex.toUpper();
       const QString Prefix = QLatin1String(A.Prefix);
-      // Its length alone tells no more than "SHA-512 or BLAKE2b", which stands as SHA-512.
-      const bool Shared = ChecksumDigits(A.Kind) == 128;
-      const TChecksum ByLength = Shared ? ckSHA512 : A.Kind;
+      // Its length alone may tell no more than "SHA-512, BLAKE2b or SHA3-512", which stands as SHA-512.
+      const bool Shared = SharedLength(A.Hex);
+      const TChecksum ByLength = FirstOfLength(A.Hex);
       QTest::addRow("%s bare", A.Tag) << A.Hex << ByLength << Upper << "" << Shared;
       QTest::addRow("%s bare, upper case, blanks around", A.Tag)
           << " \t" + Upper + " " << ByLength << Upper << "" << Shared;
@@ -121,26 +164,26 @@ class TestExpected : public QObject {
     QTest::newRow("BLAKE2b-512 prefixed") << "BLAKE2b-512: " + BLAKE2b << ckBLAKE2b << BLAKE2b.toUpper() << "" << false;
     QTest::newRow("SHA-512 in groups of 16") << Grouped(SHA512, 16) << ckSHA512 << SHA512.toUpper() << "" << true;
     QTest::newRow("SHA-256 in groups of 8, as release pages print it")
-        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "" << false;
+        << Grouped(SHA256, 8) << ckSHA256 << SHA256.toUpper() << "" << true;
     QTest::newRow("SHA-1 in groups of 16, the last shorter")
         << Grouped(SHA1, 16) << ckSHA1 << SHA1.toUpper() << "" << false;
-    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso" << false;
+    QTest::newRow("GNU with one blank") << MD5 + " file.iso" << ckMD5 << MD5.toUpper() << "file.iso" << true;
     QTest::newRow("GNU name with blanks kept")
-        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks " << false;
+        << SHA256 + "   two  blanks " << ckSHA256 << SHA256.toUpper() << " two  blanks " << true;
     QTest::newRow("GNU escaped name") << "\\" + MD5 + "  a\\\\b\\nc\\rd" << ckMD5 << MD5.toUpper() << "a\\b\nc\rd"
-                                      << false;
+                                      << true;
     QTest::newRow("BSD escaped name") << "\\SHA256 (a\\\\b\\r) = " + SHA256 << ckSHA256 << SHA256.toUpper() << "a\\b\r"
                                       << false;
     QTest::newRow("BSD name holding ') = '") << "MD5 (x) = y) = " + MD5 << ckMD5 << MD5.toUpper() << "x) = y" << false;
     QTest::newRow("a name holding the armor's first line, no signed text")
         << "\\" + SHA256 + "  a\\\\b-----BEGIN PGP SIGNED MESSAGE-----" << ckSHA256 << SHA256.toUpper()
-        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----" << false;
+        << "a\\b-----BEGIN PGP SIGNED MESSAGE-----" << true;
     QTest::newRow("SFV") << "disk image.iso " + CRC.toUpper() << ckCRC32 << CRC.toUpper() << "disk image.iso" << false;
     QTest::newRow("SFV of a name in hex digits, no grouped checksum")
         << "deadbeef " + CRC << ckCRC32 << CRC.toUpper() << "deadbeef" << false;
     QTest::newRow("zero-width space, no-break space and BOM around")
         << QStringLiteral("\uFEFF\u200B\u00A0") + SHA256 + QStringLiteral("\u00A0\u200B") << ckSHA256
-        << SHA256.toUpper() << "" << false;
+        << SHA256.toUpper() << "" << true;
     QTest::newRow("clear-signed: only the signed part")
         << "junk " + MD5 + "\n-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n- SHA256 (Fedora.iso) = " + SHA256 +
                "\n-----BEGIN PGP SIGNATURE-----\n\niQIz" + SHA1 + "\n-----END PGP SIGNATURE-----\n"
@@ -162,7 +205,7 @@ class TestExpected : public QObject {
   }
 
   // Inputs the fuzzer found: every named line they hold reads back from
-  // the line Ombrisk writes for it (which labels 128 digits).
+  // the line Ombrisk writes for it (labelled where its form labels it).
   void fuzzFindingsStayFixed() {
     const QDir Dir(TestDataPath(QStringLiteral("checksums/fuzz")));
     QVERIFY(!Dir.entryList(QDir::Files).isEmpty());
@@ -171,8 +214,9 @@ class TestExpected : public QObject {
            ParseChecksumLines(QString::fromUtf8(ReadTestData("checksums/fuzz/" + Name)))) {
         if (Line.Kind == ckCRC32 || !Line.NotOffered.isEmpty() || Line.ListedName.isEmpty()) continue;
         TExpectedChecksum Written = Line;
-        Written.Unlabelled = false;
-        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Line.Hex, Line.ListedName)),
+        Written.Unlabelled = KindOf(Line.Kind).Form == lfGNU && SharedLength(Line.Hex);
+        if (Written.Unlabelled) Written.Kind = FirstOfLength(Line.Hex);
+        QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Digest(Line.Hex), Line.ListedName)),
                  QList<TExpectedChecksum>{Written});
       }
   }
@@ -198,15 +242,18 @@ class TestExpected : public QObject {
   }
 
   void knownButNotOffered() {
-    const QString SHA384(96, u'a'), SHA224(56, u'b');
+    const QString D96(96, u'a'), D56(56, u'b'), D64(64, u'c'), D16(16, u'd');
     const struct {
       QString Text, Name, Hex;
-    } Lines[] = {{SHA384, "SHA-384", SHA384},
-                 {"SHA384 (file.iso) = " + SHA384, "SHA-384", SHA384},
-                 {"sha384:" + SHA384, "SHA-384", SHA384},
-                 {SHA384 + "  file.iso", "SHA-384", SHA384},
-                 {"SHA224 (file.iso) = " + SHA224, "SHA-224", SHA224},
-                 {SHA224, "SHA-224", SHA224}};
+    } Lines[] = {{"SHA3-384 (file.iso) = " + D96, "SHA3-384", D96},
+                 {"sha3-384:" + D96, "SHA3-384", D96},
+                 {"BLAKE2b-384 (file.iso) = " + D96, "BLAKE2b-384", D96},
+                 {"SHA224 (file.iso) = " + D56, "SHA-224", D56},
+                 {"SHA2-224(file.iso)= " + D56, "SHA-224", D56},
+                 {D56, "SHA-224", D56},
+                 {"BLAKE2S-256(file.iso)= " + D64, "BLAKE2s", D64},
+                 {"XXH64 (file.iso) = " + D16, "XXH64", D16},
+                 {"XXH32 (file.iso) = " + D16.left(8), "XXH32", D16.left(8)}};
     for (const auto& Line : Lines) {
       const QList<TExpectedChecksum> Read = ParseChecksumLines(Line.Text);
       QCOMPARE(Read.size(), 1);
@@ -230,11 +277,11 @@ class TestExpected : public QObject {
       TChecksum Kind;
       QString Hex;
       bool Escapes;             // the tool escapes "\", new lines and carriage returns
-      bool Unlabelled = false;  // 128 digits in a GNU line: SHA-512 or BLAKE2b
+      bool Unlabelled = false;  // a GNU line of a length several share
     } Tools[] = {
-        {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true},
+        {"sha256sum", {"sha256sum", "--"}, ckSHA256, SHA256, true, true},
         {"sha256sum --tag", {"sha256sum", "--tag", "--"}, ckSHA256, SHA256, true},
-        {"md5sum", {"md5sum", "--"}, ckMD5, MD5, true},
+        {"md5sum", {"md5sum", "--"}, ckMD5, MD5, true, true},
         {"cksum -a sha256", {"cksum", "-a", "sha256", "--"}, ckSHA256, SHA256, true},
         {"rhash --sfv", {"rhash", "--sfv", "--"}, ckCRC32, CRC, false},
         {"rhash --bsd", {"rhash", "--bsd", "--sha1", "--"}, ckSHA1, SHA1, false},
@@ -259,8 +306,9 @@ class TestExpected : public QObject {
       TChecksum Kind;
       QString Hex;
       QStringList Names;
+      bool Unlabelled = false;  // GNU lines, read as pasted text
     } Kept[] = {
-        {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}},
+        {"escaped-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret"}, true},
         {"tagged-names.sha256", ckSHA256, SHA256, {"a\\b", "new\nline", "cr\rret", " two  blanks "}},
         {"names.sfv", ckCRC32, CRC, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
         {"rhash-names.b2", ckBLAKE2b, BLAKE2b, {" two  blanks ", "ünï.iso", "-lead.iso", "cr\rret"}},
@@ -268,7 +316,7 @@ class TestExpected : public QObject {
     for (const auto& File : Kept)
       for (const QString& Name : File.Names)
         QTest::addRow("kept %s, %s", File.File, qPrintable(QString(Name).replace('\n', "\\n").replace('\r', "\\r")))
-            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex << false;
+            << QStringList{QString("data:") + File.File} << Name << File.Kind << File.Hex << File.Unlabelled;
   }
   void linesMadeByTheTools() {
     QFETCH(QStringList, command);
@@ -295,12 +343,12 @@ class TestExpected : public QObject {
       // What Ombrisk copies as a checksum line is what the tool writes.
       const QList<QStringList> Copied{
           {"sha256sum", "--"}, {"md5sum", "--"}, {"sha512sum", "--tag", "--"}, {"b2sum", "--tag", "--"}};
-      if (Copied.contains(command)) QCOMPARE(ChecksumLine(kind, hex, name) + "\n", QString::fromUtf8(Output));
+      if (Copied.contains(command)) QCOMPARE(ChecksumLine(kind, Digest(hex), name) + "\n", QString::fromUtf8(Output));
     }
     const TExpectation Expectation = ExpectationOfText(QString::fromUtf8(Output), name);
     QCOMPARE(Expectation.Claims.size(), 1);
     QCOMPARE(Expectation.Claims[0].Checksum,
-             (TExpectedChecksum{unlabelled ? ckSHA512 : kind, hex.toUpper(), name, {}, unlabelled}));
+             (TExpectedChecksum{unlabelled ? FirstOfLength(hex) : kind, hex.toUpper(), name, {}, unlabelled}));
     QCOMPARE(Judge(Expectation, name, AllResults).State, vsMatch);
   }
 
@@ -314,15 +362,20 @@ class TestExpected : public QObject {
     QTest::newRow("mismatch") << "%5" << QStringList() << "Does not match SHA-256" << int(vsMismatch);
     QTest::newRow("grouped SHA-256 is no CRC32")
         << Grouped(SHA256, 8) << QStringList() << "Matches SHA-256" << int(vsMatch);
-    QTest::newRow("not calculated") << "%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
+    QTest::newRow("not calculated") << "sha256:%4" << QStringList{"SHA-256"} << "SHA-256 was not calculated"
                                     << int(vsNotCalculated);
+    // 64 digits alone may be SHA-256, SHA3-256 or BLAKE3.
+    QTest::newRow("none of its length calculated")
+        << "%4" << QStringList{"SHA-256"} << "SHA-256, SHA3-256 and BLAKE3 were not calculated" << int(vsNotCalculated);
     QTest::newRow("SHA-512, after a run") << "%6" << QStringList() << "Matches SHA-512" << int(vsMatch);
     QTest::newRow("SHA-512, before any run") << "%6" << QStringList{"no run"} << "" << int(vsNone);
     QTest::newRow("BLAKE2b labelled, not calculated")
         << "BLAKE2b (file.iso) = %7" << QStringList{"BLAKE2b"} << "BLAKE2b was not calculated" << int(vsNotCalculated);
     // Known algorithms the window does not calculate, whatever the engines know.
-    QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList() << "SHA-384 is not offered"
-                             << int(vsNotOffered);
+    QTest::newRow("SHA-384") << "SHA384 (file.iso) = " + QString(96, 'a') << QStringList()
+                             << "SHA-384 was not calculated" << int(vsNotCalculated);
+    QTest::newRow("SHA3-384") << "SHA3-384 (file.iso) = " + QString(96, 'a') << QStringList()
+                              << "SHA3-384 is not offered" << int(vsNotOffered);
     QTest::newRow("SHA-224") << "sha224:" + QString(56, 'b') << QStringList() << "SHA-224 is not offered"
                              << int(vsNotOffered);
     QTest::newRow("BLAKE2b-256") << "BLAKE2b-256 (file.iso) = " + QString(64, 'c') << QStringList()
@@ -341,7 +394,11 @@ class TestExpected : public QObject {
     QTest::newRow("the strongest calculated decides")
         << "%2  file.iso\n%5  file.iso" << QStringList{"SHA-256"} << "Matches MD5" << int(vsMatch);
     QTest::newRow("two lines that disagree: no match although one matches")
-        << "%4  file.iso\n%5  file.iso" << QStringList() << "Conflicting checksums" << int(vsConflict);
+        << "SHA256 (file.iso) = %4\nSHA256 (file.iso) = %5" << QStringList() << "Conflicting checksums"
+        << int(vsConflict);
+    // As sha256sum's and b3sum's lines pasted together: the other may be BLAKE3's.
+    QTest::newRow("two unlabelled lines, one matches")
+        << "%4  file.iso\n%5  file.iso" << QStringList() << "Matches SHA-256" << int(vsMatch);
     QTest::newRow("two lines that agree")
         << "%4  file.iso\nSHA256 (file.iso) = %4" << QStringList() << "Matches SHA-256" << int(vsMatch);
   }
@@ -383,7 +440,7 @@ class TestExpected : public QObject {
         << "%7" << OnlyBLAKE2b << "Matches BLAKE2b" << int(vsMatch) << int(ckBLAKE2b) << "%7";
     QTest::newRow("only BLAKE2b: judged against it")
         << "%6" << OnlyBLAKE2b << "Does not match BLAKE2b" << int(vsMismatch) << int(ckBLAKE2b) << "%6";
-    QTest::newRow("neither calculated") << "%6" << Without512 << "SHA-512 and BLAKE2b were not calculated"
+    QTest::newRow("neither calculated") << "%6" << Without512 << "SHA-512, BLAKE2b and SHA3-512 were not calculated"
                                         << int(vsNotCalculated) << -1 << "%6";
     QTest::newRow("neither calculated, SHA-256 given too")
         << "%6\n%4" << Without512 << "Matches SHA-256" << int(vsMatch) << int(ckSHA256) << "%4";
@@ -431,14 +488,23 @@ class TestExpected : public QObject {
       const char* Tool;
       TChecksum Kind;
       QString Hex;
-    } Tools[] = {{"md5sum", ckMD5, MD5},
-                 {"sha1sum", ckSHA1, SHA1},
-                 {"sha256sum", ckSHA256, SHA256},
-                 {"sha512sum", ckSHA512, SHA512},
-                 {"b2sum", ckBLAKE2b, BLAKE2b}};
+    } Tools[] = {{"md5sum", ckMD5, MD5},          {"sha1sum", ckSHA1, SHA1},     {"sha256sum", ckSHA256, SHA256},
+                 {"sha512sum", ckSHA512, SHA512}, {"b2sum", ckBLAKE2b, BLAKE2b}, {"b3sum", ckBLAKE3, {}},
+                 {"sha384sum", ckSHA384, {}},     {"xxhsum", ckXXH128, {}},      {"xxhsum", ckXXH3, {}},
+                 {"rhash", ckSHA3_256, {}},       {"rhash", ckSHA3_512, {}}};
     for (const auto& Tool : Tools)
-      for (const TAwkwardName& Name : AwkwardNames)
-        QTest::addRow("%s, %s", Tool.Tool, Name.Tag) << Tool.Tool << Tool.Kind << Tool.Hex.toUpper() << Name.Name;
+      for (const TAwkwardName& Name : AwkwardNames) {
+        const QString Hex =
+            Tool.Hex.isEmpty() ? QString::fromStdString(HexOf(EveryResult[Tool.Kind], false)) : Tool.Hex;
+        // rhash and xxhsum read no escapes (and rhash trims a name's blanks);
+        // b3sum none for a carriage return.
+        const bool Escaped = Name.Name.contains(u'\\') || Name.Name.contains(u'\n') || Name.Name.contains(u'\r');
+        if (Escaped && (Tool.Tool == QLatin1String("rhash") || Tool.Tool == QLatin1String("xxhsum"))) continue;
+        if (Name.Name.contains(u'\r') && Tool.Tool == QLatin1String("b3sum")) continue;
+        if (Name.Name != Name.Name.trimmed() && Tool.Tool == QLatin1String("rhash")) continue;
+        QTest::addRow("%s, %s, %s", Tool.Tool, ChecksumName(Tool.Kind), Name.Tag)
+            << Tool.Tool << Tool.Kind << Hex.toUpper() << Name.Name;
+      }
   }
   void checksumLinesPassTheTools() {
     QFETCH(QString, tool);
@@ -452,7 +518,7 @@ class TestExpected : public QObject {
       QProcess Process;
       Process.setWorkingDirectory(Folder);
       Process.start(Tool, {"-c", "-"});
-      Process.write((ChecksumLine(kind, hex, name) + "\n").toUtf8());
+      Process.write((ChecksumLine(kind, Digest(hex), name) + "\n").toUtf8());
       Process.closeWriteChannel();
       if (!Process.waitForFinished(10000)) return -1;
       return Process.exitCode();
@@ -460,6 +526,258 @@ class TestExpected : public QObject {
     QCOMPARE(Check(tool), 0);
     if (kind == ckSHA512) QVERIFY(Check("b2sum") != 0);
     if (kind == ckBLAKE2b) QVERIFY(Check("sha512sum") != 0);
+  }
+
+  // The strongest calculated decides by the table's rank, not by the order
+  // in which checksums were added: SHA-384 is weaker than SHA-512, SHA3-512
+  // stronger than BLAKE2b, XXH3 weaker than SHA-1.
+  void strengthIsTheTables() {
+    const TChecksumResults Other = ResultsOfEvery("other");
+    const auto Line = [](TChecksum Kind, const TChecksumResults& Results) {
+      return QStringLiteral("%1:%2\n").arg(QLatin1String(KindOf(Kind).WrittenTag),
+                                           QString::fromStdString(HexOf(Results[Kind], false)));
+    };
+    const struct {
+      TChecksum Strong, Weak;
+    } Pairs[] = {{ckSHA512, ckSHA384}, {ckSHA3_512, ckBLAKE2b}, {ckSHA1, ckXXH3}, {ckBLAKE3, ckSHA256}};
+    for (const auto& Pair : Pairs) {
+      QVERIFY(KindOf(Pair.Strong).Strength > KindOf(Pair.Weak).Strength);
+      for (const QString& Text : {Line(Pair.Strong, Other) + Line(Pair.Weak, EveryResult),
+                                  Line(Pair.Weak, EveryResult) + Line(Pair.Strong, Other)})
+        QCOMPARE(JudgeExpected(Text, "file.iso", EveryResult).Text,
+                 QStringLiteral("Does not match %1").arg(QLatin1String(ChecksumName(Pair.Strong))));
+      QCOMPARE(JudgeExpected(Line(Pair.Strong, EveryResult) + Line(Pair.Weak, Other), "file.iso", EveryResult).Text,
+               QStringLiteral("Matches %1").arg(QLatin1String(ChecksumName(Pair.Strong))));
+    }
+  }
+
+  // The lines the tools make for file.iso (the check string), pasted or in
+  // a checksum file of that name beside it, against results: "designed" the
+  // six designed rows', "all" every checksum's, "other" every checksum of
+  // other bytes, "no run"; "... but A|B" without those.
+  void verdictsOfTheToolsLines_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("checksumFile");  // empty: pasted
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("wanted");
+    const QStringList B3{"b3sum"}, SHA3_256{"rhash", "--bsd", "--sha3-256"}, SHA3_256GNU{"rhash", "--sha3-256"},
+        SHA3_512{"rhash", "--bsd", "--sha3-512"}, SHA3_512GNU{"rhash", "--sha3-512"}, SHA384{"sha384sum", "--tag"},
+        SHA384GNU{"sha384sum"}, XXH128{"xxhsum", "-H2"}, XXH3{"xxhsum", "-H3"}, XXH64{"xxhsum", "-H1"};
+    const QStringList Of64{"SHA-256", "SHA3-256", "BLAKE3"}, None;
+    // 64 digits: SHA-256, SHA3-256, BLAKE3.
+    QTest::newRow("b3sum, pasted") << B3 << ""
+                                   << "all"
+                                   << "Matches BLAKE3" << None;
+    QTest::newRow("b3sum, pasted, designed rows") << B3 << ""
+                                                  << "designed"
+                                                  << "Does not match SHA-256" << QStringList{"SHA3-256", "BLAKE3"};
+    QTest::newRow("b3sum, pasted, wrong") << B3 << ""
+                                          << "other"
+                                          << "Does not match SHA-256, SHA3-256 or BLAKE3" << None;
+    QTest::newRow("b3sum, pasted, none of 64 calculated") << B3 << ""
+                                                          << "designed but SHA-256"
+                                                          << "SHA-256, SHA3-256 and BLAKE3 were not calculated" << Of64;
+    QTest::newRow("b3sum, pasted, before a run") << B3 << ""
+                                                 << "no run"
+                                                 << "" << Of64;
+    QTest::newRow("b3sum, CHECKSUMS, all but BLAKE3")
+        << B3 << "CHECKSUMS"
+        << "all but BLAKE3"
+        << "Does not match SHA-256 or SHA3-256 (from CHECKSUMS)" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, B3SUMS, designed rows") << B3 << "B3SUMS"
+                                                  << "designed"
+                                                  << "BLAKE3 was not calculated (from B3SUMS)" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, B3SUMS, before a run") << B3 << "B3SUMS"
+                                                 << "no run"
+                                                 << "" << QStringList{"BLAKE3"};
+    QTest::newRow("b3sum, <file>.b3") << B3 << "file.iso.b3"
+                                      << "all"
+                                      << "Matches BLAKE3 (from file.iso.b3)" << None;
+    QTest::newRow("b3sum, <file>.blake3") << B3 << "file.iso.blake3"
+                                          << "all"
+                                          << "Matches BLAKE3 (from file.iso.blake3)" << None;
+    QTest::newRow("b3sum, BLAKE3SUMS, wrong") << B3 << "BLAKE3SUMS"
+                                              << "other"
+                                              << "Does not match BLAKE3 (from BLAKE3SUMS)" << None;
+    QTest::newRow("rhash --bsd --sha3-256, designed rows") << SHA3_256 << ""
+                                                           << "designed"
+                                                           << "SHA3-256 was not calculated" << QStringList{"SHA3-256"};
+    QTest::newRow("rhash --bsd --sha3-256") << SHA3_256 << ""
+                                            << "all"
+                                            << "Matches SHA3-256" << None;
+    QTest::newRow("rhash --bsd --sha3-256, before a run") << SHA3_256 << ""
+                                                          << "no run"
+                                                          << "" << QStringList{"SHA3-256"};
+    QTest::newRow("rhash --sha3-256, pasted") << SHA3_256GNU << ""
+                                              << "all"
+                                              << "Matches SHA3-256" << None;
+    QTest::newRow("rhash --sha3-256, SHA3-256SUMS") << SHA3_256GNU << "SHA3-256SUMS"
+                                                    << "all"
+                                                    << "Matches SHA3-256 (from SHA3-256SUMS)" << None;
+    QTest::newRow("rhash --sha3-256, <file>.sha3-256, wrong")
+        << SHA3_256GNU << "file.iso.sha3-256"
+        << "other"
+        << "Does not match SHA3-256 (from file.iso.sha3-256)" << None;
+    QTest::newRow("openssl dgst -sha3-256") << QStringList{"openssl", "dgst", "-sha3-256"} << ""
+                                            << "all"
+                                            << "Matches SHA3-256" << None;
+    QTest::newRow("openssl dgst -sha256") << QStringList{"openssl", "dgst", "-sha256"} << ""
+                                          << "designed"
+                                          << "Matches SHA-256" << None;
+    QTest::newRow("sha256sum, CHECKSUMS") << QStringList{"sha256sum"} << "CHECKSUMS"
+                                          << "all"
+                                          << "Matches SHA-256 (from CHECKSUMS)" << None;
+    // 128 digits: SHA-512, BLAKE2b, SHA3-512.
+    QTest::newRow("rhash --bsd --sha3-512, designed rows") << SHA3_512 << ""
+                                                           << "designed"
+                                                           << "SHA3-512 was not calculated" << QStringList{"SHA3-512"};
+    QTest::newRow("rhash --bsd --sha3-512") << SHA3_512 << ""
+                                            << "all"
+                                            << "Matches SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted") << SHA3_512GNU << ""
+                                              << "all"
+                                              << "Matches SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted, wrong") << SHA3_512GNU << ""
+                                                     << "other"
+                                                     << "Does not match SHA-512, BLAKE2b or SHA3-512" << None;
+    QTest::newRow("rhash --sha3-512, pasted, designed rows")
+        << SHA3_512GNU << ""
+        << "designed"
+        << "Does not match SHA-512 or BLAKE2b" << QStringList{"SHA3-512"};
+    QTest::newRow("rhash --sha3-512, SHA3-512SUMS, designed rows")
+        << SHA3_512GNU << "SHA3-512SUMS"
+        << "designed"
+        << "SHA3-512 was not calculated (from SHA3-512SUMS)" << QStringList{"SHA3-512"};
+    QTest::newRow("openssl dgst -sha3-512") << QStringList{"openssl", "dgst", "-sha3-512"} << ""
+                                            << "all"
+                                            << "Matches SHA3-512" << None;
+    QTest::newRow("openssl dgst -blake2b512") << QStringList{"openssl", "dgst", "-blake2b512"} << ""
+                                              << "designed"
+                                              << "Matches BLAKE2b" << None;
+    QTest::newRow("b2sum, pasted, none of 128 calculated")
+        << QStringList{"b2sum"} << ""
+        << "designed but SHA-512|BLAKE2b"
+        << "SHA-512, BLAKE2b and SHA3-512 were not calculated" << QStringList{"SHA-512", "BLAKE2b", "SHA3-512"};
+    // 96 digits: SHA-384 alone.
+    QTest::newRow("sha384sum --tag, designed rows") << SHA384 << ""
+                                                    << "designed"
+                                                    << "SHA-384 was not calculated" << QStringList{"SHA-384"};
+    QTest::newRow("sha384sum --tag") << SHA384 << ""
+                                     << "all"
+                                     << "Matches SHA-384" << None;
+    QTest::newRow("sha384sum, pasted, before a run") << SHA384GNU << ""
+                                                     << "no run"
+                                                     << "" << QStringList{"SHA-384"};
+    QTest::newRow("sha384sum, SHA384SUMS") << SHA384GNU << "SHA384SUMS"
+                                           << "all"
+                                           << "Matches SHA-384 (from SHA384SUMS)" << None;
+    QTest::newRow("sha384sum, <file>.sha384, wrong") << SHA384GNU << "file.iso.sha384"
+                                                     << "other"
+                                                     << "Does not match SHA-384 (from file.iso.sha384)" << None;
+    QTest::newRow("sha384sum, CHECKSUMS") << SHA384GNU << "CHECKSUMS"
+                                          << "all"
+                                          << "Matches SHA-384 (from CHECKSUMS)" << None;
+    QTest::newRow("openssl dgst -sha384") << QStringList{"openssl", "dgst", "-sha384"} << ""
+                                          << "all"
+                                          << "Matches SHA-384" << None;
+    // 32 digits: MD5, XXH128.
+    QTest::newRow("xxhsum -H2, pasted") << XXH128 << ""
+                                        << "all"
+                                        << "Matches XXH128" << None;
+    QTest::newRow("xxhsum -H2, pasted, designed rows") << XXH128 << ""
+                                                       << "designed"
+                                                       << "Does not match MD5" << QStringList{"XXH128"};
+    QTest::newRow("xxhsum -H2, pasted, wrong") << XXH128 << ""
+                                               << "other"
+                                               << "Does not match MD5 or XXH128" << None;
+    QTest::newRow("xxhsum -H2, pasted, before a run") << XXH128 << ""
+                                                      << "no run"
+                                                      << "" << QStringList{"MD5", "XXH128"};
+    QTest::newRow("xxhsum -H2, XXH128SUMS, designed rows")
+        << XXH128 << "XXH128SUMS"
+        << "designed"
+        << "XXH128 was not calculated (from XXH128SUMS)" << QStringList{"XXH128"};
+    QTest::newRow("xxhsum -H2, <file>.xxh128") << XXH128 << "file.iso.xxh128"
+                                               << "all"
+                                               << "Matches XXH128 (from file.iso.xxh128)" << None;
+    QTest::newRow("xxhsum --tag -H2") << QStringList{"xxhsum", "--tag", "-H2"} << ""
+                                      << "all"
+                                      << "Matches XXH128" << None;
+    QTest::newRow("md5sum, pasted") << QStringList{"md5sum"} << ""
+                                    << "all"
+                                    << "Matches MD5" << None;
+    QTest::newRow("openssl dgst -md5") << QStringList{"openssl", "dgst", "-md5"} << ""
+                                       << "all"
+                                       << "Matches MD5" << None;
+    // 16 digits: XXH3, always tagged by xxhsum; its bare lines are XXH64.
+    QTest::newRow("xxhsum -H3") << XXH3 << ""
+                                << "all"
+                                << "Matches XXH3" << None;
+    QTest::newRow("xxhsum -H3, designed rows") << XXH3 << ""
+                                               << "designed"
+                                               << "XXH3 was not calculated" << QStringList{"XXH3"};
+    QTest::newRow("xxhsum -H3, <file>.xxh3") << XXH3 << "file.iso.xxh3"
+                                             << "all"
+                                             << "Matches XXH3 (from file.iso.xxh3)" << None;
+    QTest::newRow("xxhsum -H3, XXH3SUMS, wrong") << XXH3 << "XXH3SUMS"
+                                                 << "other"
+                                                 << "Does not match XXH3 (from XXH3SUMS)" << None;
+    QTest::newRow("xxhsum -H1, pasted") << XXH64 << ""
+                                        << "all"
+                                        << "XXH64 is not offered" << None;
+    QTest::newRow("xxhsum -H1, pasted, designed rows") << XXH64 << ""
+                                                       << "designed"
+                                                       << "XXH64 is not offered" << None;
+    QTest::newRow("xxhsum -H1, pasted, before a run") << XXH64 << ""
+                                                      << "no run"
+                                                      << "" << QStringList{"XXH3"};
+    QTest::newRow("xxhsum -H1, CHECKSUMS") << XXH64 << "CHECKSUMS"
+                                           << "all"
+                                           << "XXH64 is not offered (from CHECKSUMS)" << None;
+    QTest::newRow("xxhsum --tag -H1") << QStringList{"xxhsum", "--tag", "-H1"} << ""
+                                      << "all"
+                                      << "XXH64 is not offered" << None;
+    // "xxh3" lies in "xxh32": not an XXH3 file.
+    QTest::newRow("xxhsum -H0, XXH32SUMS") << QStringList{"xxhsum", "-H0"} << "XXH32SUMS"
+                                           << "all"
+                                           << "XXH32 is not offered (from XXH32SUMS)" << None;
+  }
+  void verdictsOfTheToolsLines() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, checksumFile);
+    QFETCH(QString, results);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, wanted);
+    if (QStandardPaths::findExecutable(command.first()).isEmpty())
+      QSKIP(qPrintable(command.first() + " is not installed"));
+    const QString Folder = QStringLiteral("tools-lines/") + QTest::currentDataTag();
+    const QString File = FFiles.Write(Folder + "/file.iso", "123456789");
+    QProcess Tool;
+    Tool.setWorkingDirectory(FFiles.Path(Folder));
+    Tool.start(command.first(), command.mid(1) << "file.iso");
+    QVERIFY(Tool.waitForFinished(10000));
+    QCOMPARE(Tool.exitCode(), 0);
+    const QByteArray Output = Tool.readAllStandardOutput();
+    std::optional<TChecksumResults> Results;
+    if (results != "no run") {
+      Results = results.startsWith("designed") ? AllResults
+                : results.startsWith("other")  ? ResultsOfEvery("other")
+                                               : EveryResult;
+      for (const TChecksumKind& Kind : Checksums)
+        if (results.section(" but ", 1).split(u'|').contains(QLatin1String(Kind.Name))) (*Results)[Kind.Checksum] = {};
+    }
+    TVerdict Verdict;
+    if (checksumFile.isEmpty()) {
+      Verdict = JudgeExpected(QString::fromUtf8(Output), "file.iso", Results);
+    } else {
+      FFiles.Write(Folder + "/" + checksumFile, Output);
+      Verdict = Judge(ExpectationBeside(File), "file.iso", Results);
+    }
+    QCOMPARE(Verdict.Text, verdict);
+    QCOMPARE(Verdict.Wanted, SetOf(wanted));
+    // Before a run, the checksum to show.
+    if (!Results) QVERIFY(!Verdict.ExpectedHex.isEmpty() && Output.contains(Verdict.ExpectedHex.toLatin1()));
   }
 
   // Checksum files beside file.iso, and what they say of it with the check
@@ -603,7 +921,8 @@ class TestExpected : public QObject {
     const QString File = FFiles.Write(Folder + "/file.iso", "123456789");
     QProcess Tool;
     Tool.setWorkingDirectory(FFiles.Path(Folder));
-    Tool.start(command.first(), command.mid(1) << "--" << "file.iso");
+    Tool.start(command.first(), command.mid(1) << "--"
+                                               << "file.iso");
     QVERIFY(Tool.waitForFinished(10000));
     if (Tool.exitCode() != 0 && command.first() == "cksum")
       QSKIP(qPrintable("this cksum has no -a blake2b -l: " + Tool.readAllStandardError()));

@@ -284,9 +284,9 @@ class TestSignature : public QObject {
       FFiles.Write(Folder + "/SHA256SUMS.sign", Signed(Listed));
     }
     if (Layout == "two") FFiles.Write(Folder + "/disk.iso.md5", OpenSSLDigestHex("MD5", Download).toLatin1() + "\n");
-    TResultTexts Results;
-    Results[ckSHA256] = OpenSSLDigestHex("SHA256", Download);
-    Results[ckMD5] = OpenSSLDigestHex("MD5", Download);
+    TChecksumResults Results;
+    Results[ckSHA256] = DigestOfHex(OpenSSLDigestHex("SHA256", Download).toStdString());
+    Results[ckMD5] = DigestOfHex(OpenSSLDigestHex("MD5", Download).toStdString());
 
     // Found beside the file, and the same file chosen.
     const TExpectation Beside = ExpectationBeside(File);
