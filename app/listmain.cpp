@@ -30,7 +30,6 @@
 #include "drops.h"
 #include "filedialog.h"
 #include "listmodel.h"
-#include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
 #include "signature.h"
