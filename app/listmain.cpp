@@ -30,7 +30,6 @@
 #include "drops.h"
 #include "filedialog.h"
 #include "listmodel.h"
-#include "muldiv.h"
 #include "numbertext.h"
 #include "registry.h"
 #include "signature.h"
@@ -58,30 +57,24 @@ QString PlanningText(bool SeveralToHash, const QString& FirstName) {
                        : QStringLiteral(" Reading %1").arg(QFileInfo(FirstName).fileName());
 }
 
-// The checksums the window offers, in the order of their boxes: one line
-// each, its box's caption and its value in the settings store.
-struct TOffered {
-  TChecksum Checksum;
-  const char* Caption;
-  const char* OptionName;
-  bool FirstStart;  // ticked at a first start
-};
-constexpr TOffered OfferedChecksums[] = {
-    {ckCRC32, "&CRC32", "CRC32", true},      {ckMD5, "&MD5", "MD5", true},
-    {ckSHA1, "&SHA-1", "SHA", true},         {ckSHA256, "SHA-&256", "SHA256", true},
-    {ckSHA512, "SHA-&512", "SHA512", false}, {ckBLAKE2b, "&BLAKE2b", "BLAKE2b", false},
-};
+// The boxes stand in rows as long as the design's row of them.
+constexpr int BoxesInARow() {
+  int Designed = 0;
+  for (const TChecksumKind& Kind : Checksums) Designed += Kind.DesignedRow ? 1 : 0;
+  return Designed > 0 ? Designed : ChecksumCount;
+}
 
 }  // namespace
 
 TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::ListMainForm::setupUi(this);
   MakeChecksumBoxes();
-  FitLayoutToFont();
-  SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  SetAnchors(FilesView, akLeft | akTop | akRight | akBottom);
-  SetAnchors(SignatureLabel, akLeft | akTop | akRight);
-  SetAnchors(SaveButton, akTop | akRight);
+  // However the window places the panel, it is never narrower than what
+  // it holds needs.
+  PanelLayout->setSizeConstraint(QLayout::SetMinimumSize);
+  // The mark as tall as a line of the label.
+  const int Mark = std::max(16, SignatureLabel->fontMetrics().height());
+  SignatureIcon->setFixedSize(Mark, Mark);
   QList<QWidget*> TabOrder(ChecksumBoxes.begin(), ChecksumBoxes.end());
   TabOrder << SaveButton << FilesView << StartButton << CloseButton << AboutLabel;
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
@@ -123,7 +116,7 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   setAcceptDrops(true);
 
   for (QCheckBox* Each : ChecksumBoxes)
-    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { CRCBoxClick(Each); }));
+    connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { ChecksumBoxClick(Each); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
   FRunNotices = new TMailbox(this);
   FRunTimer = new QTimer(this);
@@ -141,77 +134,50 @@ TListMainForm::~TListMainForm() {
 }
 
 void TListMainForm::MakeChecksumBoxes() {
-  // In a row at the top of the panel, in the design's pixels; FitLayoutToFont
-  // sizes them to their captions.
-  for (const TOffered& Offered : OfferedChecksums) {
-    auto* Each = new QCheckBox(QString::fromUtf8(Offered.Caption), MainPanel);
-    Each->setObjectName(QString::fromLatin1(Offered.OptionName) + QStringLiteral("Box"));
-    Each->setGeometry(8, 8, 60, 17);
-    Each->setChecked(Offered.FirstStart);
+  // In the table's order, row by row; the save button beside the first row.
+  const int InARow = BoxesInARow();
+  for (const TChecksumKind& Kind : Checksums) {
+    auto* Each = new QCheckBox(QCoreApplication::translate("Checksums", Kind.Caption), MainPanel);
+    Each->setObjectName(QString::fromLatin1(Kind.OptionName) + QStringLiteral("Box"));
+    Each->setChecked(Kind.FirstStart);
+    const auto Index = int(ChecksumBoxes.size());
+    ChecksumGrid->addWidget(Each, Index / InARow, Index % InARow, Qt::AlignLeft | Qt::AlignVCenter);
     ChecksumBoxes << Each;
   }
-  CRCBox = Box(ckCRC32);
-  MD5Box = Box(ckMD5);
-  SHABox = Box(ckSHA1);
-  SHA256Box = Box(ckSHA256);
-  SHA512Box = Box(ckSHA512);
-  BLAKE2bBox = Box(ckBLAKE2b);
+  ChecksumGrid->setRowMinimumHeight(0, SaveButton->sizeHint().height());
 }
 
-QCheckBox* TListMainForm::Box(TChecksum Checksum) const {
+QCheckBox* TListMainForm::ChecksumBox(TChecksum Checksum) const {
   for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
-    if (OfferedChecksums[I].Checksum == Checksum) return ChecksumBoxes[I];
+    if (Checksums[size_t(I)].Checksum == Checksum) return ChecksumBoxes[I];
   return nullptr;
 }
 
 TChecksumSet TListMainForm::SelectedChecksums() const {
   TChecksumSet Selected = 0;
   for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
-    if (ChecksumBoxes[I]->isChecked()) Selected |= ChecksumBit(OfferedChecksums[I].Checksum);
+    if (ChecksumBoxes[I]->isChecked()) Selected |= ChecksumBit(Checksums[size_t(I)].Checksum);
   return Selected;
 }
 
-void TListMainForm::FitLayoutToFont() {
-  // In the design's pixels: FormCreate scales the layout to the font. The
-  // boxes stand side by side, each as wide as its caption.
-  constexpr int Gap = 8;
-  int X = Gap;
-  for (QCheckBox* Each : ChecksumBoxes) {
-    Each->setGeometry(X, Each->y(), std::max(Each->width(), DesignPixels(Each->sizeHint().width())), Each->height());
-    X += Each->width() + Gap;
-  }
-  const int SaveWidth = std::max(SaveButton->width(), DesignPixels(SaveButton->sizeHint().width()));
-  const int Grow = std::max(0, X + SaveWidth + Gap - MainPanel->width());
-  resize(width() + Grow, height());
-  MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
-  FilesView->resize(FilesView->width() + Grow, FilesView->height());
-  SignatureLabel->resize(SignatureLabel->width() + Grow, SignatureLabel->height());
-  SaveButton->setGeometry(MainPanel->width() - Gap - SaveWidth, SaveButton->y(), SaveWidth, SaveButton->height());
-  // Narrower, the button would cover the boxes.
-  setMinimumWidth(std::max(minimumWidth(), X + SaveWidth + Gap + 2 * MainPanel->x()));
-
-  // At its first size the list shows the checksums of a first start whole,
-  // beside names of some length and a scroll bar, as far as the screen
-  // allows with room for the window's frame; a narrower window scrolls them.
+void TListMainForm::FitFirstWidth() {
+  // The list shows the checksums of a first start whole, beside names of
+  // some length and a scroll bar, as far as the screen allows with room
+  // for the window's frame; a narrower window scrolls them.
   constexpr int FrameRoom = 16;
   int Table = 2 * FilesView->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FilesView) +
               ColumnWidth({TListModel::ckSize});
   Table += ColumnWidth({TListModel::ckName}) * NameLettersAtFirst / NameLettersAtLeast;
-  for (const TOffered& Offered : OfferedChecksums)
-    if (Offered.FirstStart) Table += ColumnWidth({TListModel::ckDigest, Offered.Checksum});
-  const TLayoutScale Scale = LayoutScale();
+  for (const TChecksumKind& Kind : Checksums)
+    if (Kind.FirstStart) Table += ColumnWidth({TListModel::ckDigest, Kind.Checksum});
+  // Laid out now, the list's width is its share of the window's; what the
+  // window grows by goes to the list.
+  if (layout()) layout()->activate();
+  PanelLayout->activate();
   const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int Widest =
-      Screen ? int(int64_t(Screen->availableGeometry().width() - FrameRoom) * Scale.Divisor / Scale.Multiplier)
-             : width();
-  const int TableGrow = std::min(DesignPixels(Table) - FilesView->width(), Widest - width());
-  if (TableGrow > 0) {
-    resize(width() + TableGrow, height());
-    MainPanel->resize(MainPanel->width() + TableGrow, MainPanel->height());
-    FilesView->resize(FilesView->width() + TableGrow, FilesView->height());
-    SignatureLabel->resize(SignatureLabel->width() + TableGrow, SignatureLabel->height());
-    SaveButton->move(SaveButton->x() + TableGrow, SaveButton->y());
-  }
+  const int Widest = Screen ? Screen->availableGeometry().width() - FrameRoom : width();
+  const int Wanted = std::min(width() + Table - FilesView->width(), Widest);
+  if (Wanted > width()) resize(Wanted, height());
 }
 
 QFont TListMainForm::DigestFont() const {
@@ -278,6 +244,7 @@ void TListMainForm::FormCreate(QObject* Sender) {
     SettingsError = std::current_exception();
   }
   FProgramTitle = Title();
+  if (!FWidthStored) FitFirstWidth();
   FilesView->setFocus(Qt::OtherFocusReason);
   UpdateControls();
   // The program's own list window works on what its command line names; a
@@ -302,18 +269,19 @@ QString TListMainForm::GetProgramKey() { return QStringLiteral("dulo\\List"); }
 void TListMainForm::SaveSettings(TRegistry& Store) {
   TUtilMainForm::SaveSettings(Store);
   for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I)
-    Store.WriteInteger(QLatin1String(OfferedChecksums[I].OptionName), ChecksumBoxes[I]->isChecked() ? 1 : 0);
+    Store.WriteInteger(QLatin1String(Checksums[size_t(I)].OptionName), ChecksumBoxes[I]->isChecked() ? 1 : 0);
 }
 
 void TListMainForm::LoadSettings(TRegistry& Store) {
   TUtilMainForm::LoadSettings(Store);
+  FWidthStored = Store.ValueExists(QStringLiteral("Width"));
   for (qsizetype I = 0; I < ChecksumBoxes.size(); ++I) {
-    const QString Name = QLatin1String(OfferedChecksums[I].OptionName);
+    const QString Name = QLatin1String(Checksums[size_t(I)].OptionName);
     if (Store.ValueExists(Name)) ChecksumBoxes[I]->setChecked(Store.ReadInteger(Name) != 0);
   }
 }
 
-void TListMainForm::CRCBoxClick(QObject* /*Sender*/) { UpdateControls(); }
+void TListMainForm::ChecksumBoxClick(QObject* /*Sender*/) { UpdateControls(); }
 
 TListMode TListMainForm::Mode() const { return Model->Rows().Mode; }
 
@@ -361,11 +329,11 @@ void TListMainForm::StartProcessing() {
   KeepUsableWhileBusy(MainPanel, {FilesView});
   try {
     const TSource Source = FSource;
-    const TChecksumSet Checksums = SelectedChecksums();
+    const TChecksumSet Selected = SelectedChecksums();
     auto Planned = std::make_shared<TPlanned>();
     // On the run's thread: reading a checksum file, checking its signature
     // and walking folders may take their time.
-    const TListPlanner Plan = [Source, Checksums, Planned](const std::atomic<bool>& Abort) {
+    const TListPlanner Plan = [Source, Selected, Planned](const std::atomic<bool>& Abort) {
       TSourceKind Kind = Source.Kind;
       if (Kind == skDropped)
         Kind = Source.Names.size() == 1 && !IsFolder(Source.Names.first()) && ListedFileCount(Source.Names.first()) > 0
@@ -377,8 +345,8 @@ void TListMainForm::StartProcessing() {
         Planned->Plan = PlanCheck(List, &Abort);
         Planned->NameFolder = List.Folder.endsWith(u'/') ? List.Folder : List.Folder + u'/';
       } else {
-        if (Checksums == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
-        Planned->Plan = PlanHash(Source.Names, Checksums, &Abort);
+        if (Selected == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
+        Planned->Plan = PlanHash(Source.Names, Selected, &Abort);
         Planned->NameFolder = ShownNamesFolder(Source.Names, IsFolder);
       }
       Planned->Kind = Kind;
@@ -625,8 +593,6 @@ QString TListMainForm::CommonFolder() const {
   return Common.isEmpty() ? QStringLiteral("/") : Common;
 }
 
-namespace {}  // namespace
-
 QFileDialog* TListMainForm::SaveFileDialog() {
   if (SaveDialog) return SaveDialog;
   SaveDialog = new TFileDialog(this);
@@ -640,7 +606,7 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
   const QList<TChecksum> Savable = Model->SavableChecksums();
   if (Savable.isEmpty() || Processing()) return;
   // One filter per checksum, the strongest first: the one chosen is saved.
-  QList<TChecksum> Kinds(Savable.rbegin(), Savable.rend());
+  const QList<TChecksum> Kinds = Savable;
   QStringList Filters;
   for (const TChecksum Kind : Kinds)
     Filters << QStringLiteral("%1 (%2)").arg(QLatin1String(ChecksumName(Kind)), DefaultChecksumFileName(Kind));

@@ -29,15 +29,9 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   // Waits for the threads of every run still blocked in a read.
   ~TListMainForm() override;
 
-  // The checksums' boxes, from the table of those the window offers, in
-  // its order; the four named ones for short.
+  // The checksums' boxes, one for each row of the table, in its order.
   QList<QCheckBox*> ChecksumBoxes;
-  QCheckBox* CRCBox;
-  QCheckBox* MD5Box;
-  QCheckBox* SHABox;
-  QCheckBox* SHA256Box;
-  QCheckBox* SHA512Box;
-  QCheckBox* BLAKE2bBox;
+  QCheckBox* ChecksumBox(TChecksum Checksum) const;
   // Made on the first save.
   QFileDialog* SaveDialog = nullptr;
   TListModel* Model;
@@ -46,7 +40,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   // Event handlers.
   void FormCreate(QObject* Sender) override;
-  void CRCBoxClick(QObject* Sender);
+  void ChecksumBoxClick(QObject* Sender);
   void SaveButtonClick(QObject* Sender);
 
   QFileDialog* SaveFileDialog();
@@ -98,12 +92,13 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
     TSourceKind Kind = skNone;
     QString NameFolder;  // the rows' names are shown relative to it
   };
-  QCheckBox* Box(TChecksum Checksum) const;
   TChecksumSet SelectedChecksums() const;
   void MakeChecksumBoxes();
 
   void Start(const TSource& Source);
-  void FitLayoutToFont();
+  // At its first size, without a size stored, the window is as wide as
+  // the checksums of a first start need, as far as the screen allows.
+  void FitFirstWidth();
   // The checksum columns' font: the desktop's fixed-width family at the
   // list's size, so that digits line up in rows of one height.
   QFont DigestFont() const;
@@ -146,6 +141,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   TMailbox* FRunNotices;  // from the runs' threads
   bool FBadSignature = false;
   bool FClosed = false;
+  bool FWidthStored = false;  // by the settings
 };
 
 // The list window, shown and at work: checking the files ChecksumFile lists,

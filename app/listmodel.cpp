@@ -24,7 +24,26 @@ TMark MarkOf(TCheckResult Result) {
   return mkNone;
 }
 
-QString Lower(const QString& Hex) { return Hex.toLower(); }
+// The digest as the checksum columns show it; made when shown, as the run
+// keeps bytes only.
+QString UpperHex(QByteArrayView Digest) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  QString Text(Digest.size() * 2, Qt::Uninitialized);
+  QChar* At = Text.data();
+  for (const char Byte : Digest) {
+    *At++ = QLatin1Char(Digits[static_cast<unsigned char>(Byte) >> 4]);
+    *At++ = QLatin1Char(Digits[static_cast<unsigned char>(Byte) & 0x0F]);
+  }
+  return Text;
+}
+
+// The digest as checksum lines take it.
+TDigestBytes DigestBytesOf(QByteArrayView Digest) {
+  TDigestBytes Bytes;
+  Bytes.Size = uint8_t(std::min<qsizetype>(Digest.size(), qsizetype(Bytes.Bytes.size())));
+  std::copy_n(Digest.begin(), Bytes.Size, Bytes.Bytes.begin());
+  return Bytes;
+}
 
 }  // namespace
 
@@ -41,8 +60,7 @@ void TListModel::SetRows(TListRows Rows, const QString& NameFolder) {
   FFirstDigest = int(FColumns.size());
   // The strongest first: where the window is too narrow for all, the
   // checksum that decides most is the one in view.
-  for (int Checksum = ChecksumCount; Checksum-- > ckCRC32;)
-    if (FRows.Columns & ChecksumBit(TChecksum(Checksum))) FColumns << TColumn{ckDigest, TChecksum(Checksum)};
+  for (const TChecksum Checksum : StrongestFirst(FRows.Columns)) FColumns << TColumn{ckDigest, Checksum};
   endResetModel();
 }
 
@@ -148,7 +166,7 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
     case ckDigest: break;
   }
   if (FRows.Mode == lmCheck && FRows.Kinds[Row] != Column.Checksum) return QString();
-  if (State == fsDone) return FResults->Hex(size_t(File), Column.Checksum);
+  if (State == fsDone) return UpperHex(FResults->Digest(size_t(File), Column.Checksum));
   // A row that has no checksums says why in its first checksum column.
   if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
   if (File < 0) return FRows.IsUnreadable(Row) ? ResultText(crUnreadable) : QStringLiteral("Passed over");
@@ -177,7 +195,7 @@ QString TListModel::ToolTip(size_t Row, const TColumn& Column) const {
   const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Row).toByteArray().toHex());
   if (Result == crOK) return QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
   return QStringLiteral("The file's %1 is %2; the checksum file gives %3")
-      .arg(Name, Lower(FResults->Hex(size_t(File), Kind)), Expected);
+      .arg(Name, QString::fromLatin1(FResults->Digest(size_t(File), Kind).toByteArray().toHex()), Expected);
 }
 
 QVariant TListModel::Foreground(size_t Row, const TColumn& Column) const {
@@ -217,8 +235,8 @@ QString TListModel::CopyText(const QList<int>& Rows) const {
     if (FRows.Mode == lmCheck) {
       Line = CheckOutputLine(FRows.Names[size_t(Row)], CheckResult(FRows, size_t(Row), Results()));
     } else if (Strongest && FResults && FRows.Files[size_t(Row)] >= 0) {
-      const QString Hex = FResults->Hex(size_t(FRows.Files[size_t(Row)]), *Strongest);
-      if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, DigestOfHex(Hex.toStdString()), FRows.Names[size_t(Row)]);
+      const TDigestBytes Digest = DigestBytesOf(FResults->Digest(size_t(FRows.Files[size_t(Row)]), *Strongest));
+      if (!Digest.Empty()) Line = ChecksumLine(*Strongest, Digest, FRows.Names[size_t(Row)]);
     }
     if (!Line.isEmpty()) Text += Line + u'\n';
   }
@@ -230,9 +248,8 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
   for (size_t Row = 0; Row < FRows.Count() && FResults; ++Row) {
     const int32_t File = FRows.Files[Row];
     if (File < 0) continue;
-    const QString Hex = FResults->Hex(size_t(File), Kind);
-    if (!Hex.isEmpty())
-      Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), DigestOfHex(Hex.toStdString())};
+    const TDigestBytes Digest = DigestBytesOf(FResults->Digest(size_t(File), Kind));
+    if (!Digest.Empty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Digest};
   }
   return Lines;
 }
@@ -248,14 +265,11 @@ int64_t TListModel::LargestSize() const {
 QList<TChecksum> TListModel::SavableChecksums() const {
   QList<TChecksum> Savable;
   if (FRows.Mode != lmHash || !FResults) return Savable;
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
-    if (!(FRows.Columns & ChecksumBit(TChecksum(Checksum)))) continue;
-    for (size_t Row = 0; Row < FRows.Count(); ++Row)
-      if (FRows.Files[Row] >= 0 && FResults->State(size_t(FRows.Files[Row])) == fsDone) {
-        Savable << TChecksum(Checksum);
-        break;
-      }
-  }
+  bool AnyDone = false;
+  for (size_t Row = 0; Row < FRows.Count() && !AnyDone; ++Row)
+    AnyDone = FRows.Files[Row] >= 0 && FResults->State(size_t(FRows.Files[Row])) == fsDone;
+  // Every file read has every checksum of the run's.
+  if (AnyDone) Savable = StrongestFirst(FRows.Columns);
   return Savable;
 }
 

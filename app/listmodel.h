@@ -55,7 +55,7 @@ class TListModel : public QAbstractTableModel {
   QList<TChecksumFileLine> ChecksumFileLines(TChecksum Kind, const QString& Folder) const;
   // The largest size the size column shows; -1: none yet.
   int64_t LargestSize() const;
-  // The checksums with results to save, weakest first.
+  // The checksums with results to save, the strongest first.
   QList<TChecksum> SavableChecksums() const;
 
   // The name as a cell shows it: control characters as their symbols (a

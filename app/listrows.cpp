@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 #include "exceptions.h"
 #include "folderwalk.h"
@@ -19,14 +20,14 @@ class TFileIndex {
  public:
   explicit TFileIndex(std::vector<TListFile>& Files) : FFiles(Files) {}
   void Reserve(size_t Count) { FIndex.reserve(qsizetype(Count)); }
-  int32_t Add(const QString& FileName, const QString& Key, TChecksumSet Checksums) {
+  int32_t Add(const QString& FileName, const QString& Key, TChecksumSet ToCalculate) {
     const auto Found = FIndex.constFind(Key);
     if (Found != FIndex.constEnd()) {
-      FFiles[size_t(*Found)].Checksums |= Checksums;
+      FFiles[size_t(*Found)].Checksums |= ToCalculate;
       return *Found;
     }
     const auto Index = int32_t(FFiles.size());
-    FFiles.push_back({FileName, Checksums});
+    FFiles.push_back({FileName, ToCalculate});
     FIndex.insert(Key, Index);
     return Index;
   }
@@ -114,11 +115,11 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
   return Plan;
 }
 
-TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::atomic<bool>* Cancelled) {
+TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std::atomic<bool>* Cancelled) {
   TListPlan Plan;
   TListRows& Rows = Plan.Rows;
   Rows.Mode = lmHash;
-  Rows.Columns = Checksums;
+  Rows.Columns = ToCalculate;
   TFileIndex Files(Plan.Files);
   // A file named twice, also once relative and once absolute, is read once.
   const QString Here = QDir::currentPath() + u'/';
@@ -126,7 +127,7 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::
     const size_t Row = Rows.Count();
     Rows.Names.push_back(Name);
     if (Find == wfFile) {
-      Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, Checksums));
+      Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, ToCalculate));
       return;
     }
     Rows.Files.push_back(-1);
@@ -271,8 +272,18 @@ QString CheckOutputLine(const QString& Name, TCheckResult Result) {
   return QString();
 }
 
+QList<TChecksum> StrongestFirst(TChecksumSet Set) {
+  QList<const TChecksumKind*> Kinds;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Set, Kind.Checksum)) Kinds << &Kind;
+  std::sort(Kinds.begin(), Kinds.end(), [](const auto* A, const auto* B) { return A->Strength > B->Strength; });
+  QList<TChecksum> Ordered;
+  for (const TChecksumKind* Kind : Kinds) Ordered << Kind->Checksum;
+  return Ordered;
+}
+
 std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns) {
-  for (int Checksum = ChecksumCount - 1; Checksum >= ckCRC32; --Checksum)
-    if (Columns & ChecksumBit(TChecksum(Checksum))) return TChecksum(Checksum);
-  return std::nullopt;
+  const QList<TChecksum> Ordered = StrongestFirst(Columns);
+  if (Ordered.isEmpty()) return std::nullopt;
+  return Ordered.first();
 }

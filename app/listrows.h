@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -69,7 +70,7 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled =
 // folder) is a row, a folder gives a row for everything WalkFolder finds in
 // it. Every file is read once, also when named twice. Cancelled stops a walk.
 // More than MaxChecklistEntries rows raise an error that names how many.
-TListPlan PlanHash(const QStringList& Names, TChecksumSet Checksums, const std::atomic<bool>* Cancelled = nullptr);
+TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std::atomic<bool>* Cancelled = nullptr);
 
 // Hashing: the names of the rows a checksum file of the results would lack
 // because they could not be read (missing or unreadable files, folders that
@@ -103,5 +104,8 @@ QString BytesText(int64_t Bytes);
 // its escapes for a name with a line break.
 QString CheckOutputLine(const QString& Name, TCheckResult Result);
 
+// The checksums of Set by the table's strength, the strongest first: the
+// order of the list's columns and of Save's file types.
+QList<TChecksum> StrongestFirst(TChecksumSet Set);
 // The strongest checksum of Columns: the lines a copy gives when hashing.
 std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns);

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,13 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTranslator>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -106,6 +110,47 @@ QStringList ColumnsOutOfView(TListMainForm& Form) {
         Header->sectionViewportPosition(Column) + Header->sectionSize(Column) > Form.FilesView->viewport()->width())
       Out << Form.Model->headerData(Column, Qt::Horizontal).toString();
   return Out;
+}
+
+// Every text that goes through a translation twice, the second time
+// without its access key: as long as a translation may make it.
+class TDoubledTexts : public QTranslator {
+ public:
+  QString translate(const char* Context, const char* Source, const char* Disambiguation, int N) const override {
+    Q_UNUSED(Context);
+    Q_UNUSED(Disambiguation);
+    Q_UNUSED(N);
+    const QString Text = QString::fromUtf8(Source);
+    if (Text.isEmpty()) return QString();
+    return Text + u' ' + QString(Text).remove(u'&');
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The tools a checksum's results are compared with, by its option name:
+// the one that prints it and the one that checks a checksum file of it.
+struct TPeerTools {
+  QString Program;
+  QStringList Arguments;
+  QString Checker;
+  QStringList CheckArguments;
+};
+TPeerTools PeerToolsOf(const QString& OptionName) {
+  const QHash<QString, TPeerTools> Tools{
+      {"CRC32", {"rhash", {"--simple", "--crc32"}, "rhash", {"--skip-ok", "-c"}}},
+      {"MD5", {"md5sum", {}, "md5sum", {"--strict", "-c"}}},
+      {"SHA", {"sha1sum", {}, "sha1sum", {"--strict", "-c"}}},
+      {"SHA256", {"sha256sum", {}, "sha256sum", {"--strict", "-c"}}},
+      {"SHA512", {"sha512sum", {}, "sha512sum", {"--strict", "-c"}}},
+      {"BLAKE2b", {"b2sum", {}, "b2sum", {"--strict", "-c"}}},
+      {"SHA384", {"sha384sum", {}, "sha384sum", {"--strict", "-c"}}},
+      {"SHA3-256", {"rhash", {"--simple", "--sha3-256"}, "rhash", {"--skip-ok", "-c"}}},
+      {"SHA3-512", {"rhash", {"--simple", "--sha3-512"}, "rhash", {"--skip-ok", "-c"}}},
+      {"BLAKE3", {"b3sum", {}, "b3sum", {"-c"}}},
+      {"XXH3", {"xxhsum", {"-H3"}, "xxhsum", {"--strict", "-c"}}},
+      {"XXH128", {"xxhsum", {"-H2"}, "xxhsum", {"--strict", "-c"}}},
+  };
+  return Tools.value(OptionName);
 }
 
 void SendDrop(QWidget* Target, const QStringList& Names, bool* Accepted) {
@@ -231,7 +276,7 @@ class TestListMain : public QObject {
     QCOMPARE(Form->Title(), "SHA256SUMS – " + ProgramTitle(*Form));
     // The checksum its lines give, whatever the boxes say.
     QCOMPARE(Form->Model->columnCount(), 4);
-    QVERIFY(!Form->CRCBox->isEnabled() && !Form->SaveButton->isEnabled());
+    QVERIFY(!Form->ChecksumBox(ckCRC32)->isEnabled() && !Form->SaveButton->isEnabled());
 
     QCOMPARE(CopyAll(*Form), QString::fromUtf8(Tool(Folder, "sha256sum", {"-c", "SHA256SUMS"})));
     QCOMPARE(QApplication::focusWidget(), Form->FilesView);
@@ -251,22 +296,23 @@ class TestListMain : public QObject {
     const QString One = FFiles->Write("many/one", "1"), Two = FFiles->Write("many/two", "2");
     QByteArray Sums = Tool(Folder, "sha512sum", {"one"}) + Tool(Folder, "md5sum", {"two"}) +
                       Tool(Folder, "sha1sum", {"one"}) + Tool(Folder, "sha256sum", {"two"});
-    Sums += QByteArray(64, '0') + "  two\n";                   // another SHA-256 for two
-    Sums += "SHA3-384 (one) = " + QByteArray(96, 'a') + "\n";  // not offered
+    Sums += QByteArray(64, '0') + "  two\n";  // another SHA-256 for two
+    Sums += Tool(Folder, "sha384sum", {"one"});
+    Sums += QByteArray(56, 'a') + "  one\n";  // SHA-224: not offered
     FFiles->Write("many/CHECKSUMS", Sums);
     std::atomic<int> Opened = 0;
     TFormPtr Form = CreateForm();
     Form->RunOptions.BeforeFile = [&](size_t) { ++Opened; };
-    Form->CRCBox->setChecked(false);
+    Form->ChecksumBox(ckCRC32)->setChecked(false);
     Form->CheckChecksumFile(Folder + "/CHECKSUMS");
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Opened.load(), 2);
     const int Result = Form->Model->ColumnOf(TListModel::ckResult);
-    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "FAILED", "FAILED", "FAILED"}));
+    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "FAILED", "FAILED", "OK", "FAILED"}));
     for (int Row : {3, 4})
       QCOMPARE(Form->Model->index(Row, Result).data(Qt::ToolTipRole).toString(),
                "Conflicting checksums: another line gives this file another SHA-256");
-    QCOMPARE(Form->Model->index(5, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA3-384 is not offered");
+    QCOMPARE(Form->Model->index(6, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA-224 is not offered");
     const int SHA512 = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
     QVERIFY(SHA512 > 0);
     QCOMPARE(Form->Model->index(0, SHA512).data().toString(), OpenSSLDigestHex("SHA512", "1"));
@@ -393,7 +439,7 @@ class TestListMain : public QObject {
     const auto Open = qScopeGuard(
         [&] { QFile::setPermissions(Tree + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     TFormPtr Form = CreateActiveForm();
-    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->CRCBox);
+    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->ChecksumBox(ckCRC32));
     {
       const TPermissionsBindRoot Binding;  // the run's threads start from here
       QVERIFY(Binding.Binding());
@@ -441,10 +487,10 @@ class TestListMain : public QObject {
     const QString Folder = FFiles->Path("wide");
     for (const QString Name : {"one.iso", "two words.iso"}) WriteFileBytes(Folder + '/' + Name, Name.toUtf8());
     TFormPtr Form = CreateActiveForm();
-    QVERIFY(!Form->SHA512Box->isChecked() && !Form->BLAKE2bBox->isChecked());
+    QVERIFY(!Form->ChecksumBox(ckSHA512)->isChecked() && !Form->ChecksumBox(ckBLAKE2b)->isChecked());
     QTest::keyClick(Form.get(), Qt::Key_5, Qt::AltModifier);
     QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
-    QVERIFY(Form->SHA512Box->isChecked() && Form->BLAKE2bBox->isChecked());
+    QVERIFY(Form->ChecksumBox(ckSHA512)->isChecked() && Form->ChecksumBox(ckBLAKE2b)->isChecked());
     Form->HashFiles({Folder});
     QVERIFY(WaitIdle(*Form));
     QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
@@ -468,6 +514,118 @@ class TestListMain : public QObject {
     QCOMPARE(ExitCode, 0);
   }
 
+  // Each checksum of the table, alone: a box with its caption that its
+  // access key ticks, on at a first start only as the table says; a column
+  // of what its peer tool prints, and lines that tool checks when copied;
+  // a checksum file under its customary name that the tool passes; its own
+  // value in the settings.
+  void everyChecksumOfTheTable_data() {
+    QTest::addColumn<int>("checksum");
+    for (const TChecksumKind& Kind : Checksums) QTest::addRow("%s", Kind.Name) << int(Kind.Checksum);
+  }
+  void everyChecksumOfTheTable() {
+    QFETCH(int, checksum);
+    const TChecksumKind& Kind = KindOf(TChecksum(checksum));
+    const TPeerTools Peer = PeerToolsOf(QString::fromLatin1(Kind.OptionName));
+    QVERIFY2(!Peer.Program.isEmpty(), "no peer tool is known for it");
+    const QString Folder = FFiles->Path("each");
+    const QStringList Names{"one.iso", "two words.iso"};
+    for (int I = 0; I < Names.size(); ++I) WriteFileBytes(Folder + '/' + Names[I], RandomBytes(70001, unsigned(I)));
+    {
+      TFormPtr Form = CreateActiveForm();
+      QCheckBox* Box = Form->ChecksumBox(Kind.Checksum);
+      QVERIFY(Box);
+      QCOMPARE(Box->text(), QString::fromUtf8(Kind.Caption));
+      QCOMPARE(Box->isChecked(), Kind.FirstStart);
+      for (QCheckBox* Each : Form->ChecksumBoxes) Each->setChecked(false);
+      const QKeySequence Key = QKeySequence::mnemonic(Box->text());
+      QVERIFY(!Key.isEmpty());
+      QTest::keyClick(Form.get(), Key[0].key(), Qt::AltModifier);
+      for (QCheckBox* Each : Form->ChecksumBoxes)
+        QVERIFY2(Each->isChecked() == (Each == Box), qPrintable(Each->text()));
+
+      Form->HashFiles({Folder});
+      QVERIFY(WaitIdle(*Form));
+      QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+      const int Column = Form->Model->ColumnOf(TListModel::ckDigest, Kind.Checksum);
+      QVERIFY(Column >= 0);
+      QCOMPARE(Form->Model->headerData(Column, Qt::Horizontal).toString(), QString::fromUtf8(Kind.Name));
+      const QRegularExpression Digits(QStringLiteral("\\b[0-9a-f]{%1}\\b").arg(Kind.Digits));
+      for (int Row = 0; Row < Names.size(); ++Row) {
+        const QString Printed = QString::fromUtf8(Tool(Folder, Peer.Program, Peer.Arguments + QStringList{Names[Row]}));
+        const QString Shown = Form->Model->index(Row, Column).data().toString();
+        QCOMPARE(Shown, Shown.toUpper());
+        QCOMPARE(Shown.toLower(), Digits.match(Printed).captured());
+      }
+      int ExitCode = -1;
+      WriteFileBytes(Folder + "/copied", CopyAll(*Form).toUtf8());
+      QByteArray Checked = Tool(Folder, Peer.Checker, Peer.CheckArguments + QStringList{"copied"}, &ExitCode);
+      QVERIFY2(ExitCode == 0, Checked.constData());
+
+      QString Proposed;
+      QStringList Types;
+      SaveWithTheDialog(*Form, 0, &Proposed, &Types);
+      QCOMPARE(Types, QStringList{QStringLiteral("%1 (%2)").arg(Kind.Name, DefaultChecksumFileName(Kind.Checksum))});
+      QCOMPARE(Proposed, DefaultChecksumFileName(Kind.Checksum));
+      Checked = Tool(Folder, Peer.Checker, Peer.CheckArguments + QStringList{Proposed}, &ExitCode);
+      QVERIFY2(ExitCode == 0, Checked.constData());
+      Form->FormDestroy(Form.get());
+    }
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\List"));
+    for (const TChecksumKind& Each : Checksums)
+      QVERIFY2(Store.ValueExists(Each.OptionName) && Store.ReadInteger(Each.OptionName) == (&Each == &Kind ? 1 : 0),
+               Each.OptionName);
+    TFormPtr Again = CreateForm();
+    for (const TChecksumKind& Each : Checksums)
+      QVERIFY2(Again->ChecksumBox(Each.Checksum)->isChecked() == (&Each == &Kind), Each.Name);
+  }
+
+  // A first start, with no settings: the designed four on, the others off.
+  void firstStart() {
+    TFormPtr Form = CreateForm();
+    QStringList On;
+    for (QCheckBox* Box : Form->ChecksumBoxes)
+      if (Box->isChecked()) On << Box->text().remove('&');
+    QCOMPARE(On, QStringList({"CRC32", "MD5", "SHA-1", "SHA-256"}));
+  }
+
+  // Every checksum at once: the columns by the table's strength, the
+  // strongest first, whatever the order of the enumeration; Save offers
+  // each in that order, the strongest proposed.
+  void columnsStrongestFirst() {
+    FFiles->Write("all/one", "1");
+    TFormPtr Form = CreateActiveForm();
+    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(true);
+    Form->HashFiles({FFiles->Path("all")});
+    QVERIFY(WaitIdle(*Form));
+    QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+    QList<const TChecksumKind*> Kinds;
+    for (const TChecksumKind& Kind : Checksums) Kinds << &Kind;
+    std::sort(Kinds.begin(), Kinds.end(), [](const auto* A, const auto* B) { return A->Strength > B->Strength; });
+    QStringList Strongest, Types;
+    for (const TChecksumKind* Kind : Kinds) {
+      Strongest << Kind->Name;
+      Types << QStringLiteral("%1 (%2)").arg(Kind->Name, DefaultChecksumFileName(Kind->Checksum));
+    }
+    QStringList Headings;
+    for (int Column = Form->Model->ColumnOf(TListModel::ckSize) + 1; Column < Form->Model->columnCount(); ++Column) {
+      Headings << Form->Model->headerData(Column, Qt::Horizontal).toString();
+      const QString Shown = Form->Model->index(0, Column).data().toString();
+      QVERIFY2(QRegularExpression(
+                   QStringLiteral("^[0-9A-F]{%1}$").arg(ChecksumDigits(Form->Model->Columns()[Column].Checksum)))
+                   .match(Shown)
+                   .hasMatch(),
+               qPrintable(Headings.last() + ": " + Shown));
+    }
+    QCOMPARE(Headings, Strongest);
+    QString Proposed;
+    QStringList Offered;
+    SaveWithTheDialog(*Form, 0, &Proposed, &Offered);
+    QCOMPARE(Offered, Types);
+    QCOMPARE(Proposed, DefaultChecksumFileName(Kinds.first()->Checksum));
+  }
+
   // The rows and the lines keep the order given, also when later files are
   // read first; the lines name the files as given, relative ones too, and
   // the rows relative to the folder they lie in.
@@ -486,7 +644,7 @@ class TestListMain : public QObject {
     Form->RunOptions.BeforeFile = [](size_t File) {
       std::this_thread::sleep_for(std::chrono::milliseconds(24 - File));
     };
-    Form->SHA256Box->setChecked(false);
+    Form->ChecksumBox(ckSHA256)->setChecked(false);
     Form->HashFiles(Names);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Column(*Form, 0), QStringList(Names).replaceInStrings("rel/", ""));
@@ -590,7 +748,7 @@ class TestListMain : public QObject {
     QPointer<TListMainForm> Second = OpenListWindowForFiles({});
     Second->RunOptions.Readers = 1;
     Second->RunOptions.BeforeFile = Held.Hook();
-    Second->MD5Box->setChecked(false);
+    Second->ChecksumBox(ckMD5)->setChecked(false);
     Second->HashFiles(Names);
     QTRY_VERIFY(Held.Held());
     QCOMPARE(Main->windowTitle(), Title);
@@ -631,29 +789,55 @@ class TestListMain : public QObject {
     QCOMPARE(Form->Model->rowCount(), 1);
   }
 
-  // Each box as wide as its caption, side by side and clear of Save, at
-  // any font; the window's smallest size keeps them so.
+  // Each control of the panel whole and clear of the others, at any font
+  // and with every caption twice as long (as a translation may make it),
+  // at the window's smallest size; the panel clear of the base window's
+  // controls once the window lays it out.
   void layoutFitsTheFont_data() {
     QTest::addColumn<int>("points");
-    for (const int Points : {8, 12, 16}) QTest::addRow("%d pt", Points) << Points;
+    QTest::addColumn<bool>("doubled");
+    for (const int Points : {8, 10, 12, 14, 16})
+      for (const bool Doubled : {false, true})
+        QTest::addRow("%d pt%s", Points, Doubled ? ", doubled captions" : "") << Points << Doubled;
   }
   void layoutFitsTheFont() {
     QFETCH(int, points);
+    QFETCH(bool, doubled);
     UseDesignFont(points);
-    const auto Back = qScopeGuard([] { UseDesignFont(); });
+    TDoubledTexts Doubled;
+    if (doubled) QCoreApplication::installTranslator(&Doubled);
+    const auto Back = qScopeGuard([&] {
+      QCoreApplication::removeTranslator(&Doubled);
+      UseDesignFont();
+    });
     TFormPtr Form = CreateForm();
+    if (doubled) QVERIFY(Form->SaveButton->text().count(QStringLiteral("checksum file")) == 2);
     Form->resize(Form->minimumSize());
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    QList<QWidget*> Row(Form->ChecksumBoxes.begin(), Form->ChecksumBoxes.end());
-    Row << Form->SaveButton;
-    for (qsizetype I = 0; I < Row.size(); ++I) {
-      QWidget* Each = Row[I];
-      QVERIFY2(Each->width() >= Each->sizeHint().width(), qPrintable(Each->objectName()));
-      QVERIFY(Form->MainPanel->rect().contains(Each->geometry()));
-      if (I > 0) QVERIFY2(Row[I - 1]->geometry().right() < Each->x(), qPrintable(Each->objectName()));
+    QList<QWidget*> Controls(Form->ChecksumBoxes.begin(), Form->ChecksumBoxes.end());
+    Controls << Form->SaveButton << Form->SignatureIcon << Form->SignatureLabel << Form->FilesView;
+    const QRect Panel = Form->MainPanel->contentsRect();
+    for (qsizetype I = 0; I < Controls.size(); ++I) {
+      QWidget* Each = Controls[I];
+      const QString Name = Each->objectName();
+      if (Each != Form->SignatureLabel && Each != Form->FilesView) {
+        QVERIFY2(Each->width() >= Each->sizeHint().width() && Each->height() >= Each->sizeHint().height(),
+                 qPrintable(Name));
+      }
+      QVERIFY2(Each->width() >= Each->minimumSizeHint().width() && Each->height() > 0, qPrintable(Name));
+      QVERIFY2(Panel.contains(Each->geometry()), qPrintable(Name));
+      for (qsizetype J = 0; J < I; ++J)
+        QVERIFY2(!Controls[J]->geometry().intersects(Each->geometry()),
+                 qPrintable(Controls[J]->objectName() + " overlaps " + Name));
     }
+    // The checksums above the signature, the signature above the list.
+    for (QCheckBox* Box : Form->ChecksumBoxes) QVERIFY(Box->geometry().bottom() < Form->SignatureLabel->y());
     QVERIFY(Form->SignatureLabel->geometry().bottom() < Form->FilesView->y());
+    if (Form->layout()) {
+      QVERIFY(Form->rect().contains(Form->MainPanel->geometry()));
+      QVERIFY(Form->MainPanel->geometry().bottom() < Form->StartButton->y());
+    }
   }
 
   // Names show relative to what was given: two folders' by the folder they
@@ -698,13 +882,13 @@ class TestListMain : public QObject {
     Form->resize(1280, 800);
     QTest::qWait(0);
     QVERIFY(Form->width() == 1280);
-    Form->SHA512Box->setChecked(true);
+    Form->ChecksumBox(ckSHA512)->setChecked(true);
     Form->HashFiles({Folder});
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(CutColumns(*Form), QStringList());
     QCOMPARE(Form->Model->index(0, 0).data(Qt::ToolTipRole).toString(), Folder + "/" + Long);
 
-    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->SHA256Box);
+    for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->ChecksumBox(ckSHA256));
     QTest::mouseClick(Form->StartButton, Qt::LeftButton);
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(CutColumns(*Form), QStringList());
@@ -753,7 +937,7 @@ class TestListMain : public QObject {
   void settingsOfItsOwn() {
     {
       TFormPtr Form = CreateForm();
-      Form->SHABox->setChecked(false);
+      Form->ChecksumBox(ckSHA1)->setChecked(false);
       Form->FormDestroy(Form.get());
     }
     TRegistry Store;
@@ -762,11 +946,12 @@ class TestListMain : public QObject {
     QVERIFY(Store.ValueExists("Width"));
     QVERIFY(!Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo\\FileName"));
     TFormPtr Again = CreateForm();
-    QVERIFY(!Again->SHABox->isChecked() && Again->MD5Box->isChecked());
+    QVERIFY(!Again->ChecksumBox(ckSHA1)->isChecked() && Again->ChecksumBox(ckMD5)->isChecked());
     // No box, nothing to hash with.
     Again->HashFiles({FFiles->Write("z", "z")});
     QVERIFY(WaitIdle(*Again));
-    for (QCheckBox* Box : {Again->CRCBox, Again->MD5Box, Again->SHA256Box}) Box->setChecked(false);
+    for (QCheckBox* Box : {Again->ChecksumBox(ckCRC32), Again->ChecksumBox(ckMD5), Again->ChecksumBox(ckSHA256)})
+      Box->setChecked(false);
     QVERIFY(!Again->StartButton->isEnabled());
     bool Accepted = false;
     SendDrop(Again.get(), {FFiles->Write("w", "w"), FFiles->Write("v", "v")}, &Accepted);

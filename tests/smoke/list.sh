@@ -7,7 +7,8 @@
 # window manager, its settings saved under its own key; its title names the
 # checksum file, and later the folder. Then "dulo FOLDER"
 # hashes a folder, Alt+V and Enter save its SHA256SUMS, and sha256sum -c
-# passes it from that folder.
+# passes it from that folder; with BLAKE3 ticked by its access key, Enter runs
+# it again and the B3SUMS saved passes b3sum -c.
 # Usage: list.sh DULO_EXECUTABLE
 set -euo pipefail
 
@@ -26,7 +27,7 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
   exit 1
 }
-for tool in Xvfb openbox xdotool xclip sha256sum; do
+for tool in Xvfb openbox xdotool xclip sha256sum b3sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -111,5 +112,23 @@ for _ in $(seq 100); do [ -s "$tree/SHA256SUMS" ] && break; sleep 0.1; done
 $(cat "$tree/SHA256SUMS")"
 [ "$(wc -l < "$tree/SHA256SUMS")" = 2 ] || fail "the saved SHA256SUMS lists other files:
 $(cat "$tree/SHA256SUMS")"
+# BLAKE3, off at a first start, ticked by its access key; Enter runs the
+# list again, and Save proposes the strongest checksum now calculated.
+xdotool windowactivate --sync "$window" key alt+k Return
+copy_rows >/dev/null
+xdotool windowactivate --sync "$window" key alt+v
+dialog=
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name '^Save checksum file$' 2>/dev/null); do dialog=$w; done
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "Alt+V did not open the save dialog again"
+xdotool windowactivate --sync "$dialog" key Return
+for _ in $(seq 100); do [ -s "$tree/B3SUMS" ] && break; sleep 0.1; done
+[ -s "$tree/B3SUMS" ] || fail "with BLAKE3 ticked, Save proposed no B3SUMS: $(ls "$tree")"
+(cd "$tree" && b3sum --quiet -c B3SUMS) || fail "the saved B3SUMS does not pass b3sum -c:
+$(cat "$tree/B3SUMS")"
 end_program
+grep -qxF '"BLAKE3"=dword:00000001' "$store" || { cat "$store" >&2; fail "BLAKE3 ticked was not saved"; }
 echo "list: passed"
