@@ -1,9 +1,12 @@
 #include "digitsfield.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,29 @@ QAccessibleInterface* DigitsFieldAccessibleFactory(const QString& ClassName, QOb
 
 }  // namespace
 
+int DigitsAdvance(const QFontMetrics& Metrics, int Digits) {
+  QChar Widest = u'0';
+  for (const QChar C : QStringLiteral("0123456789ABCDEF"))
+    if (Metrics.horizontalAdvance(C) > Metrics.horizontalAdvance(Widest)) Widest = C;
+  return Metrics.horizontalAdvance(QString(Digits, Widest));
+}
+
+TDigitsLine::TDigitsLine(int Digits, QWidget* Parent) : QLineEdit(Parent), FDigits(Digits) {
+  setReadOnly(true);
+  setSizePolicy(Digits >= DigitsPerLine ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize TDigitsLine::sizeHint() const {
+  QStyleOptionFrame Option;
+  initStyleOption(&Option);
+  const int Frame = width() - style()->subElementRect(QStyle::SE_LineEditContents, &Option, this).width();
+  const QMargins Text = textMargins();
+  // The margin a line edit keeps around its text (2 each side) and the
+  // cursor, which it keeps in view, and a pixel for the digits' fractions.
+  const int Width = DigitsAdvance(fontMetrics(), FDigits) + Frame + Text.left() + Text.right() + 2 * 2 + 1 + 1;
+  return QSize(Width, QLineEdit::sizeHint().height());
+}
+
 TDigitsField::TDigitsField(QWidget* Parent, int Columns) : QTextEdit(Parent), FColumns(Columns) {
   static const bool FactoryInstalled = (QAccessible::installFactory(DigitsFieldAccessibleFactory), true);
   Q_UNUSED(FactoryInstalled);
@@ -114,13 +140,24 @@ TDigitsField::TDigitsField(QWidget* Parent, int Columns) : QTextEdit(Parent), FC
   // would take room the two lines need.
   document()->setDocumentMargin(2);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize TDigitsField::sizeHint() const {
+  const int Width = DigitsAdvance(fontMetrics(), FColumns) + 2 * frameWidth() +
+                    2 * int(std::ceil(document()->documentMargin())) + 1 + 1;
+  return QSize(Width, TwoLineHeight());
 }
 
 int TDigitsField::TwoLineHeight() const {
-  // The layout stacks lines at their fractional height: rounding each one
-  // down would leave the second a pixel short, and the field scrolling.
-  const double Lines = 2 * QFontMetricsF(font()).lineSpacing();
-  return static_cast<int>(std::ceil(Lines + 2 * document()->documentMargin())) + 2 * frameWidth() + 1;
+  // Two lines as the field's own document lays them out, on its viewport:
+  // the font's metrics alone miss how the layout rounds each line.
+  QTextDocument Lines;
+  Lines.documentLayout()->setPaintDevice(viewport());
+  Lines.setDefaultFont(font());
+  Lines.setDocumentMargin(document()->documentMargin());
+  Lines.setPlainText(QStringLiteral("0\n0"));
+  return static_cast<int>(std::ceil(Lines.documentLayout()->documentSize().height())) + 2 * frameWidth() + 1;
 }
 
 QMimeData* TDigitsField::createMimeDataFromSelection() const {

@@ -1,14 +1,18 @@
 #include "dulomain.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QUrl>
-#include <cmath>
 
 #include "application.h"
 #include "backgroundrun.h"
@@ -27,6 +31,9 @@
 #include "verifier.h"
 
 namespace {
+
+// The least width of a result field, in design pixels: the designed CRC32 field's.
+constexpr int LeastFieldWidth = 80;
 
 // How often the window follows a run: the display's rate, about.
 constexpr int FollowInterval = 16;
@@ -57,28 +64,25 @@ bool ForTheList(const QStringList& Names) { return Names.size() > 1 || (Names.si
 
 TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   Ui::DuloMainForm::setupUi(this);
-  // A caption label is as wide as its text; in the design's pixels, since
-  // FormCreate scales the layout to the font.
-  FileLabel->resize(std::max(FileLabel->width(), DesignPixels(FileLabel->sizeHint().width())), FileLabel->height());
-  // Beside Start and Close, and moved with them as the layout grows.
-  SetAnchors(CheckListButton, akLeft | akBottom);
-  FitLayoutToFont();
-  SetAnchors(MainPanel, akLeft | akTop | akRight | akBottom);
-  for (QWidget* Control :
-       std::initializer_list<QWidget*>{FileEdit, SHA256Edit, SHA512Edit, BLAKE2bEdit, ExpectedEdit, VerdictLabel})
-    SetAnchors(Control, akLeft | akTop | akRight);
-  // Three lines at least: a download's signature and its checksum file's,
-  // either of which may wrap; a taller window gives it more.
-  SetAnchors(SignatureLabel, akLeft | akTop | akRight | akBottom);
-  SetAnchors(FileButton, akTop | akRight);
-  SetAnchors(ExpectedButton, akTop | akRight);
-  // Tab follows the screen: down the panel, each box before its field,
-  // Expected with its button, then the buttons and the link below it.
-  const QList<QWidget*> TabOrder{FileEdit,       FileButton,  CRCBox,      CRCEdit,         MD5Box,
-                                 MD5Edit,        SHABox,      SHAEdit,     SHA256Box,       SHA256Edit,
-                                 SHA512Box,      SHA512Edit,  BLAKE2bBox,  BLAKE2bEdit,     ExpectedEdit,
-                                 ExpectedButton, StartButton, CloseButton, CheckListButton, AboutLabel};
+  MoreMenu = new QMenu(MoreButton);
+  MoreMenu->installEventFilter(this);
+  MoreButton->setMenu(MoreMenu);
+  MoreButton->setAccessibleName(tr("More checksums"));
+  LayOutPanel();
+  // Tab follows the screen: down the panel, each box before its field (More
+  // checksums after the first row's), Expected with its button and the offer
+  // beside the verdict, then the buttons and the link below it.
+  QList<QWidget*> TabOrder{FileEdit, FileButton};
+  for (const TChecksumRow& Row : FRows) {
+    TabOrder << Row.Box << Row.Field;
+    if (&Row == &FRows.first()) TabOrder << MoreButton;
+  }
+  TabOrder << ExpectedEdit << ExpectedButton << CalculateButton << StartButton << CloseButton << AboutLabel;
   for (qsizetype I = 1; I < TabOrder.size(); ++I) setTabOrder(TabOrder[I - 1], TabOrder[I]);
+  AddButtonBesideClose(CheckListButton);
+  // Enter on it takes up the offer, as on Start and Close.
+  CalculateButton->setAutoDefault(true);
+  CalculateButton->setToolTip(tr("Turn the checksum on and calculate again"));
 
   setAcceptDrops(true);
   // The name that runs is exactly what the box shows: Qt's default completer
@@ -88,21 +92,24 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // changes only by the history rules.
   FileEdit->setInsertPolicy(QComboBox::NoInsert);
 
-  for (const TChecksumRow& Row : ChecksumRows()) {
-    connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Box = Row.Box](bool) { CRCBoxClick(Box); }));
-    Row.Field->setAccessibleName(QStringLiteral("%1 checksum").arg(QLatin1String(ChecksumName(Row.Checksum))));
+  for (const TChecksumRow& Row : FRows) {
+    connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Row](bool On) {
+              Row.Action->setChecked(On);
+              CRCBoxClick(Row.Box);
+            }));
+    connect(Row.Action, &QAction::triggered, this, Guarded([Row](bool On) { Row.Box->setChecked(On); }));
   }
+  connect(CalculateButton, &QPushButton::clicked, this,
+          Guarded([this](bool) { CalculateButtonClick(CalculateButton); }));
   ExpectedEdit->setAccessibleName(QStringLiteral("Expected checksum"));
   FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
   ExpectedButton->setAccessibleName(QStringLiteral("Choose a checksum file"));
   ExpectedButton->setToolTip(QStringLiteral("Choose a checksum file that lists this file"));
-  Verifier = new TVerifier({ExpectedEdit,
-                            VerdictIcon,
-                            VerdictLabel,
-                            {CRCEdit, MD5Edit, SHAEdit, SHA256Edit, SHA512Edit, BLAKE2bEdit},
-                            SignatureIcon,
-                            SignatureLabel},
-                           this);
+  std::array<QWidget*, ChecksumCount> Results{};
+  for (const TChecksumRow& Row : FRows) Results[Row.Checksum] = Row.Field;
+  Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, Results, SignatureIcon, SignatureLabel}, this);
+  connect(Verifier, &TVerifier::VerdictShown, this,
+          Guarded([this](const TVerdict& Verdict) { VerdictShown(Verdict); }));
   connect(FileEdit, &QComboBox::currentTextChanged, this, Guarded([this](const QString& Text) {
             Verifier->SetFileName(Text);
             FileNameChanged();
@@ -139,19 +146,11 @@ void TDuloMainForm::FormCreate(QObject* Sender) {
   // the boxes and the file the command line names still take effect, so that
   // another file does not stand in the box in place of the one asked for.
   std::exception_ptr SettingsError;
-  // The layout as designed (and fitted to the font) is the smallest that
-  // keeps every control whole: a narrower window would push the fixed fields
-  // past the panel, a lower one the buttons onto it. A stored size below it,
-  // saved with a smaller font, grows to it.
-  const QSize Design = size();
   try {
     TUtilMainForm::FormCreate(Sender);
   } catch (...) {
     SettingsError = std::current_exception();
   }
-  const TLayoutScale Scale = LayoutScale();
-  setMinimumSize(minimumSize().expandedTo(QSize(MulDiv(Design.width(), Scale.Multiplier, Scale.Divisor),
-                                                MulDiv(Design.height(), Scale.Multiplier, Scale.Divisor))));
   CRCBoxClick(this);
   try {
     const QString FileName = FileNameArgument(Application()->Arguments());
@@ -166,74 +165,188 @@ void TDuloMainForm::FormCreate(QObject* Sender) {
   if (SettingsError) std::rethrow_exception(SettingsError);
 }
 
-void TDuloMainForm::FitLayoutToFont() {
-  const auto Design = [this](int Pixels) { return DesignPixels(Pixels); };
-  const QList<QWidget*> Captions{CRCBox, MD5Box, SHABox, SHA256Box, SHA512Box, BLAKE2bBox, ExpectedLabel};
-  constexpr int DesignColumn = 60;
-  int Column = DesignColumn;
-  for (QWidget* Caption : Captions) Column = std::max(Column, Design(Caption->sizeHint().width()));
-  const int Shift = Column - DesignColumn;
-  for (QWidget* Caption : Captions) Caption->resize(Column, Caption->height());
-  // A result field is as wide as its longest result, whatever the digits.
-  QChar Widest = u'0';
-  for (const QChar C : QStringLiteral("0123456789ABCDEF"))
-    if (fontMetrics().horizontalAdvance(C) > fontMetrics().horizontalAdvance(Widest)) Widest = C;
-  QStyleOptionFrame Frame;
-  Frame.initFrom(CRCEdit);
-  Frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Frame, CRCEdit);
-  // The frame, the margin a line edit keeps around its text (2 each side)
-  // and the cursor, which it keeps in view; in design pixels one more, as the
-  // scaled edges round each on its own.
-  const int Margins =
-      CRCEdit->width() - style()->subElementRect(QStyle::SE_LineEditContents, &Frame, CRCEdit).width() + 4 + 1;
-  const auto ResultWidth = [&](int Digits) {
-    return Design(fontMetrics().horizontalAdvance(QString(Digits, Widest)) + Margins) + 1;
+void TDuloMainForm::LayOutPanel() {
+  auto* Panel = new QVBoxLayout(MainPanel);
+  // The design measures from the panel's outer edge; the layout, inside its frame.
+  const int Frame = MainPanel->frameWidth();
+  Panel->setContentsMargins(Scaled(8) - Frame, Scaled(8) - Frame, Scaled(9) - Frame, Scaled(5) - Frame);
+  Panel->setSpacing(0);
+  FileLabel->setMinimumHeight(Scaled(FileLabel->height()));
+  Panel->addWidget(FileLabel, 0, Qt::AlignLeft);
+  Panel->addSpacing(Scaled(2));
+  // The small buttons beside the fields are as high as the fields and at
+  // least as wide as designed.
+  for (QPushButton* Button : {FileButton, ExpectedButton}) {
+    Button->setMinimumWidth(Scaled(Button->width()));
+    Button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  }
+  const auto Beside = [this](QWidget* Field, QWidget* Button) {
+    auto* Row = new QHBoxLayout;
+    Row->setSpacing(Scaled(8));
+    Row->addWidget(Field, 1);
+    Row->addWidget(Button);
+    return Row;
   };
-  const std::pair<QLineEdit*, TChecksum> Fields[] = {{CRCEdit, ckCRC32}, {MD5Edit, ckMD5}, {SHAEdit, ckSHA1}};
-  for (const auto& [Field, Checksum] : Fields)
-    Field->setGeometry(Field->x() + Shift, Field->y(), std::max(Field->width(), ResultWidth(ChecksumDigits(Checksum))),
-                       Field->height());
-  // A two-line field holds 64 digits a line: as wide as SHA-256's field
-  // needs, with its own frame and margins.
-  const int DigitsWidth =
-      Design(fontMetrics().horizontalAdvance(QString(SHA512Edit->Columns(), Widest)) + 2 * SHA512Edit->frameWidth() +
-             2 * int(std::ceil(SHA512Edit->document()->documentMargin())) + 1) +
-      1;
-  // These run to the right edge: they give up what the column takes, and
-  // the window grows when SHA-256 would not show whole.
-  const int Needed = std::max(ResultWidth(ChecksumDigits(ckSHA256)), DigitsWidth);
-  const int Grow = std::max(0, Needed - (SHA256Edit->width() - Shift));
-  resize(width() + Grow, height());
-  MainPanel->resize(MainPanel->width() + Grow, MainPanel->height());
-  FileEdit->resize(FileEdit->width() + Grow, FileEdit->height());
-  FileButton->move(FileButton->x() + Grow, FileButton->y());
-  ExpectedButton->move(ExpectedButton->x() + Grow, ExpectedButton->y());
-  for (QWidget* Field :
-       QList<QWidget*>{SHA256Edit, SHA512Edit, BLAKE2bEdit, ExpectedEdit, VerdictLabel, SignatureLabel})
-    Field->setGeometry(Field->x() + Shift, Field->y(), Field->width() - Shift + Grow, Field->height());
-  for (QWidget* Icon : QList<QWidget*>{VerdictIcon, SignatureIcon}) Icon->move(Icon->x() + Shift, Icon->y());
-  // One more: the scaled edges round each on its own.
-  for (TDigitsField* Field : {SHA512Edit, BLAKE2bEdit}) GrowDown(Field, Design(Field->TwoLineHeight()) + 1);
+  Panel->addLayout(Beside(FileEdit, FileButton));
+  Panel->addSpacing(Scaled(18));
+  auto* Grid = new QGridLayout;
+  Grid->setHorizontalSpacing(Scaled(4));
+  Grid->setVerticalSpacing(Scaled(2));
+  Panel->addLayout(Grid, 1);
+  MakeChecksumRows(Grid);
+
+  const int ExpectedRow = Grid->rowCount();
+  Grid->addWidget(ExpectedLabel, ExpectedRow, 0, Qt::AlignVCenter);
+  Grid->addLayout(Beside(ExpectedEdit, ExpectedButton), ExpectedRow, 1);
+  for (QLabel* Icon : {VerdictIcon, SignatureIcon}) Icon->setFixedSize(Scaled(QSize(16, 16)));
+  // A long verdict (a long name) may be cut rather than widen the window;
+  // the offer stands at the row's end, as high as the verdict.
+  VerdictLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  CalculateButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  auto* Verdict = new QHBoxLayout;
+  Verdict->setSpacing(Scaled(4));
+  Verdict->addWidget(VerdictIcon);
+  Verdict->addWidget(VerdictLabel, 1);
+  Verdict->addWidget(CalculateButton);
+  // Three lines at least: a download's signature and its checksum file's,
+  // either of which may wrap; a taller window gives it more.
+  SignatureLabel->setMinimumHeight(Scaled(42));
+  SignatureLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+  auto* Signature = new QHBoxLayout;
+  Signature->setSpacing(Scaled(4));
+  Signature->addWidget(SignatureIcon, 0, Qt::AlignTop);
+  Signature->addWidget(SignatureLabel, 1);
+  auto* Notes = new QVBoxLayout;
+  Notes->setSpacing(Scaled(4));
+  Notes->addLayout(Verdict);
+  Notes->addLayout(Signature, 1);
+  Grid->addLayout(Notes, ExpectedRow + 1, 1);
+  Grid->setRowStretch(ExpectedRow + 1, 1);
+  Grid->setColumnStretch(1, 1);
 }
 
-void TDuloMainForm::GrowDown(QWidget* Field, int Height) {
-  const int Grow = Height - Field->height();
-  if (Grow <= 0) return;
-  const int Bottom = Field->y() + Field->height();
-  for (QWidget* Control : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (Control->y() >= Bottom) Control->move(Control->x(), Control->y() + Grow);
-  Field->resize(Field->width(), Height);
-  MainPanel->resize(MainPanel->width(), MainPanel->height() + Grow);
-  resize(width(), height() + Grow);
+void TDuloMainForm::MakeChecksumRows(QGridLayout* Grid) {
+  for (const TChecksumKind& Kind : Checksums) {
+    const QString Name = QString::fromUtf8(Kind.OptionName);
+    auto* Box = new QCheckBox(QCoreApplication::translate("Checksums", Kind.Caption), MainPanel);
+    Box->setObjectName(Name + QStringLiteral("Box"));
+    Box->setChecked(Kind.FirstStart);
+    Box->setVisible(Kind.DesignedRow || Kind.FirstStart);
+    QWidget* Field;
+    if (Kind.Digits > DigitsPerLine)
+      Field = new TDigitsField(MainPanel);
+    else
+      Field = new TDigitsLine(Kind.Digits, MainPanel);
+    Field->setObjectName(Name + QStringLiteral("Edit"));
+    Field->setAccessibleName(tr("%1 checksum").arg(QString::fromUtf8(Kind.Name)));
+    Field->setVisible(Box->isVisibleTo(this));
+    QAction* Action = MoreMenu->addAction(Box->text());
+    Action->setCheckable(true);
+    Action->setChecked(Kind.FirstStart);
+    const int Row = Grid->rowCount();
+    Grid->addWidget(Box, Row, 0, Qt::AlignTop);
+    // Fields of fewer digits than a line are as wide as their digits, and
+    // never narrower than the designed CRC32 field.
+    const Qt::Alignment Align = Kind.Digits < DigitsPerLine ? Qt::AlignLeft : Qt::Alignment();
+    if (Kind.Digits < DigitsPerLine) Field->setMinimumWidth(Scaled(LeastFieldWidth));
+    if (FRows.isEmpty()) {
+      // More checksums at the first row's end.
+      MoreButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+      auto* First = new QHBoxLayout;
+      First->setSpacing(Scaled(8));
+      First->addWidget(Field, 0, Align);
+      First->addStretch(1);
+      First->addWidget(MoreButton);
+      Grid->addLayout(First, Row, 1);
+    } else {
+      Grid->addWidget(Field, Row, 1, Align);
+    }
+    FRows.append({Kind.Checksum, Box, Field, Action});
+    switch (Kind.Checksum) {
+      case ckCRC32: CRCBox = Box, CRCEdit = static_cast<QLineEdit*>(Field); break;
+      case ckMD5: MD5Box = Box, MD5Edit = static_cast<QLineEdit*>(Field); break;
+      case ckSHA1: SHABox = Box, SHAEdit = static_cast<QLineEdit*>(Field); break;
+      case ckSHA256: SHA256Box = Box, SHA256Edit = static_cast<QLineEdit*>(Field); break;
+      case ckSHA512: SHA512Box = Box, SHA512Edit = static_cast<TDigitsField*>(Field); break;
+      case ckBLAKE2b: BLAKE2bBox = Box, BLAKE2bEdit = static_cast<TDigitsField*>(Field); break;
+      default: break;
+    }
+  }
+}
+
+const TDuloMainForm::TChecksumRow& TDuloMainForm::RowOf(TChecksum Checksum) const {
+  for (const TChecksumRow& Row : FRows)
+    if (Row.Checksum == Checksum) return Row;
+  return FRows.first();
+}
+
+QCheckBox* TDuloMainForm::ChecksumBox(TChecksum Checksum) const { return RowOf(Checksum).Box; }
+
+QWidget* TDuloMainForm::ChecksumField(TChecksum Checksum) const { return RowOf(Checksum).Field; }
+
+QAction* TDuloMainForm::ChecksumAction(TChecksum Checksum) const { return RowOf(Checksum).Action; }
+
+bool TDuloMainForm::RowShown(TChecksum Checksum) const { return RowOf(Checksum).Box->isVisibleTo(this); }
+
+TChecksumSet TDuloMainForm::SelectedChecksums() const {
+  TChecksumSet Selected = 0;
+  for (const TChecksumRow& Row : FRows)
+    if (Row.Box->isChecked()) Selected |= ChecksumBit(Row.Checksum);
+  return Selected;
+}
+
+void TDuloMainForm::TurnOn(TChecksumSet Turned) {
+  for (const TChecksumRow& Row : FRows)
+    if (Contains(Turned, Row.Checksum)) Row.Box->setChecked(true);
+}
+
+void TDuloMainForm::ShowRows() {
+  bool Changed = false;
+  for (const TChecksumRow& Row : FRows) {
+    const bool Shown = KindOf(Row.Checksum).DesignedRow || Row.Box->isChecked();
+    if (Row.Box->isVisibleTo(this) == Shown) continue;
+    Row.Box->setVisible(Shown);
+    Row.Field->setVisible(Shown);
+    Changed = true;
+  }
+  if (Changed) FollowLayout();
 }
 
 void TDuloMainForm::CRCBoxClick(QObject* /*Sender*/) {
-  bool AnySelected = false;
-  for (const TChecksumRow& Row : ChecksumRows()) {
-    Row.Field->setEnabled(Row.Box->isChecked());
-    AnySelected = AnySelected || Row.Box->isChecked();
+  for (const TChecksumRow& Row : FRows) Row.Field->setEnabled(Row.Box->isChecked());
+  StartButton->setEnabled(SelectedChecksums() != 0);
+  ShowRows();
+}
+
+void TDuloMainForm::VerdictShown(const TVerdict& Verdict) {
+  const bool Offered = Verdict.State == vsNotCalculated && Verdict.Wanted != 0 && !Processing();
+  if (CalculateButton->isVisible() != Offered) {
+    // The focus on the offer stays in the expected field when the offer goes.
+    if (!Offered && CalculateButton->hasFocus()) ExpectedEdit->setFocus(Qt::OtherFocusReason);
+    CalculateButton->setVisible(Offered);
   }
-  StartButton->setEnabled(AnySelected);
+  FOffered = Offered ? Verdict.Wanted : 0;
+  // Before a run, a checksum the expected one may be, when none of them is on.
+  if (Verdict.State == vsNotCalculated || Verdict.Wanted == 0 || (Verdict.Wanted & SelectedChecksums()) != 0 ||
+      Processing())
+    return;
+  const QString For = Verdict.ExpectedHex + QLatin1Char(' ') + QString::number(Verdict.Wanted);
+  if (For == FTurnedOnFor) return;
+  FTurnedOnFor = For;
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Verdict.Wanted, Kind.Checksum)) return TurnOn(ChecksumBit(Kind.Checksum));
+}
+
+void TDuloMainForm::CalculateButtonClick(QObject* /*Sender*/) {
+  TurnOn(FOffered);
+  TUtilMainForm::DefaultAction();
+}
+
+void TDuloMainForm::DefaultAction() {
+  if (CalculateButton->isVisible() && ExpectedEdit->hasFocus())
+    CalculateButton->click();
+  else
+    TUtilMainForm::DefaultAction();
 }
 
 QFileDialog* TDuloMainForm::FileDialog() {
@@ -288,18 +401,10 @@ QWidget* TDuloMainForm::FirstFocus() {
 
 QString TDuloMainForm::GetProgramKey() { return QStringLiteral("dulo"); }
 
-QList<TDuloMainForm::TChecksumRow> TDuloMainForm::ChecksumRows() const {
-  return {{ckCRC32, CRCBox, CRCEdit, QStringLiteral("CRC32")},
-          {ckMD5, MD5Box, MD5Edit, QStringLiteral("MD5")},
-          {ckSHA1, SHABox, SHAEdit, QStringLiteral("SHA")},
-          {ckSHA256, SHA256Box, SHA256Edit, QStringLiteral("SHA256")},
-          {ckSHA512, SHA512Box, SHA512Edit, QStringLiteral("SHA512")},
-          {ckBLAKE2b, BLAKE2bBox, BLAKE2bEdit, QStringLiteral("BLAKE2b")}};
-}
-
 void TDuloMainForm::SaveSettings(TRegistry& Store) {
   TUtilMainForm::SaveSettings(Store);
-  for (const TChecksumRow& Row : ChecksumRows()) Store.WriteInteger(Row.OptionName, Row.Box->isChecked() ? 1 : 0);
+  for (const TChecksumRow& Row : FRows)
+    Store.WriteInteger(QString::fromUtf8(KindOf(Row.Checksum).OptionName), Row.Box->isChecked() ? 1 : 0);
   const QString BasePath = QLatin1Char('\\') + Store.CurrentPath();
   if (Store.OpenKey(BasePath + QStringLiteral("\\FileName"), true)) SaveHistory(Store, FileEdit);
   Store.OpenKey(BasePath, true);
@@ -307,8 +412,10 @@ void TDuloMainForm::SaveSettings(TRegistry& Store) {
 
 void TDuloMainForm::LoadSettings(TRegistry& Store) {
   TUtilMainForm::LoadSettings(Store);
-  for (const TChecksumRow& Row : ChecksumRows())
-    if (Store.ValueExists(Row.OptionName)) Row.Box->setChecked(Store.ReadInteger(Row.OptionName) != 0);
+  for (const TChecksumRow& Row : FRows) {
+    const QString Option = QString::fromUtf8(KindOf(Row.Checksum).OptionName);
+    if (Store.ValueExists(Option)) Row.Box->setChecked(Store.ReadInteger(Option) != 0);
+  }
   const QString BasePath = QLatin1Char('\\') + Store.CurrentPath();
   if (Store.OpenKeyReadOnly(BasePath + QStringLiteral("\\FileName"))) LoadHistory(Store, FileEdit);
   Store.OpenKeyReadOnly(BasePath);
@@ -348,7 +455,7 @@ void TDuloMainForm::Calculate() {
                                SHA256Box->isChecked(), SHA512Box->isChecked(), BLAKE2bBox->isChecked()};
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
-  for (const TChecksumRow& Row : ChecksumRows()) SetResultText(Row.Field, QString());
+  for (const TChecksumRow& Row : FRows) SetResultText(Row.Field, QString());
   Verifier->RunStarted();
   StatusBar->SetPanelText(StatusPanel, CalculatingText);
   FRunFileName = FileEdit->currentText();
@@ -397,7 +504,8 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
   if (const auto& Texts = Ended->Texts()) {
     TChecksumResults Results;
-    for (const TChecksumRow& Row : ChecksumRows()) {
+    for (const TChecksumRow& Row : FRows) {
+      if (!KindOf(Row.Checksum).DesignedRow) continue;
       Results[Row.Checksum] = DigestOfHex(ChecksumText(*Texts, Row.Checksum).toStdString());
       SetResultText(Row.Field, ChecksumText(*Texts, Row.Checksum));
     }
@@ -425,8 +533,6 @@ void TDuloMainForm::ListedFilesCounted(quint64 Request, qsizetype Count) {
   if (Request != FListedRequest || FProbedName != FileEdit->currentText() || Count <= 0) return;
   CheckListButton->setText(Count == 1 ? QStringLiteral("Check the file it &lists")
                                       : QStringLiteral("Check the %1 files it &lists").arg(FormatNumber(Count, 0)));
-  CheckListButton->resize(std::max(CheckListButton->sizeHint().width(), CheckListButton->height() * 4),
-                          CheckListButton->height());
   CheckListButton->show();
 }
 
@@ -437,6 +543,13 @@ void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
 }
 
 bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  // Space toggles the entry of More checksums the keys are on, as it toggles a
+  // box, and leaves the menu open for the next; Enter toggles it and closes.
+  if (Watched == MoreMenu && Event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Space && MoreMenu->activeAction()) {
+    MoreMenu->activeAction()->trigger();
+    return true;
+  }
   if (Watched == ExpectedEdit && (Event->type() == QEvent::DragEnter || Event->type() == QEvent::Drop)) {
     auto* Drag = static_cast<QDropEvent*>(Event);
     if (Drag->mimeData() && Drag->mimeData()->hasUrls()) {

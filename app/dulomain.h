@@ -6,21 +6,33 @@
 
 #include "calculation.h"
 #include "checksum.h"
+#include "digitsfield.h"
+#include "expected.h"
 #include "mailbox.h"
 #include "ui_dulomain.h"
 #include "utilmain.h"
 
+class QAction;
+class QCheckBox;
 class QFileDialog;
+class QGridLayout;
+class QMenu;
 class QTimer;
 class TBackgroundRun;
 class TDownloadSignatureReader;
 class TExpectationReader;
 class TVerifier;
 
-// The checksum window: a file name with its history and a browse button, the
-// six algorithms with their result fields (the 512-bit ones on two lines),
-// the run bound to Start and Abort, and the expected checksum with its
-// verdict.
+// The checksum window: a file name with its history and a browse button, a
+// row for each checksum of the table (its box, and its result field; results
+// longer than 64 digits on two lines), the run bound to Start and Abort, and
+// the expected checksum with its verdict.
+//
+// The designed rows always show; another checksum's row shows while it is
+// on. "More checksums" beside the first row opens a menu with a checkable
+// entry for every checksum, which turns it on or off. An expected checksum of
+// one that is off turns it on before a run; after a run that did not
+// calculate it, "Calculate" beside the verdict turns it on and runs again.
 class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   Q_OBJECT
 
@@ -39,6 +51,9 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   // Event handlers.
   void FormCreate(QObject* Sender) override;
   void CRCBoxClick(QObject* Sender);
+  // The verdict shown now: its checksum turned on, or offered to calculate.
+  void VerdictShown(const TVerdict& Verdict);
+  void CalculateButtonClick(QObject* Sender);
   void FileButtonClick(QObject* Sender);
   void ExpectedButtonClick(QObject* Sender);
   // The file named is a checksum file: its files checked in the list window.
@@ -58,6 +73,35 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   void LoadSettings(TRegistry& Store) override;
   void StartProcessing() override;
   void AbortProcessing() override;
+  // Enter in the expected field takes up the offer to calculate, when it stands.
+  void DefaultAction() override;
+
+  // Each checksum's box, result field (a TDigitsLine, or a TDigitsField for
+  // two lines) and entry in the menu of More checksums.
+  QCheckBox* ChecksumBox(TChecksum Checksum) const;
+  QWidget* ChecksumField(TChecksum Checksum) const;
+  QAction* ChecksumAction(TChecksum Checksum) const;
+  // Whether the row shows: a designed one, or one that is on.
+  bool RowShown(TChecksum Checksum) const;
+  // The checksums whose boxes are ticked.
+  TChecksumSet SelectedChecksums() const;
+  // Turns the checksums on (their rows show).
+  void TurnOn(TChecksumSet Checksums);
+
+  // The designed rows' controls.
+  QCheckBox* CRCBox;
+  QCheckBox* MD5Box;
+  QCheckBox* SHABox;
+  QCheckBox* SHA256Box;
+  QCheckBox* SHA512Box;
+  QCheckBox* BLAKE2bBox;
+  QLineEdit* CRCEdit;
+  QLineEdit* MD5Edit;
+  QLineEdit* SHAEdit;
+  QLineEdit* SHA256Edit;
+  TDigitsField* SHA512Edit;
+  TDigitsField* BLAKE2bEdit;
+  QMenu* MoreMenu;
 
   // Starts one run over the file named in FileEdit with the checked
   // algorithms; the window follows it at display rate until it ends.
@@ -77,26 +121,28 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  // Fits the design to what the window's font needs, in the design's pixels
-  // before FormCreate scales the layout: the caption column of the algorithm
-  // boxes and the expected field widens for the widest caption, moving the
-  // fields to its right; a result field widens for its longest result, and
-  // a two-line field grows to two lines of the font, moving what lies
-  // below it down.
-  void FitLayoutToFont();
-  // Makes Field Height high (design pixels, never lower than designed): the
-  // controls of the panel below it, the panel and the window grow down.
-  void GrowDown(QWidget* Field, int Height);
+  // The panel's layout: the name, the checksum rows in a grid whose first
+  // column holds their boxes and the expected checksum's label, the expected
+  // checksum, its verdict and the signature row, which takes any height
+  // beyond the least.
+  void LayOutPanel();
+  void MakeChecksumRows(QGridLayout* Grid);
+  // Rows show and hide with their boxes; the window grows and shrinks with them.
+  void ShowRows();
 
-  // Each checksum's box, result field and option value in the settings
-  // store, in the order the run feeds them and the settings are saved.
   struct TChecksumRow {
     TChecksum Checksum;
     QCheckBox* Box;
-    QWidget* Field;  // a QLineEdit, or a TDigitsField for 128 digits
-    QString OptionName;
+    QWidget* Field;  // a TDigitsLine, or a TDigitsField for two lines
+    QAction* Action;
   };
-  QList<TChecksumRow> ChecksumRows() const;
+  // In the table's order: the order the window shows them and the settings keep them.
+  QList<TChecksumRow> FRows;
+  const TChecksumRow& RowOf(TChecksum Checksum) const;
+  // The expected checksum and checksums for which boxes were last turned on:
+  // once for each, so that a box the user turns off again stays off.
+  QString FTurnedOnFor;
+  TChecksumSet FOffered = 0;  // what Calculate turns on
 
   // When the name has rested, whether it names a checksum file: then the
   // window offers to check the files it lists, and does nothing more.

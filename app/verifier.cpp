@@ -224,6 +224,7 @@ void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
     }
     SetAccessibleDescription(Field, Marked ? Verdict.Text : QString());
   }
+  emit VerdictShown(FVerdict);
 }
 
 QList<TSignature> TVerifier::SignaturesOf(const TVerdict& Verdict, const TExpectation* From) const {

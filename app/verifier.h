@@ -65,6 +65,10 @@ class TVerifier : public QObject {
   // when the field holds no result.
   QString ChecksumLineOf(TChecksum Kind) const;
 
+ signals:
+  // Each time the verdict is shown, changed or not.
+  void VerdictShown(const TVerdict& Verdict);
+
  protected:
   // Tells typing (judged after a pause) from pasting and dropping (judged at
   // once); Enter in the field judges at once.

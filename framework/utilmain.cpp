@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 
@@ -90,10 +92,7 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
     StatusBarDrawPanel(Bar, Panel, Canvas, Rect);
   };
 
-  SetAnchors(StartButton, akLeft | akBottom);
-  SetAnchors(CloseButton, akLeft | akBottom);
-  SetAnchors(AboutLabel, akRight | akBottom);
-  SetAnchors(StatusBar, akLeft | akRight | akBottom);
+  LayOut();
 
   connect(StartButton, &QPushButton::clicked, this, Guarded([this](bool) { StartButtonClick(StartButton); }));
   connect(CloseButton, &QPushButton::clicked, this, Guarded([this](bool) { CloseButtonClick(CloseButton); }));
@@ -105,6 +104,74 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   for (QPushButton* Button : {StartButton, CloseButton}) Button->setAutoDefault(true);
   new TAccessKeyFilter(this);
   MakeShortcuts();
+}
+
+void TUtilMainForm::LayOut() {
+  // The designed sizes, scaled: the least these controls take. The link's
+  // lines may outgrow its designed height: the row keeps that height instead.
+  for (QWidget* Control : std::initializer_list<QWidget*>{StartButton, CloseButton})
+    Control->setMinimumSize(Scaled(Control->size()));
+  AboutLabel->setMinimumWidth(Scaled(AboutLabel->width()));
+  StatusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  FButtonRow = new QHBoxLayout;
+  FButtonRow->addStrut(Scaled(AboutLabel->height()));
+  FButtonRow->setSpacing(Scaled(13));
+  FButtonRow->setContentsMargins(0, 0, Scaled(2), 0);
+  FButtonRow->addWidget(StartButton, 0, Qt::AlignTop);
+  FButtonRow->addWidget(CloseButton, 0, Qt::AlignTop);
+  FButtonRow->addStretch(1);
+  FButtonRow->addWidget(AboutLabel, 0, Qt::AlignTop);
+  FBody = new QVBoxLayout;
+  FBody->setContentsMargins(0, 0, 0, 0);
+  FBody->addStretch(1);  // until a main panel takes the room
+  auto* Content = new QVBoxLayout;
+  Content->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(6));
+  Content->setSpacing(Scaled(11));
+  Content->addLayout(FBody, 1);
+  Content->addLayout(FButtonRow);
+  auto* Whole = new QVBoxLayout(this);
+  // The minimum is the window's own business: the layout's, and at least the design's.
+  Whole->setSizeConstraint(QLayout::SetNoConstraint);
+  Whole->setContentsMargins(0, 0, 0, 0);
+  Whole->setSpacing(0);
+  Whole->addLayout(Content, 1);
+  Whole->addWidget(StatusBar);
+}
+
+void TUtilMainForm::AddButtonBesideClose(QPushButton* Button) {
+  QWidget* After = FBesideClose.isEmpty() ? static_cast<QWidget*>(CloseButton) : FBesideClose.last();
+  FButtonRow->insertWidget(FButtonRow->indexOf(After) + 1, Button, 0, Qt::AlignTop);
+  Button->setMinimumHeight(CloseButton->minimumHeight());
+  FBesideClose.append(Button);
+  setTabOrder(After, Button);
+  setTabOrder(Button, AboutLabel);
+}
+
+void TUtilMainForm::FollowLayout() {
+  // Layouts learn of a control shown or hidden at the next turn of the event
+  // loop, those inside others not at all before the window is first shown.
+  for (QLayout* Layout : findChildren<QLayout*>()) Layout->invalidate();
+  if (FMainPanel) FMainPanel->updateGeometry();
+  FitToLayout();
+}
+
+void TUtilMainForm::FitToLayout() {
+  if (!FLaidOut) return;
+  const QSize Minimum = layout()->totalMinimumSize().expandedTo(FDesignMinimum);
+  if (Minimum == minimumSize()) return;
+  const QSize Before = size();
+  const int Grow = Minimum.height() - minimumHeight();
+  setMinimumSize(Minimum);
+  // A row more or less: the window grows or shrinks by it, and keeps the
+  // room the user gave it beside.
+  if (FFollowsHeight && WindowState() == wsNormal)
+    resize(std::max(Before.width(), Minimum.width()), std::max(Before.height() + Grow, Minimum.height()));
+}
+
+bool TUtilMainForm::event(QEvent* Event) {
+  const bool Handled = TForm::event(Event);
+  if (Event->type() == QEvent::LayoutRequest) FitToLayout();
+  return Handled;
 }
 
 void TUtilMainForm::MakeShortcuts() {
@@ -166,17 +233,26 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
   }
   setWindowTitle(IsMainWindow() ? Application()->Title() : MainWindowTitle);
 
+  // A derived window's main panel fills the room above the buttons.
+  if (auto* Panel = findChild<QWidget*>(QStringLiteral("MainPanel"), Qt::FindDirectChildrenOnly)) {
+    delete FBody->takeAt(0);
+    FBody->addWidget(Panel);
+    FMainPanel = Panel;
+  }
+  const QSize Design = size();
+  FDesignMinimum = Scaled(minimumSize());
+  FLaidOut = true;
+  FitToLayout();
+  resize(Scaled(Design).expandedTo(minimumSize()));
   const TLayoutScale Scale = LayoutScale();
-  ScaleBy(Scale.Multiplier, Scale.Divisor);
   for (int Panel : {ProgressPanel, StatusPanel})
     StatusBar->SetPanelWidth(Panel, MulDiv(StatusBar->PanelWidth(Panel), Scale.Multiplier, Scale.Divisor));
-  // The font's part first; the screen's as designed.
-  setMinimumSize(MulDiv(minimumWidth(), Scale.FontHeight, Scale.DesignFontHeight),
-                 MulDiv(minimumHeight(), Scale.FontHeight, Scale.DesignFontHeight));
-  const int Dpi = Scale.Dpi;
-  const int MinimumHeight = MulDiv(minimumHeight(), Dpi, 96);
-  setMinimumHeight(MinimumHeight);
-  setMinimumWidth(MulDiv(minimumWidth(), Dpi, 96));
+  // From here on the height follows the layout's; the settings loaded
+  // below hold a height that was saved with their rows.
+  const auto FollowHeight = qScopeGuard([this] {
+    FFollowsHeight = true;
+    FitToLayout();
+  });
 
   TRegistry Store;
   bool Opened;
@@ -233,6 +309,15 @@ TUtilMainForm::TLayoutScale TUtilMainForm::LayoutScale() const {
   const int DesignFontHeight = std::max(1, QFontMetrics(DesignFont).height());
   const int Dpi = qRound((screen() ? screen() : QGuiApplication::primaryScreen())->logicalDotsPerInch());
   return {FontHeight * Dpi, DesignFontHeight * 96, FontHeight, DesignFontHeight, Dpi};
+}
+
+int TUtilMainForm::Scaled(int DesignPixels) const {
+  const TLayoutScale Scale = LayoutScale();
+  return MulDiv(DesignPixels, Scale.Multiplier, Scale.Divisor);
+}
+
+QSize TUtilMainForm::Scaled(const QSize& Design) const {
+  return QSize(Scaled(Design.width()), Scaled(Design.height()));
 }
 
 int TUtilMainForm::DesignPixels(int Pixels) const {

@@ -9,7 +9,9 @@
 #include "ui_utilmain.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QKeySequence;
+class QVBoxLayout;
 class TAboutBox;
 class QPainter;
 class TRegistry;
@@ -27,6 +29,13 @@ constexpr int StatusPanel = 1;
 // title with the program's version, and the settings frame that loads the
 // window's settings at creation and saves them at destruction. A derived window
 // names its program key, adds its settings and runs its job.
+//
+// The window is laid out by Qt: a derived window's child named "MainPanel"
+// fills the room above the row of Start and Close (creation puts it there),
+// the about link sits on the row's right and the status bar along the
+// bottom. The window is never smaller than its layout needs; when what the
+// layout needs grows or shrinks in height (a row shown or hidden), the
+// window grows or shrinks with it.
 class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   Q_OBJECT
 
@@ -87,19 +96,31 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   // The settings key of this program, from the per-user root.
   QString SettingsKey();
 
-  // The layout is drawn in pixels for an 8-point font at 96 dots per inch.
-  // FormCreate scales it by the ratio of the window's font height to that
-  // font's (the same family at 8 points), times the screen's dots per inch
-  // over 96: Multiplier / Divisor.
+  // The layout is designed in pixels for an 8-point font at 96 dots per inch:
+  // its margins, gaps and the designed sizes that controls keep at least are
+  // scaled by the ratio of the window's font height to that font's (the same
+  // family at 8 points), times the screen's dots per inch over 96:
+  // Multiplier / Divisor. So is the window's first size, the design's size
+  // (its .ui's), unless the layout needs more.
   static constexpr int DesignPointSize = 8;
   struct TLayoutScale {
     int Multiplier, Divisor;
     int FontHeight, DesignFontHeight, Dpi;
   };
   TLayoutScale LayoutScale() const;
-  // Pixels of the scaled layout in the design's pixels, rounded up: for a
-  // derived window that fits its design to what the font needs.
+  // Pixels of the scaled layout in the design's pixels, rounded up.
   int DesignPixels(int Pixels) const;
+  // Design pixels in the window's pixels.
+  int Scaled(int DesignPixels) const;
+  QSize Scaled(const QSize& Design) const;
+
+  // Puts Button into the row of Start and Close, after Close and the buttons
+  // put there before it, and after them in the Tab order; it is as high as
+  // Close.
+  void AddButtonBesideClose(QPushButton* Button);
+  // Makes the window follow what its layout needs now: called by a derived
+  // window that showed or hid controls before the layout heard of it.
+  void FollowLayout();
 
   // Hands an access key (Alt+letter) to the window's controls in creation
   // order, the base window's first: the first enabled one that has it acts.
@@ -110,7 +131,7 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
 
   // The window's default action, as Enter anywhere a control does not use
   // it: Start, when the window is idle and Start is enabled.
-  void DefaultAction();
+  virtual void DefaultAction();
 
   // The keys both windows share: Ctrl+O opens what the window works on
   // (OpenFiles), Ctrl+W closes the window, Ctrl+Q every window of the
@@ -137,6 +158,7 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
   QMessageBox* AbortQuestion() const { return FAbortQuestion; }
 
  protected:
+  bool event(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
@@ -146,6 +168,16 @@ class TUtilMainForm : public TForm, public Ui::UtilMainForm {
 
   void AskToAbort();
   void MakeShortcuts();
+  void LayOut();
+  void FitToLayout();
+
+  QVBoxLayout* FBody;       // where the main panel goes
+  QHBoxLayout* FButtonRow;  // Start, Close and those beside it, the about link
+  QList<QWidget*> FBesideClose;
+  QPointer<QWidget> FMainPanel;
+  QSize FDesignMinimum;         // the .ui's minimum, scaled
+  bool FLaidOut = false;        // creation has sized the window
+  bool FFollowsHeight = false;  // after the settings: the height follows the layout's
 
   bool FProcessing = false;
   int FJobs = 0;  // busy periods so far: which job a question is about

@@ -4,14 +4,14 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 
-#include "muldiv.h"
 #include "textfieldaccessible.h"
 
 namespace {
@@ -155,34 +155,6 @@ void TForm::SetWindowState(TWindowState State) {
   }
 }
 
-void TForm::ScaleBy(int Multiplier, int Divisor) {
-  if (Multiplier <= 0 || Divisor <= 0 || Multiplier == Divisor) return;
-  const auto Scale = [=](int Value) { return MulDiv(Value, Multiplier, Divisor); };
-  const auto ScaleRect = [&](const QRect& R) {
-    const int Left = Scale(R.left()), Top = Scale(R.top());
-    return QRect(Left, Top, Scale(R.left() + R.width()) - Left, Scale(R.top() + R.height()) - Top);
-  };
-  // Every geometry is read before any changes: a resized panel re-places its
-  // anchored children at once.
-  QList<std::pair<QPointer<QWidget>, QRect>> Controls;
-  const std::function<void(QWidget*)> Collect = [&](QWidget* Parent) {
-    for (QObject* Child : Parent->children()) {
-      auto* Control = qobject_cast<QWidget*>(Child);
-      if (!Control || Control->isWindow()) continue;
-      Controls.append({Control, Control->geometry()});
-      Collect(Control);
-    }
-  };
-  Collect(this);
-  for (TAnchoring& A : FAnchorings) {
-    A.Design = ScaleRect(A.Design);
-    A.DesignParent = QSize(Scale(A.DesignParent.width()), Scale(A.DesignParent.height()));
-  }
-  resize(Scale(width()), Scale(height()));
-  for (const auto& [Control, Geometry] : Controls)
-    if (Control) Control->setGeometry(ScaleRect(Geometry));
-}
-
 void TForm::SetAnchors(QWidget* Control, TAnchors Anchors) {
   QWidget* Parent = Control ? Control->parentWidget() : nullptr;
   if (!Parent) return;
@@ -195,6 +167,7 @@ void TForm::SetAnchors(QWidget* Control, TAnchors Anchors) {
 void TForm::ApplyAnchors(const QWidget* Parent) {
   for (const TAnchoring& A : FAnchorings) {
     if (!A.Control || A.Control->parentWidget() != Parent) continue;
+    if (Parent->layout() && Parent->layout()->indexOf(A.Control) >= 0) continue;
     const int GrowX = Parent->width() - A.DesignParent.width();
     const int GrowY = Parent->height() - A.DesignParent.height();
     QRect R = A.Design;
@@ -247,4 +220,20 @@ void TForm::PlaceForFirstShowing() {
   const QRect Area = Screen->geometry();
   move(Area.left() + std::max(0, (Area.width() - Outer.width()) / 2),
        Area.top() + std::max(0, (Area.height() - Outer.height()) / 2));
+}
+
+QSize TFormButton::sizeHint() const {
+  QSize Size = QPushButton::sizeHint();
+  if (text().isEmpty() || !icon().isNull()) return Size;
+  QStyleOptionButton Option;
+  initStyleOption(&Option);
+  // What the common style puts around a caption: the margin, the frame and,
+  // for a button that may be the default, its indicator.
+  int Width = fontMetrics().size(Qt::TextShowMnemonic, text()).width() +
+              style()->pixelMetric(QStyle::PM_ButtonMargin, &Option, this) +
+              2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, this);
+  if (autoDefault() || isDefault()) Width += 2 * style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &Option, this);
+  if (menu()) Width += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &Option, this);
+  Size.setWidth(std::min(Size.width(), Width));
+  return Size;
 }

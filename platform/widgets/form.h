@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 // Which edges of its parent a control keeps its distance to when the parent resizes.
@@ -46,17 +47,11 @@ class TForm : public QWidget {
   TWindowState WindowState() const;
   void SetWindowState(TWindowState State);
 
-  // Scales the window's design by Multiplier / Divisor, as if it had been
-  // drawn at that scale: the client size, every control's place and size in
-  // its parent (edges rounded, so that neighbours stay neighbours) and the
-  // anchors' records. Meant for creation time, before the window is shown.
-  // The minimum size is left to the caller.
-  void ScaleBy(int Multiplier, int Divisor);
-
   // Records Control's current distances to its parent's client edges named in
   // Anchors; later resizes of that parent (the form or a panel inside it) keep
   // them. A control anchored on neither side of an axis keeps its size and
   // position on it. Calling it again for the same control replaces the record.
+  // A control that a layout manages is left to the layout.
   void SetAnchors(QWidget* Control, TAnchors Anchors);
 
  protected:
@@ -85,4 +80,17 @@ class TForm : public QWidget {
   // Outer sizes asked for while the frame was unknown (0: none).
   int FPendingOuterWidth = 0;
   int FPendingOuterHeight = 0;
+};
+
+// A push button of a form: as wide as its caption needs. Styles such as
+// Fusion widen every captioned button to 80 pixels, which would push a
+// form's buttons off their designed places; a form gives its buttons their
+// designed size as a minimum instead.
+class TFormButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 };

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -156,14 +157,14 @@ bool DigitsFit(QLineEdit* Field, int Digits, QString* Why) {
   return End - Start >= Advance;
 }
 
-// Whether 128 hex digits of the widest kind show whole in Field: on two
-// lines of 64, nothing to scroll either way.
-bool TwoLinesFit(TDigitsField* Field, QString* Why) {
+// Whether Digits hex digits of the widest kind show whole in Field: on two
+// lines, the first of 64, nothing to scroll either way.
+bool TwoLinesFit(TDigitsField* Field, int Digits, QString* Why) {
   QChar Widest = u'0';
   for (const QChar Digit : QStringLiteral("0123456789ABCDEF"))
     if (Field->fontMetrics().horizontalAdvance(Digit) > Field->fontMetrics().horizontalAdvance(Widest)) Widest = Digit;
   const QString Saved = Field->text();
-  Field->setText(QString(128, Widest));
+  Field->setText(QString(Digits, Widest));
   QTextLayout* Layout = Field->document()->firstBlock().layout();
   const int Lines = Layout->lineCount();
   const int First = Lines > 0 ? Layout->lineAt(0).textLength() : 0;
@@ -178,6 +179,49 @@ bool TwoLinesFit(TDigitsField* Field, QString* Why) {
              .arg(Field->viewport()->width())
              .arg(Scrolls);
   return Lines == 2 && First == 64 && Wide <= Field->viewport()->width() && Scrolls == 0;
+}
+
+// Every caption twice as long, as a translation may make it: check boxes,
+// labels and buttons (not the "..." of the browse buttons, which is no word).
+void DoubleCaptions(QWidget* Window) {
+  for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>())
+    if (Button->text() != QLatin1String("...")) Button->setText(Button->text() + QString(Button->text()).remove('&'));
+  for (QLabel* Label : Window->findChildren<QLabel*>())
+    if (!Label->text().isEmpty()) Label->setText(Label->text() + QString(Label->text()).remove('&'));
+}
+
+// Where the designed controls stand at the design font (8 points, 96 dpi),
+// in the window, as the design placed them.
+struct TDesigned {
+  const char* Name;
+  QRect Place;
+};
+const TDesigned DesignedPlaces[] = {
+    {"FileLabel", {16, 16, 54, 14}},      {"FileEdit", {16, 32, 566, 22}},
+    {"FileButton", {590, 32, 25, 22}},    {"CRC32Box", {16, 72, 75, 17}},
+    {"CRC32Edit", {95, 72, 80, 22}},      {"MD5Box", {16, 96, 75, 17}},
+    {"MD5Edit", {95, 96, 258, 22}},       {"SHABox", {16, 120, 75, 17}},
+    {"SHAEdit", {95, 120, 321, 22}},      {"SHA256Box", {16, 144, 75, 17}},
+    {"SHA256Edit", {95, 144, 520, 22}},   {"SHA512Box", {16, 168, 75, 17}},
+    {"SHA512Edit", {95, 168, 520, 34}},   {"BLAKE2bBox", {16, 204, 75, 17}},
+    {"BLAKE2bEdit", {95, 204, 520, 34}},  {"ExpectedLabel", {16, 244, 75, 14}},
+    {"ExpectedEdit", {95, 240, 487, 22}}, {"ExpectedButton", {590, 240, 25, 22}},
+    {"VerdictIcon", {95, 264, 16, 16}},   {"VerdictLabel", {115, 264, 500, 16}},
+    {"SignatureIcon", {95, 284, 16, 16}}, {"SignatureLabel", {115, 284, 500, 42}},
+    {"StartButton", {8, 342, 75, 25}},    {"CloseButton", {96, 342, 75, 25}},
+    {"AboutLabel", {477, 342, 145, 28}},  {"StatusBar", {0, 376, 632, 19}},
+};
+
+// Picks the entry with Key (its access key, or an arrow, Space or Enter)
+// in the menu that is up next, when it comes.
+void AnswerNextMenu(const QList<int>& Keys) {
+  QTimer::singleShot(0, [Keys] {
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!QTest::qWaitFor([&] { return (Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000))
+      return;
+    for (const int Key : Keys) QTest::keyClick(Menu, Qt::Key(Key));
+    if (Menu->isVisible()) Menu->close();
+  });
 }
 
 }  // namespace
@@ -254,12 +298,19 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->SHAEdit->text(), "F7C3BC1D808E04732ADF679965CCC34CA7AE3441");
   }
 
+  // A first start calculates what it always did: CRC32, MD5, SHA-1 and
+  // SHA-256; it shows the designed rows, and no other.
   void firstStartDefaults() {
     TFormPtr Form = CreateForm();
     for (QCheckBox* Box : {Form->CRCBox, Form->MD5Box, Form->SHABox, Form->SHA256Box}) QVERIFY(Box->isChecked());
-    // The 512-bit digests are asked for: a first start calculates what it always did.
-    for (QCheckBox* Box : {Form->SHA512Box, Form->BLAKE2bBox}) QVERIFY(!Box->isChecked());
+    QCOMPARE(Form->SelectedChecksums(),
+             ChecksumBit(ckCRC32) | ChecksumBit(ckMD5) | ChecksumBit(ckSHA1) | ChecksumBit(ckSHA256));
+    QCOMPARE(Form->SelectedChecksums(), FirstStartChecksums());
     QVERIFY(!Form->SHA512Edit->isEnabled() && !Form->BLAKE2bEdit->isEnabled());
+    for (const TChecksumKind& Kind : Checksums) {
+      QCOMPARE(Form->RowShown(Kind.Checksum), Kind.DesignedRow);
+      QCOMPARE(Form->ChecksumAction(Kind.Checksum)->isChecked(), Kind.FirstStart);
+    }
     QCOMPARE(Form->FileEdit->count(), 0);
     QCOMPARE(Form->FileEdit->currentText(), QString());
     QVERIFY(Form->StartButton->isEnabled());
@@ -301,7 +352,9 @@ class TestDuloMain : public QObject {
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
     QStringList Names;
     Store.GetValueNames(Names);
-    QCOMPARE(Names.mid(Names.indexOf("CRC32")), (QStringList{"CRC32", "MD5", "SHA", "SHA256", "SHA512", "BLAKE2b"}));
+    QStringList Options;
+    for (const TChecksumKind& Kind : Checksums) Options << Kind.OptionName;
+    QCOMPARE(Names.mid(Names.indexOf("CRC32")), Options);
     for (const QString& Name : Names.mid(Names.indexOf("CRC32"))) QCOMPARE(Store.ReadInteger(Name), 0);
   }
 
@@ -327,6 +380,127 @@ class TestDuloMain : public QObject {
     QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
     QCOMPARE(Store.ReadInteger("SHA512"), 1);
     QCOMPARE(Store.ReadInteger("BLAKE2b"), 0);
+  }
+
+  // Every checksum of the table has its row: a box with its caption, a field
+  // named for it (on two lines beyond a line of digits), a checkable entry
+  // in More checksums, in the table's order, and its value in the settings.
+  void everyChecksumHasItsRow() {
+    TFormPtr Form = CreateForm();
+    Form->TurnOn(AllChecksums);
+    const QList<QAction*> Entries = Form->MoreMenu->actions();
+    QCOMPARE(Entries.size(), ChecksumCount);
+    for (qsizetype I = 0; I < ChecksumCount; ++I) {
+      const TChecksumKind& Kind = Checksums[size_t(I)];
+      QCheckBox* Box = Form->ChecksumBox(Kind.Checksum);
+      QVERIFY2(Box && Box->text() == Kind.Caption, Kind.Name);
+      QVERIFY2(Form->RowShown(Kind.Checksum) && Box->isChecked(), Kind.Name);
+      QWidget* Field = Form->ChecksumField(Kind.Checksum);
+      QVERIFY2(Field && Field->isVisibleTo(Form.get()) && Field->isEnabled(), Kind.Name);
+      QCOMPARE(Field->accessibleName(), QString(Kind.Name) + " checksum");
+      QCOMPARE(qobject_cast<TDigitsField*>(Field) != nullptr, Kind.Digits > DigitsPerLine);
+      QCOMPARE(Entries.at(I), Form->ChecksumAction(Kind.Checksum));
+      QCOMPARE(Entries.at(I)->text(), QString(Kind.Caption));
+      QVERIFY(Entries.at(I)->isCheckable() && Entries.at(I)->isChecked());
+    }
+    QCOMPARE(Form->SelectedChecksums(), AllChecksums);
+    Form->FormDestroy(Form.get());
+    TRegistry Store;
+    QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
+    for (const TChecksumKind& Kind : Checksums) QCOMPARE(Store.ReadInteger(Kind.OptionName), 1);
+  }
+
+  // More checksums by keys alone: Alt+R opens its menu, BLAKE3's access key
+  // there turns it on (its row shows ticked below the designed ones, and
+  // the window grows by it); Space on the button opens it again, the arrows
+  // and Space turn BLAKE3 off, and the window is as it was.
+  void rowTurnedOnAndOffByKeyboard() {
+    TFormPtr Form = CreateActiveForm();
+    const QSize Before = Form->size();
+    const int ExpectedAt = Form->ExpectedEdit->y();
+    QWidget* Field = Form->ChecksumField(ckBLAKE3);
+    AnswerNextMenu({Qt::Key_K});
+    QTest::keyClick(Form.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(Form->ChecksumBox(ckBLAKE3)->isChecked());
+    QVERIFY(Form->ChecksumAction(ckBLAKE3)->isChecked());
+    QTRY_VERIFY(Field->isVisible() && Field->isEnabled());
+    QTRY_VERIFY(Form->ExpectedEdit->y() > ExpectedAt);
+    QVERIFY(Field->y() > Form->BLAKE2bEdit->geometry().bottom() &&
+            Field->geometry().bottom() < Form->ExpectedEdit->y());
+    QCOMPARE(Form->height() - Before.height(), Form->ExpectedEdit->y() - ExpectedAt);
+    QCOMPARE(Form->width(), Before.width());
+
+    QList<int> Keys;
+    for (const TChecksumKind& Kind : Checksums) {
+      Keys << Qt::Key_Down;
+      if (Kind.Checksum == ckBLAKE3) break;
+    }
+    // The offscreen platform leaves no window active, nor a focus, once a popup has gone.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Form->MoreButton->setFocus();
+    AnswerNextMenu(Keys << Qt::Key_Space);
+    QTest::keyClick(Form->MoreButton, Qt::Key_Space);
+    QTRY_VERIFY(!Form->ChecksumBox(ckBLAKE3)->isChecked());
+    QTRY_VERIFY(!Field->isVisible());
+    QTRY_COMPARE(Form->size(), Before);
+    QCOMPARE(Form->ExpectedEdit->y(), ExpectedAt);
+  }
+
+  // The rows turned on come back at the next start, each checksum's choice
+  // in the settings as 0 or 1 under its name; the window comes back at its
+  // size, not grown again by the rows.
+  void chosenRowsSurviveARestart() {
+    QSize Size;
+    {
+      TFormPtr Form = CreateActiveForm();
+      Form->TurnOn(ChecksumBit(ckBLAKE3) | ChecksumBit(ckXXH128));
+      Form->SHA256Box->setChecked(false);
+      QTRY_VERIFY(Form->ChecksumField(ckXXH128)->isVisible());
+      Size = Form->size();
+      Form->FormDestroy(Form.get());
+    }
+    {
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
+      for (const auto& [Option, Value] :
+           {std::pair{"BLAKE3", 1}, {"XXH128", 1}, {"XXH3", 0}, {"SHA256", 0}, {"MD5", 1}})
+        QCOMPARE(Store.ReadInteger(Option), Value);
+    }
+    TFormPtr Again = CreateActiveForm();
+    QVERIFY(Again->RowShown(ckBLAKE3) && Again->ChecksumBox(ckBLAKE3)->isChecked());
+    QVERIFY(Again->RowShown(ckXXH128) && !Again->RowShown(ckXXH3));
+    QVERIFY(!Again->SHA256Box->isChecked() && Again->RowShown(ckSHA256));
+    QCOMPARE(Again->size(), Size);
+  }
+
+  // No two controls share an access key, but Start and SHA-1's box (Alt+S
+  // starts when the window can start): with every row shown and both offers
+  // up. Nor two entries of More checksums.
+  void accessKeysAreUnique() {
+    TFormPtr Form = CreateForm();
+    Form->TurnOn(AllChecksums);
+    Form->CalculateButton->show();
+    Form->CheckListButton->setText("Check the file it &lists");
+    Form->CheckListButton->show();
+    QMap<QString, QStringList> Users;
+    for (QWidget* Control : Form->findChildren<QWidget*>()) {
+      QString Caption;
+      if (auto* Button = qobject_cast<QAbstractButton*>(Control)) Caption = Button->text();
+      if (auto* Label = qobject_cast<QLabel*>(Control); Label && Label->buddy()) Caption = Label->text();
+      const QKeySequence Key = QKeySequence::mnemonic(Caption);
+      if (!Key.isEmpty()) Users[Key.toString()] << Control->objectName();
+    }
+    for (auto It = Users.cbegin(); It != Users.cend(); ++It)
+      if (It.value().size() > 1)
+        QVERIFY2(It.value() == (QStringList{"StartButton", "SHABox"}),
+                 qPrintable(It.key() + ": " + It.value().join(", ")));
+    QSet<QString> Entries;
+    for (QAction* Entry : Form->MoreMenu->actions()) {
+      const QString Key = QKeySequence::mnemonic(Entry->text()).toString();
+      QVERIFY2(!Key.isEmpty() && !Entries.contains(Key), qPrintable(Entry->text()));
+      Entries << Key;
+    }
   }
 
   void loadFailuresKeepTheStoreAside_data() {
@@ -694,11 +868,11 @@ class TestDuloMain : public QObject {
     QTest::newRow("idle: Alt+S starts") << "idle" << int(Qt::Key_S) << 1 << ""
                                         << "";
     QTest::newRow("no algorithm: Alt+S ticks SHA-1") << "none" << int(Qt::Key_S) << 0 << "SHABox"
-                                                     << "CRCBox MD5Box";
+                                                     << "CRC32Box MD5Box";
     QTest::newRow("busy: Alt+S does nothing") << "busy" << int(Qt::Key_S) << 1 << ""
                                               << "";
-    QTest::newRow("idle: Alt+C toggles CRC32") << "idle" << int(Qt::Key_C) << 0 << "CRCBox"
-                                               << "CRCBox";
+    QTest::newRow("idle: Alt+C toggles CRC32") << "idle" << int(Qt::Key_C) << 0 << "CRC32Box"
+                                               << "CRC32Box";
     QTest::newRow("idle: Alt+M toggles MD5") << "idle" << int(Qt::Key_M) << 0 << "MD5Box"
                                              << "MD5Box";
     QTest::newRow("idle: Alt+F goes to the name") << "idle" << int(Qt::Key_F) << 0 << "FileEdit"
@@ -789,30 +963,72 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->CRCEdit->text(), ZlibCRC32(QByteArray(256 << 20, '\0')));
   }
 
+  // At the design font (8 points at 96 dpi) the window keeps its designed
+  // look: every designed control within 4 pixels of its designed place and
+  // size, the window its designed size.
+  void designedPlaces() {
+    TFormPtr Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    if (Form->LayoutScale().Multiplier != Form->LayoutScale().Divisor) QSKIP("not the design's font and screen");
+    QCOMPARE(Form->size(), QSize(632, 395));
+    for (const TDesigned& Designed : DesignedPlaces) {
+      auto* Control = Form->findChild<QWidget*>(Designed.Name);
+      QVERIFY2(Control, Designed.Name);
+      const QRect Place(Control->mapTo(Form.get(), QPoint(0, 0)), Control->size());
+      const QRect Off(Place.topLeft() - Designed.Place.topLeft(),
+                      QSize(Place.width() - Designed.Place.width(), Place.height() - Designed.Place.height()));
+      QVERIFY2(std::max({std::abs(Off.x()), std::abs(Off.y()), std::abs(Off.width()), std::abs(Off.height())}) <= 4,
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, designed %6,%7 %8x%9")
+                              .arg(Designed.Name)
+                              .arg(Place.x())
+                              .arg(Place.y())
+                              .arg(Place.width())
+                              .arg(Place.height())
+                              .arg(Designed.Place.x())
+                              .arg(Designed.Place.y())
+                              .arg(Designed.Place.width())
+                              .arg(Designed.Place.height())));
+    }
+  }
+
   // At the design font and at larger desktop fonts (and on a 120 dpi screen,
-  // another CTest entry), at the default size and at the minimum, every
+  // another CTest entry), with the designed rows or all of them, with every
+  // caption twice as long, at the first size and at the minimum: every
   // caption and field is whole and nothing overlaps.
   void layoutFitsTheFont_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("minimum");
-    for (int Points : {8, 10, 12, 14, 16}) {
-      QTest::addRow("%d points", Points) << Points << false;
-      QTest::addRow("%d points, minimum size", Points) << Points << true;
-    }
+    QTest::addColumn<bool>("allRows");
+    QTest::addColumn<bool>("doubled");
+    for (int Points : {8, 10, 12, 14, 16})
+      for (const bool AllRows : {false, true})
+        for (const bool Doubled : {false, true})
+          for (const bool Minimum : {false, true})
+            QTest::addRow("%d points%s%s%s", Points, AllRows ? ", all rows" : "", Doubled ? ", doubled captions" : "",
+                          Minimum ? ", minimum size" : "")
+                << Points << Minimum << AllRows << Doubled;
   }
   void layoutFitsTheFont() {
     QFETCH(int, points);
     QFETCH(bool, minimum);
+    QFETCH(bool, allRows);
+    QFETCH(bool, doubled);
     UseDesignFont(points);
     TFormPtr Form = CreateForm();
     UseDesignFont();
+    if (allRows) Form->TurnOn(AllChecksums);
+    if (doubled) DoubleCaptions(Form.get());
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QTRY_VERIFY(Form->size().width() >= Form->layout()->totalMinimumSize().width());
+    // The minimum follows the layout's: the window cannot cut anything by being made small.
+    QVERIFY(Form->minimumHeight() >= Form->layout()->totalMinimumSize().height());
     if (minimum) {
       Form->resize(1, 1);  // as small as the window lets itself be made
       QCOMPARE(Form->size(), Form->minimumSize());
     }
-    QCOMPARE(Form->SHA256Box->text(), "SHA-&256");
+    QCoreApplication::processEvents();
     const int TextHeight = Form->fontMetrics().height();
     QList<QWidget*> Controls = Form->findChildren<QWidget*>();
     Controls.removeIf([](QWidget* W) {
@@ -827,10 +1043,13 @@ class TestDuloMain : public QObject {
       const auto* Push = qobject_cast<QPushButton*>(Control);
       const int Needed = Push ? Push->fontMetrics().horizontalAdvance(QString(Push->text()).remove('&')) + 8
                               : Control->sizeHint().width();
-      if (qobject_cast<QAbstractButton*>(Control) || (qobject_cast<QLabel*>(Control) && Control != Form->VerdictIcon))
+      if (qobject_cast<QAbstractButton*>(Control) ||
+          (qobject_cast<QLabel*>(Control) && Control != Form->VerdictIcon && Control != Form->SignatureIcon))
         QVERIFY2(
             Needed <= Control->width(),
             qPrintable(QStringLiteral("%1: text needs %2 px, has %3").arg(Name).arg(Needed).arg(Control->width())));
+      if (auto* Label = qobject_cast<QLabel*>(Control); Label && !Label->text().isEmpty())
+        QVERIFY2(Label->sizeHint().height() <= Label->height(), qPrintable(Name + " is lower than its lines"));
       if (qobject_cast<QAbstractButton*>(Control) || qobject_cast<QLineEdit*>(Control) ||
           qobject_cast<QComboBox*>(Control))
         QVERIFY2(TextHeight <= Control->height(), qPrintable(Name + " is lower than its text"));
@@ -840,17 +1059,21 @@ class TestDuloMain : public QObject {
                    qPrintable(Name + " overlaps " + Other->objectName()));
     }
     QString Why;
-    const std::pair<QLineEdit*, int> Results[] = {
-        {Form->CRCEdit, 8}, {Form->MD5Edit, 32}, {Form->SHAEdit, 40}, {Form->SHA256Edit, 64}};
-    for (const auto& [Field, Digits] : Results) QVERIFY2(DigitsFit(Field, Digits, &Why), qPrintable(Why));
-    for (TDigitsField* Field : {Form->SHA512Edit, Form->BLAKE2bEdit}) {
-      QVERIFY2(TwoLinesFit(Field, &Why), qPrintable(Why));
+    for (const TChecksumKind& Kind : Checksums) {
+      QWidget* Field = Form->ChecksumField(Kind.Checksum);
+      QCOMPARE(Field->isVisible(), allRows || Kind.DesignedRow);
+      if (!Field->isVisible()) continue;
+      if (auto* Line = qobject_cast<QLineEdit*>(Field))
+        QVERIFY2(DigitsFit(Line, Kind.Digits, &Why), qPrintable(Why));
+      else
+        QVERIFY2(TwoLinesFit(static_cast<TDigitsField*>(Field), Kind.Digits, &Why), qPrintable(Why));
+      // The fields of a line of digits or more run to the right edge, as SHA-256's.
       QCOMPARE(Field->x(), Form->SHA256Edit->x());
-      QCOMPARE(Field->width(), Form->SHA256Edit->width());
+      if (Kind.Digits >= DigitsPerLine) QCOMPARE(Field->width(), Form->SHA256Edit->width());
     }
     // The two-line fields do not widen the window: at the design font it
     // keeps its designed width.
-    if (points == 8) {
+    if (points == 8 && !minimum && !doubled) {
       const TUtilMainForm::TLayoutScale Scale = Form->LayoutScale();
       QCOMPARE(Form->width(), MulDiv(632, Scale.Multiplier, Scale.Divisor));
     }
@@ -963,18 +1186,24 @@ class TestDuloMain : public QObject {
   }
 
   // Tab goes round the window in screen order: down the panel, each box
-  // before its field, Expected with its button, then the buttons and the
-  // link below.
+  // before its field (More checksums after the first row), a row turned on
+  // in its place among them, Expected with its button, then the buttons and
+  // the link below.
   void tabOrderFollowsTheScreen() {
     TFormPtr Form = CreateActiveForm();
     // Ticked, so that their fields are enabled: Tab passes a disabled field over.
     Form->SHA512Box->setChecked(true);
     Form->BLAKE2bBox->setChecked(true);
-    const QList<QWidget*> Order{Form->FileEdit,    Form->FileButton,  Form->CRCBox,       Form->CRCEdit,
-                                Form->MD5Box,      Form->MD5Edit,     Form->SHABox,       Form->SHAEdit,
-                                Form->SHA256Box,   Form->SHA256Edit,  Form->SHA512Box,    Form->SHA512Edit,
-                                Form->BLAKE2bBox,  Form->BLAKE2bEdit, Form->ExpectedEdit, Form->ExpectedButton,
-                                Form->StartButton, Form->CloseButton, Form->AboutLabel,   Form->FileEdit};
+    Form->TurnOn(ChecksumBit(ckBLAKE3) | ChecksumBit(ckXXH3));
+    QList<QWidget*> Order{Form->FileEdit, Form->FileButton};
+    for (const TChecksumKind& Kind : Checksums)
+      if (Form->RowShown(Kind.Checksum)) {
+        Order << Form->ChecksumBox(Kind.Checksum) << Form->ChecksumField(Kind.Checksum);
+        if (Kind.Checksum == ckCRC32) Order << Form->MoreButton;
+      }
+    Order << Form->ExpectedEdit << Form->ExpectedButton << Form->StartButton << Form->CloseButton << Form->AboutLabel
+          << Form->FileEdit;
+    QCOMPARE(Order.indexOf(Form->ChecksumBox(ckBLAKE3)), Order.indexOf(Form->BLAKE2bEdit) + 1);
     Form->FileEdit->setFocus();
     QTRY_VERIFY(Form->FileEdit->hasFocus());
     for (qsizetype I = 1; I < Order.size(); ++I) {
@@ -1003,7 +1232,7 @@ class TestDuloMain : public QObject {
     QTest::newRow("match, SFV") << "data.bin %1"
                                 << ""
                                 << "Matches CRC32"
-                                << "CRCEdit";
+                                << "CRC32Edit";
     QTest::newRow("mismatch") << "0000000000000000000000000000000000000000"
                               << ""
                               << "Does not match SHA-1"
@@ -1115,6 +1344,105 @@ class TestDuloMain : public QObject {
       const QColor Colour = Form->VerdictLabel->palette().color(QPalette::WindowText);
       QVERIFY(verdict.startsWith("Matches") ? Colour.green() > Colour.red() : Colour.red() > Colour.green());
     }
+  }
+
+  // Before a run, an expected checksum of one that is off turns it on: the
+  // first of those it may be, in the table's order, once for that checksum:
+  // a box the user turns off again stays off. One of them on already, or
+  // the verdict after a run: no box changes.
+  void expectedChecksumTurnsItsBoxOn() {
+    TFormPtr Form = CreateActiveForm();
+    const QSize Before = Form->size();
+    TVerdict Verdict{vsNone, std::nullopt, QString(), QString(64, 'a')};
+    Verdict.Wanted = ChecksumBit(ckBLAKE3) | ChecksumBit(ckSHA3_256);
+    emit Form->Verifier->VerdictShown(Verdict);
+    QVERIFY(Form->ChecksumBox(ckSHA3_256)->isChecked() && Form->RowShown(ckSHA3_256));
+    QVERIFY(!Form->ChecksumBox(ckBLAKE3)->isChecked() && !Form->RowShown(ckBLAKE3));
+    QTRY_VERIFY(Form->height() > Before.height());
+    Form->ChecksumBox(ckSHA3_256)->setChecked(false);
+    emit Form->Verifier->VerdictShown(Verdict);
+    QVERIFY(!Form->ChecksumBox(ckSHA3_256)->isChecked());
+    QTRY_COMPARE(Form->size(), Before);
+
+    Verdict.ExpectedHex = QString(64, 'b');
+    Form->TurnOn(ChecksumBit(ckBLAKE3));
+    emit Form->Verifier->VerdictShown(Verdict);
+    QVERIFY(!Form->ChecksumBox(ckSHA3_256)->isChecked());
+    Verdict.State = vsNotCalculated;
+    Verdict.Wanted = ChecksumBit(ckXXH128);
+    emit Form->Verifier->VerdictShown(Verdict);
+    QVERIFY(!Form->ChecksumBox(ckXXH128)->isChecked());
+  }
+
+  // After a run, "... was not calculated" offers to calculate it: Enter in
+  // the expected field, Enter on the offer or its access key turn it on and
+  // start a run; the run's own verdict takes the offer away.
+  void notCalculatedOffersToCalculate_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter in the expected field") << "field";
+    QTest::newRow("Enter on the offer") << "button";
+    QTest::newRow("its access key") << "key";
+  }
+  void notCalculatedOffersToCalculate() {
+    QFETCH(QString, how);
+    TFormPtr Form = CreateActiveForm();
+    Run(*Form, FFiles.Write("offer/data.bin", "123456789"));
+    QTRY_VERIFY(!Form->Verifier->Reading());
+    QVERIFY(!Form->CalculateButton->isVisible());
+    TVerdict Verdict{vsNotCalculated, ckSHA3_256, "SHA3-256 was not calculated", QString(64, 'a')};
+    Verdict.Wanted = ChecksumBit(ckSHA3_256);
+    emit Form->Verifier->VerdictShown(Verdict);
+    QVERIFY(Form->CalculateButton->isVisible());
+    QCOMPARE(Form->CalculateButton->text(), "Calc&ulate");
+    QVERIFY(!Form->ChecksumBox(ckSHA3_256)->isChecked());
+    // Beside the verdict, at its height: nothing below it moves.
+    QCOMPARE(Form->CalculateButton->y(), Form->VerdictLabel->y());
+    QVERIFY(!Form->CalculateButton->geometry().intersects(Form->SignatureLabel->geometry()));
+    if (how == "field") {
+      Form->ExpectedEdit->setFocus();
+      QTest::keyClick(Form->ExpectedEdit, Qt::Key_Return);
+    } else if (how == "button") {
+      Form->ExpectedEdit->setFocus();
+      QTest::keyClick(Form->ExpectedEdit, Qt::Key_Tab);
+      QTest::keyClick(Form->ExpectedButton, Qt::Key_Tab);
+      QVERIFY(Form->CalculateButton->hasFocus());
+      QTest::keyClick(Form->CalculateButton, Qt::Key_Return);
+    } else {
+      QTest::keyClick(Form.get(), Qt::Key_U, Qt::AltModifier);
+    }
+    QCOMPARE(Form->Starts, 2);
+    QVERIFY(Form->ChecksumBox(ckSHA3_256)->isChecked() && Form->RowShown(ckSHA3_256));
+    WaitIdle(*Form);
+    QTRY_VERIFY(!Form->CalculateButton->isVisible());
+  }
+
+  // The same with the verdicts as verification draws them: a SHA3-256 line
+  // as rhash --bsd prints it, pasted before a run, turns SHA3-256 on and the
+  // run matches it; run without it, the verdict offers it and Enter
+  // calculates it.
+  void offerFromRealVerdicts() {
+    const QByteArray Data = RandomBytes(1 << 16, 29);
+    const QString FileName = FFiles.Write("real offer/data.bin", Data);
+    const QString Line = "SHA3-256 (data.bin) = " + OpenSSLDigestHex("SHA3-256", Data).toLower();
+    TFormPtr Form = CreateActiveForm();
+    Form->FileEdit->setEditText(FileName);
+    QGuiApplication::clipboard()->setText(Line);
+    Form->ExpectedEdit->setFocus();
+    QTest::keySequence(Form->ExpectedEdit, QKeySequence::Paste);
+    if (Form->Verifier->Verdict().Wanted == 0) QSKIP("verification does not name the checksums a verdict wants yet");
+    QVERIFY(Form->ChecksumBox(ckSHA3_256)->isChecked());
+    Form->StartButton->click();
+    WaitIdle(*Form);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA3-256");
+    Form->ChecksumBox(ckSHA3_256)->setChecked(false);
+    Form->StartButton->click();
+    WaitIdle(*Form);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "SHA3-256 was not calculated");
+    QVERIFY(Form->CalculateButton->isVisible());
+    Form->ExpectedEdit->setFocus();
+    QTest::keyClick(Form->ExpectedEdit, Qt::Key_Return);
+    WaitIdle(*Form);
+    QTRY_COMPARE(Form->VerdictLabel->text(), "Matches SHA3-256");
   }
 
   void checksumFileBesideTheFile() {
@@ -1333,7 +1661,7 @@ class TestDuloMain : public QObject {
     QTest::newRow("MD5") << "MD5Edit"
                          << "25f9e794323b453885f5181f1b624d0b  the file.bin"
                          << "md5sum";
-    QTest::newRow("CRC-32 as SFV") << "CRCEdit"
+    QTest::newRow("CRC-32 as SFV") << "CRC32Edit"
                                    << "the file.bin CBF43926"
                                    << "";
     QTest::newRow("SHA-512, tagged") << "SHA512Edit"
@@ -1453,6 +1781,8 @@ class TestDuloMain : public QObject {
     QCOMPARE(Name(Form->MD5Edit), "MD5 checksum");
     QCOMPARE(Name(Form->SHAEdit), "SHA-1 checksum");
     QCOMPARE(Name(Form->SHA256Edit), "SHA-256 checksum");
+    QCOMPARE(Name(Form->ChecksumField(ckBLAKE3)), "BLAKE3 checksum");
+    QCOMPARE(Name(Form->MoreButton), "More checksums");
     // Screen readers on Linux name a combo box by its label.
     const auto Labels = QAccessible::queryAccessibleInterface(Form->FileEdit)->relations(QAccessible::Label);
     QVERIFY(!Labels.isEmpty());

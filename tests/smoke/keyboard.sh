@@ -7,9 +7,15 @@
 # screen locker does; and the window manager's close during a run ends the
 # program at once, its settings saved. With a name on the command line Enter
 # starts; Tab goes round with the about link last; and the keys both windows
-# share (Ctrl+O, F1, Ctrl+W, Ctrl+Q) do what they say.
+# share (Ctrl+O, F1, Ctrl+W, Ctrl+Q) do what they say. Last, BLAKE3 is
+# turned on through More checksums (Alt+R, its access key), Alt+S runs, a
+# line b3sum made is pasted, and the verdict, read from the accessibility
+# tree, is BLAKE3's; the choice is in the settings after the close.
 # Usage: keyboard.sh DULO_EXECUTABLE
 set -euo pipefail
+
+# A session bus of its own, for the accessibility bus the last part reads.
+[ "${KEYBOARD_SMOKE_SESSION:-}" = 1 ] || KEYBOARD_SMOKE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +33,7 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
   exit 1
 }
-for tool in Xvfb openbox xdotool python3; do
+for tool in Xvfb openbox xdotool python3 xclip b3sum dbus-run-session; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -169,4 +175,40 @@ for row in "${keyed[@]}"; do
     ended || fail "$kind: $close_key did not end the program"
   done
 done
+# BLAKE3 by keys alone, its verdict against b3sum's line.
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$bus_launcher" ] || fail "$bus_launcher is missing (package at-spi2-core)"
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+verdict_is() {  # verdict_is TEXT: up to 10 s for a control of the program to be named TEXT
+  for _ in $(seq 20); do
+    /usr/bin/python3 - "$1" <<'PYEOF' && return 0
+import sys
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and pyatspi.findDescendant(app, lambda node: node.name == sys.argv[1]) is not None:
+        sys.exit(0)
+sys.exit(1)
+PYEOF
+    sleep 0.5
+  done
+  return 1
+}
+small="$work/small.bin"
+head -c 1M /dev/urandom >"$small"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$small"
+wait_title '*Ombrisk v*' || fail "blake3: the window did not come to rest"
+xdotool key alt+r
+sleep 0.5
+xdotool key k
+sleep 0.3
+xdotool key alt+s
+sleep 2
+b3sum "$small" | xclip -i -selection clipboard
+xdotool key alt+e ctrl+v
+verdict_is "Matches BLAKE3" || fail "b3sum's line pasted after a run with BLAKE3 turned on by keys did not match BLAKE3"
+xdotool key ctrl+q
+ended || fail "blake3: Ctrl+Q did not end the program"
+grep -qx '"BLAKE3"=dword:00000001' "$XDG_CONFIG_HOME/Quenlar/settings.reg" ||
+  fail "BLAKE3 turned on was not kept in the settings"
 echo "keyboard: passed"

@@ -9,7 +9,9 @@
 # file with a signed SHA256SUMS beside it (a key made by gpg for the test):
 # its signature row is spoken and its accessible name read back, and a
 # checksum file chosen through the dialog of the button beside Expected
-# gives its verdict. Skipped (exit status 77) where Orca or its bus cannot
+# gives its verdict; before that, BLAKE3 turned on through More checksums
+# by keys alone: its row is spoken where Tab reaches it, and all 64 digits
+# of its result after a run. Skipped (exit status 77) where Orca or its bus cannot
 # start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
@@ -18,7 +20,7 @@ skip() {
   echo "orca: skipped: $*"
   exit 77
 }
-for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha256sum sha512sum gpg; do
+for tool in Xvfb xdotool openbox orca dbus-run-session dbus-send md5sum sha256sum sha512sum b3sum gpg; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
 done
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -132,6 +134,7 @@ controls=(
   "SHA-512 check box not checked"
   "BLAKE2b check box not checked"
   "CRC32 checksum read only text"
+  "More checksums"
   "MD5 checksum read only text"
   "SHA-1 checksum read only text"
   "SHA-256 checksum read only text"
@@ -210,6 +213,27 @@ for app in pyatspi.Registry.getDesktop(0):
 PYEOF
 )
 [ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
+
+# BLAKE3 turned on by keys alone: Alt+R opens More checksums, its access
+# key there turns it on; Tab reaches its box and, after a run started with
+# Alt+S, its field, whose 64 digits are spoken whole.
+mark
+xdotool key alt+r
+sleep 1
+xdotool key Down
+said_since "CRC32" || fail "Alt+R did not open More checksums, its entries spoken"
+xdotool key k
+sleep 1
+mark
+for _ in $(seq $((${#controls[@]} + 8))); do
+  xdotool key Tab
+  said_since "BLAKE3 check box checked" 1 && break
+done
+said_since "BLAKE3 check box checked" || fail "Tab did not reach BLAKE3's box, checked"
+mark
+xdotool key alt+s
+said_since "Processed 1,048,576 bytes" 20 || fail "the run with BLAKE3 did not end"
+heard_at_tab BLAKE3 "$(b3sum "$signed" | cut -d' ' -f1 | tr a-f A-F)"
 
 # A checksum file elsewhere, chosen with the button beside Expected through
 # the file dialog, by keys alone: its line for the file decides.

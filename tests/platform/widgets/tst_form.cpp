@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "form.h"
 #include "testwindows.h"
@@ -17,6 +18,8 @@ class TestForm : public QObject {
   void anchors_data();
   void anchors();
   void anchorsInsidePanel();
+  void layoutWinsOverAnchors();
+  void formButtonAsWideAsItsCaption();
   void firstShowingPlacement_data();
   void firstShowingPlacement();
   void accessibleShape();
@@ -108,6 +111,41 @@ void TestForm::anchorsInsidePanel() {
   QTRY_COMPARE(Panel->geometry(), QRect(8, 8, 526, 250));
   QTRY_COMPARE(Edit->geometry(), QRect(80, 10, 436, 21));
   QCOMPARE(Button->geometry(), QRect(440, 220, 75, 25));
+}
+
+// A control that was anchored and then put into a layout follows the layout.
+void TestForm::layoutWinsOverAnchors() {
+  TForm Form;
+  Form.resize(300, 200);
+  auto* Panel = new QFrame(&Form);
+  Panel->setGeometry(8, 8, 100, 100);
+  Form.SetAnchors(Panel, akLeft | akTop);
+  auto* Layout = new QVBoxLayout(&Form);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->addWidget(Panel);
+  Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form));
+  Form.resize(400, 250);
+  QTRY_COMPARE(Panel->geometry(), QRect(0, 0, 400, 250));
+}
+
+// As wide as its caption needs with the style's margins, not the 80
+// pixels Fusion gives every captioned button; an empty one as the style has it.
+void TestForm::formButtonAsWideAsItsCaption() {
+  for (const QString& Caption :
+       {QStringLiteral("..."), QStringLiteral("&Start"), QStringLiteral("A caption far longer than eighty pixels")}) {
+    TFormButton Button(Caption);
+    QPushButton Plain(Caption);
+    const int Text = Button.fontMetrics().size(Qt::TextShowMnemonic, Caption).width();
+    QVERIFY2(Button.sizeHint().width() > Text, qPrintable(Caption));
+    QVERIFY2(Button.sizeHint().width() <= Plain.sizeHint().width(), qPrintable(Caption));
+    QCOMPARE(Button.sizeHint().height(), Plain.sizeHint().height());
+    QCOMPARE(Button.minimumSizeHint(), Button.sizeHint());
+  }
+  TFormButton Dots(QStringLiteral("..."));
+  QVERIFY(Dots.sizeHint().width() < 40);
+  TFormButton Empty;
+  QCOMPARE(Empty.sizeHint(), QPushButton().sizeHint());
 }
 
 void TestForm::firstShowingPlacement_data() {
