@@ -344,8 +344,9 @@ void TDuloMainForm::AbortProcessing() {
 }
 
 void TDuloMainForm::Calculate() {
-  const TAlgorithms Algorithms{CRCBox->isChecked(),    MD5Box->isChecked(),    SHABox->isChecked(),
-                               SHA256Box->isChecked(), SHA512Box->isChecked(), BLAKE2bBox->isChecked()};
+  TChecksumSet Selected = 0;
+  for (const TChecksumRow& Row : ChecksumRows())
+    if (Row.Box->isChecked()) Selected |= ChecksumBit(Row.Checksum);
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
   for (const TChecksumRow& Row : ChecksumRows()) SetResultText(Row.Field, QString());
@@ -360,7 +361,7 @@ void TDuloMainForm::Calculate() {
   const uint64_t Serial = ++FRunSerial;
   FRunSignature = std::make_shared<TDownloadSignatureReader>();
   FRun = std::make_unique<TBackgroundRun>(
-      FRunFileName, Algorithms, RunOptions,
+      FRunFileName, Selected, RunOptions,
       [this, Notices = FRunNotices, Serial] { Notices->Post(Guarded([this, Serial] { RunEnded(Serial); })); }, Before,
       FRunSignature);
   FRunTimer->start();
@@ -395,10 +396,11 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   FRunTimer->stop();
   const std::unique_ptr<TBackgroundRun> Ended = std::move(FRun);
   StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
-  if (const auto& Texts = Ended->Texts()) {
+  if (const auto& Calculated = Ended->Results()) {
     TResultTexts Results;
     for (const TChecksumRow& Row : ChecksumRows()) {
-      Results[Row.Checksum] = ChecksumText(*Texts, Row.Checksum);
+      const TDigestBytes& Digest = (*Calculated)[Row.Checksum];
+      if (!Digest.Empty()) Results[Row.Checksum] = QString::fromStdString(HexOf(Digest, true));
       SetResultText(Row.Field, Results[Row.Checksum]);
     }
     Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());

@@ -26,6 +26,9 @@ TMark MarkOf(TCheckResult Result) {
 
 QString Lower(const QString& Hex) { return Hex.toLower(); }
 
+// A result's digits as the columns show them, upper case; empty for none.
+QString HexText(QByteArrayView Digest) { return QString::fromLatin1(Digest.toByteArray().toHex().toUpper()); }
+
 }  // namespace
 
 TListModel::TListModel(QObject* Parent)
@@ -148,7 +151,7 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
     case ckDigest: break;
   }
   if (FRows.Mode == lmCheck && FRows.Kinds[Row] != Column.Checksum) return QString();
-  if (State == fsDone) return FResults->Hex(size_t(File), Column.Checksum);
+  if (State == fsDone) return HexText(FResults->Digest(size_t(File), Column.Checksum));
   // A row that has no checksums says why in its first checksum column.
   if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
   if (File < 0) return FRows.IsUnreadable(Row) ? ResultText(crUnreadable) : QStringLiteral("Passed over");
@@ -177,7 +180,7 @@ QString TListModel::ToolTip(size_t Row, const TColumn& Column) const {
   const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Row).toByteArray().toHex());
   if (Result == crOK) return QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
   return QStringLiteral("The file's %1 is %2; the checksum file gives %3")
-      .arg(Name, Lower(FResults->Hex(size_t(File), Kind)), Expected);
+      .arg(Name, Lower(HexText(FResults->Digest(size_t(File), Kind))), Expected);
 }
 
 QVariant TListModel::Foreground(size_t Row, const TColumn& Column) const {
@@ -217,7 +220,7 @@ QString TListModel::CopyText(const QList<int>& Rows) const {
     if (FRows.Mode == lmCheck) {
       Line = CheckOutputLine(FRows.Names[size_t(Row)], CheckResult(FRows, size_t(Row), Results()));
     } else if (Strongest && FResults && FRows.Files[size_t(Row)] >= 0) {
-      const QString Hex = FResults->Hex(size_t(FRows.Files[size_t(Row)]), *Strongest);
+      const QString Hex = HexText(FResults->Digest(size_t(FRows.Files[size_t(Row)]), *Strongest));
       if (!Hex.isEmpty()) Line = ChecksumLine(*Strongest, Hex, FRows.Names[size_t(Row)]);
     }
     if (!Line.isEmpty()) Text += Line + u'\n';
@@ -230,7 +233,7 @@ QList<TChecksumFileLine> TListModel::ChecksumFileLines(TChecksum Kind, const QSt
   for (size_t Row = 0; Row < FRows.Count() && FResults; ++Row) {
     const int32_t File = FRows.Files[Row];
     if (File < 0) continue;
-    const QString Hex = FResults->Hex(size_t(File), Kind);
+    const QString Hex = HexText(FResults->Digest(size_t(File), Kind));
     if (!Hex.isEmpty()) Lines << TChecksumFileLine{NameRelativeTo(Folder, FRows.Names[Row]), Hex};
   }
   return Lines;

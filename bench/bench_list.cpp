@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
   const std::optional<TChecksum> Strongest = StrongestChecksum(Planned.Rows.Columns);
   for (size_t Row = 0; Lines && Strongest && Row < Planned.Rows.Count(); ++Row) {
     const int32_t File = Planned.Rows.Files[Row];
-    const QString Hex = File >= 0 ? Run.Results()->Hex(size_t(File), *Strongest) : QString();
+    const QString Hex =
+        File >= 0 ? QString::fromLatin1(Run.Results()->Digest(size_t(File), *Strongest).toByteArray().toHex().toUpper())
+                  : QString();
     if (!Hex.isEmpty()) std::printf("%s\n", qPrintable(ChecksumLine(*Strongest, Hex, Planned.Rows.Names[Row])));
   }
   int64_t Bytes = 0;
