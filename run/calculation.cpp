@@ -23,7 +23,7 @@ namespace {
 constexpr std::chrono::milliseconds WaitInterval(10);
 
 // Fed on the reading thread with the reads, whatever the placement says:
-// it costs less than handing its pieces to a worker.
+// the piece is at hand there, and it costs less than the reads themselves.
 constexpr TChecksum ReadAlong = ckCRC32;
 
 // CPU seconds per GB of the reads themselves, from the page cache in the

@@ -82,21 +82,28 @@ class TEventLog {
 class THeldFile {
  public:
   ~THeldFile() { Release(); }
+  // The run's thread may still wait here once the test has left (a run it
+  // left blocked): it waits on a copy, which outlives this object.
   void Hold(size_t File) {
+    const std::shared_future<void> Released = FRelease;
     FHeld.set_value();
-    FRelease.wait();
+    Released.wait();
     Q_UNUSED(File);
   }
-  bool WaitHeld() { return FHeldFuture.wait_for(60s) == std::future_status::ready; }
+  // From any thread.
+  bool WaitHeld() const {
+    const std::shared_future<void> Held = FHeldFuture;
+    return Held.wait_for(60s) == std::future_status::ready;
+  }
   void Release() {
     if (!FReleased.exchange(true)) FReleasePromise.set_value();
   }
 
  private:
   std::promise<void> FHeld;
-  std::future<void> FHeldFuture = FHeld.get_future();
+  const std::shared_future<void> FHeldFuture = FHeld.get_future().share();
   std::promise<void> FReleasePromise;
-  std::shared_future<void> FRelease = FReleasePromise.get_future().share();
+  const std::shared_future<void> FRelease = FReleasePromise.get_future().share();
   std::atomic<bool> FReleased = false;
 };
 
@@ -266,6 +273,9 @@ class TestListRun : public QObject {
     Options.LargeFileSize = 1 << 20;
     Options.Run.Placement = Placed({{ckMD5, 1}, {ckSHA1, 2}, {ckSHA256, 3}});
     Options.BeforeFile = [&](size_t File) {
+      // File 0 is held first: a reader slow to come to it must not let the
+      // large file through the gate before it is in.
+      if (File != 0) Held.WaitHeld();
       Current = File;
       Log.Add(QStringLiteral("open %1").arg(File));
       if (File == 0) Held.Hold(File);
