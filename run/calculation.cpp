@@ -246,7 +246,7 @@ TPlacement ChoosePlacement(int CPUs, TChecksumSet Selected, bool SHAExtensions) 
   // A new worker is taken only while every thread has work.
   for (const auto& [Cost, Checksum] : Placed) {
     size_t Least = size_t(std::min_element(Work.begin(), Work.end()) - Work.begin());
-    if (static_cast<int>(Work.size()) < CPUs && Work[Least] > 0) {
+    if (static_cast<int>(Work.size()) < CPUs && Work[Least] > 0 && Cost > WorkerCost) {
       Work.push_back(0);
       Least = Work.size() - 1;
     }

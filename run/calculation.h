@@ -31,11 +31,17 @@ struct TPlacement {
 // The thread the placement gives Checksum (CRC-32: always 0).
 int PlacedThread(const TPlacement& Placement, TChecksum Checksum);
 
+// What a worker costs in hand-overs (its wake-ups and its pass over the
+// ring), in the units of the table's costs: bench_run with BLAKE3 and XXH128
+// on workers of their own against on the reading thread, 8 CPUs.
+constexpr double WorkerCost = 0.25;
+
 // The placement for CPUs usable CPUs: nothing on a worker on one CPU or for
 // one selected checksum; otherwise the selected checksums, most expensive
 // first by the table's costs (with or without the SHA extensions), each go
 // to the thread with the least work so far, on at most one thread per CPU.
-// The reading thread starts with the reads and CRC-32.
+// The reading thread starts with the reads and CRC-32; a checksum that
+// costs no more than a worker's hand-overs takes no worker of its own.
 TPlacement ChoosePlacement(int CPUs, TChecksumSet Selected, bool SHAExtensions);
 
 // What a test may fix about a run; a normal run leaves it as it is.

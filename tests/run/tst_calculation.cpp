@@ -311,16 +311,17 @@ class TestCalculation : public QObject {
         << 3 << DesignedSix << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA512, 2}});
     QTest::newRow("eight CPUs, six") << 8 << DesignedSix << true
                                      << Placed({{ckMD5, 1}, {ckSHA1, 5}, {ckSHA256, 4}, {ckSHA512, 2}, {ckBLAKE2b, 3}});
-    // BLAKE3 and XXH128 cost little: on two CPUs they go where there is
-    // room, on four the CPUs are taken by the four and they join the reads.
+    // BLAKE3 and the XXH3 pair cost less than a worker's hand-overs: they
+    // take none of their own but join the thread with the least work.
     QTest::newRow("two CPUs, four with BLAKE3 and XXH128, SHA extensions")
         << 2 << FourAndFast << true << Placed({{ckMD5, 1}, {ckBLAKE3, 1}});
     QTest::newRow("two CPUs, four with BLAKE3 and XXH128, no SHA extensions")
         << 2 << FourAndFast << false << Placed({{ckSHA256, 1}, {ckBLAKE3, 1}, {ckXXH128, 1}});
     QTest::newRow("four CPUs, four with BLAKE3 and XXH128")
         << 4 << FourAndFast << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA1, 3}});
-    QTest::newRow("two CPUs, BLAKE3 and XXH3")
-        << 2 << SetOf({ckBLAKE3, ckXXH3}) << true << Placed({{ckBLAKE3, 1}, {ckXXH3, 1}});
+    QTest::newRow("two CPUs, BLAKE3 and XXH3") << 2 << SetOf({ckBLAKE3, ckXXH3}) << true << NoWorker;
+    QTest::newRow("eight CPUs, four with BLAKE3 and XXH128")
+        << 8 << FourAndFast << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA1, 3}});
     QTest::newRow("two CPUs, SHA3-256 and SHA3-512")
         << 2 << SetOf({ckSHA3_256, ckSHA3_512}) << true << Placed({{ckSHA3_512, 1}});
     QTest::newRow("three CPUs, SHA-384 and the SHA-3 pair")
@@ -346,19 +347,29 @@ class TestCalculation : public QObject {
   }
 
   // No checksum of the table is left out of the placement: beside CRC-32
-  // on two CPUs it takes the worker, and with a CPU for each every one but
-  // CRC-32 has a worker of its own.
+  // on two CPUs one worth a worker takes it, and with a CPU for each every
+  // such one has a worker of its own; one that costs less joins the worker
+  // when that has the least work (beside SHA3-256, MD5 and SHA-1).
   void placementKnowsEveryChecksum() {
+    const TChecksumSet Busy = SetOf({ckSHA3_256, ckMD5, ckSHA1});
     for (const bool SHAExtensions : {false, true}) {
-      for (const TChecksumKind& Kind : Checksums) {
-        if (Kind.Checksum == ckCRC32) continue;
-        QCOMPARE(ChoosePlacement(2, SetOf({ckCRC32, Kind.Checksum}), SHAExtensions), Placed({{Kind.Checksum, 1}}));
-      }
       const TPlacement All = ChoosePlacement(ChecksumCount, AllChecksums, SHAExtensions);
       QSet<int> Workers;
-      for (const TChecksumKind& Kind : Checksums)
-        if (Kind.Checksum != ckCRC32) Workers << PlacedThread(All, Kind.Checksum);
-      QCOMPARE(Workers.size(), ChecksumCount - 1);
+      int WorthAWorker = 0;
+      for (const TChecksumKind& Kind : Checksums) {
+        if (Kind.Checksum == ckCRC32 || Contains(Busy, Kind.Checksum)) continue;
+        if ((SHAExtensions ? Kind.CostWithSHA : Kind.CostWithoutSHA) > WorkerCost) {
+          QCOMPARE(ChoosePlacement(2, SetOf({ckCRC32, Kind.Checksum}), SHAExtensions), Placed({{Kind.Checksum, 1}}));
+          Workers << PlacedThread(All, Kind.Checksum);
+          ++WorthAWorker;
+        } else {
+          QVERIFY2(
+              PlacedThread(ChoosePlacement(2, Busy | ChecksumBit(Kind.Checksum), SHAExtensions), Kind.Checksum) == 1,
+              Kind.Name);
+        }
+      }
+      for (const TChecksum Checksum : {ckSHA3_256, ckMD5, ckSHA1}) Workers << PlacedThread(All, Checksum);
+      QCOMPARE(Workers.size(), WorthAWorker + 3);
       QVERIFY(!Workers.contains(0));
       QCOMPARE(PlacedThread(All, ckCRC32), 0);
     }
