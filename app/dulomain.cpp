@@ -451,8 +451,7 @@ void TDuloMainForm::AbortProcessing() {
 }
 
 void TDuloMainForm::Calculate() {
-  const TAlgorithms Algorithms{CRCBox->isChecked(),    MD5Box->isChecked(),    SHABox->isChecked(),
-                               SHA256Box->isChecked(), SHA512Box->isChecked(), BLAKE2bBox->isChecked()};
+  const TChecksumSet Selected = SelectedChecksums();
   // Another file's checksums must never stand beside this name, whatever
   // becomes of this run.
   for (const TChecksumRow& Row : FRows) SetResultText(Row.Field, QString());
@@ -467,7 +466,7 @@ void TDuloMainForm::Calculate() {
   const uint64_t Serial = ++FRunSerial;
   FRunSignature = std::make_shared<TDownloadSignatureReader>();
   FRun = std::make_unique<TBackgroundRun>(
-      FRunFileName, Algorithms, RunOptions,
+      FRunFileName, Selected, RunOptions,
       [this, Notices = FRunNotices, Serial] { Notices->Post(Guarded([this, Serial] { RunEnded(Serial); })); }, Before,
       FRunSignature);
   FRunTimer->start();
@@ -502,14 +501,12 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   FRunTimer->stop();
   const std::unique_ptr<TBackgroundRun> Ended = std::move(FRun);
   StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
-  if (const auto& Texts = Ended->Texts()) {
-    TChecksumResults Results;
+  if (const auto& Calculated = Ended->Results()) {
     for (const TChecksumRow& Row : FRows) {
-      if (!KindOf(Row.Checksum).DesignedRow) continue;
-      Results[Row.Checksum] = DigestOfHex(ChecksumText(*Texts, Row.Checksum).toStdString());
-      SetResultText(Row.Field, ChecksumText(*Texts, Row.Checksum));
+      const TDigestBytes& Digest = (*Calculated)[Row.Checksum];
+      SetResultText(Row.Field, Digest.Empty() ? QString() : QString::fromStdString(HexOf(Digest, true)));
     }
-    Verifier->RunFinished(FRunFileName, Results, FRunSignature->Signature());
+    Verifier->RunFinished(FRunFileName, *Calculated, FRunSignature->Signature());
   }
   EndProcessing();
   Verifier->RunEnded();

@@ -1,88 +1,80 @@
-// One of the new engines alone over a file, read in the run's 64 KiB
-// pieces: what a peer tool does for the same checksum, for timing them side
-// by side (bench/run.sh). Prints "<hex>  <file>" as the peers do.
-//   bench_enginefile blake3|xxh3|xxh128|sha384|sha3-256|sha3-512 FILE
+// One checksum's engine alone over a file, fed in the run's 64 KiB pieces
+// (or pieces of the size given): what a peer tool does for the same
+// checksum, for timing them side by side (bench/run.sh). Prints
+// "<hex>  <file>" as the peers do.
+//   bench_enginefile [--piece BYTES] NAME FILE
+// NAME is the table's, as shown or as stored, in any case: "BLAKE3",
+// "xxh128", "SHA3-256", "sha384".
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "blake3engine.h"
-#include "digest.h"
-#include "xxhashengine.h"
+#include "checksumengine.h"
 
 namespace {
 
-constexpr size_t PieceSize = 65536;
-
-void PrintHex(const uint8_t* Bytes, size_t Len, const char* FileName) {
-  for (size_t I = 0; I < Len; ++I) std::printf("%02x", Bytes[I]);
-  std::printf("  %s\n", FileName);
+std::string Squeezed(std::string_view Name) {
+  std::string Text;
+  for (const char C : Name)
+    if (C != '-') Text += char(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+  return Text;
 }
 
-// Calls Feed with every piece of the file; false, with the reason told, when
-// it cannot be read.
-template <class TFeed>
-bool ReadPieces(const char* FileName, TFeed Feed) {
-  const int File = open(FileName, O_RDONLY | O_CLOEXEC);
-  if (File < 0) {
-    std::fprintf(stderr, "bench_enginefile: %s: %s\n", FileName, std::strerror(errno));
-    return false;
-  }
-  std::vector<uint8_t> Piece(PieceSize);
-  ssize_t Read;
-  while ((Read = read(File, Piece.data(), Piece.size())) > 0) Feed(Piece.data(), static_cast<size_t>(Read));
-  const int ReadError = errno;
-  close(File);
-  if (Read < 0) std::fprintf(stderr, "bench_enginefile: %s: %s\n", FileName, std::strerror(ReadError));
-  return Read == 0;
+std::optional<TChecksum> ChecksumNamed(std::string_view Name) {
+  for (const TChecksumKind& Kind : Checksums)
+    if (Squeezed(Name) == Squeezed(Kind.Name) || Squeezed(Name) == Squeezed(Kind.OptionName)) return Kind.Checksum;
+  return std::nullopt;
 }
 
-template <class TEngine>
-int Run(const char* FileName) {
-  TEngine Engine;
-  if (!ReadPieces(FileName, [&](const uint8_t* Data, size_t Len) { Engine.Update(Data, Len); })) return 1;
-  const typename TEngine::TBytes Bytes = Engine.Final();
-  PrintHex(Bytes.data(), Bytes.size(), FileName);
-  return 0;
-}
-
-int RunDigest(THashAlg Alg, const char* FileName) {
-  TDigest Digest(Alg);
-  bool Fed = Digest.Started();
-  if (Fed && !ReadPieces(FileName, [&](const uint8_t* Data, size_t Len) {
-        Fed = Fed && Digest.Update(Data, static_cast<uint32_t>(Len));
-      }))
-    return 1;
-  uint8_t Bytes[MaxHashSize];
-  if (!Fed || !Digest.Result(Bytes, sizeof Bytes)) {
-    std::fprintf(stderr, "bench_enginefile: OpenSSL failed: %s\n", HashErrorText().c_str());
-    return 1;
-  }
-  PrintHex(Bytes, HashSizes[Alg], FileName);
-  return 0;
+int Usage() {
+  std::fprintf(stderr, "usage: bench_enginefile [--piece BYTES] NAME FILE\nnames:");
+  for (const TChecksumKind& Kind : Checksums) std::fprintf(stderr, " %s", Kind.Name);
+  std::fprintf(stderr, "\n");
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: bench_enginefile blake3|xxh3|xxh128|sha384|sha3-256|sha3-512 FILE\n");
-    return 2;
+  size_t PieceSize = 65536;
+  int First = 1;
+  if (argc == 5 && std::strcmp(argv[1], "--piece") == 0) {
+    PieceSize = size_t(std::strtoull(argv[2], nullptr, 10));
+    First = 3;
   }
-  const std::string Engine = argv[1];
-  const char* FileName = argv[2];
-  if (Engine == "blake3") return Run<TBlake3>(FileName);
-  if (Engine == "xxh3") return Run<TXXH3>(FileName);
-  if (Engine == "xxh128") return Run<TXXH128>(FileName);
-  if (Engine == "sha384") return RunDigest(haSHA384, FileName);
-  if (Engine == "sha3-256") return RunDigest(haSHA3_256, FileName);
-  if (Engine == "sha3-512") return RunDigest(haSHA3_512, FileName);
-  std::fprintf(stderr, "bench_enginefile: no engine %s\n", argv[1]);
-  return 2;
+  if (argc - First != 2 || PieceSize == 0) return Usage();
+  const std::optional<TChecksum> Checksum = ChecksumNamed(argv[First]);
+  if (!Checksum) return Usage();
+  const char* FileName = argv[First + 1];
+
+  try {
+    const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(*Checksum);
+    const int File = open(FileName, O_RDONLY | O_CLOEXEC);
+    if (File < 0) {
+      std::fprintf(stderr, "bench_enginefile: %s: %s\n", FileName, std::strerror(errno));
+      return 1;
+    }
+    std::vector<uint8_t> Piece(PieceSize);
+    ssize_t Read;
+    while ((Read = read(File, Piece.data(), Piece.size())) > 0) Engine->Update(Piece.data(), size_t(Read));
+    const int ReadError = errno;
+    close(File);
+    if (Read < 0) {
+      std::fprintf(stderr, "bench_enginefile: %s: %s\n", FileName, std::strerror(ReadError));
+      return 1;
+    }
+    std::printf("%s  %s\n", HexOf(Engine->Final(), false).c_str(), FileName);
+  } catch (const EEngineError& Error) {
+    std::fprintf(stderr, "bench_enginefile: %s\n", Error.what());
+    return 1;
+  }
+  return 0;
 }

@@ -6,14 +6,15 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "blake3engine.h"
+#include "checksumengine.h"
 #include "crc32.h"
 #include "crc32_impl.h"
 #include "digest.h"
-#include "xxhashengine.h"
 
 namespace {
 
@@ -61,12 +62,11 @@ void BM_ZlibCRC32(benchmark::State& State) {
   CountBytes(State);
 }
 
-void BM_AdapterDigest(benchmark::State& State, THashAlg Alg) {
-  THashContext Ctx;
-  HashInit(Ctx, Alg);
-  for (auto _ : State)
-    if (!HashUpdate(Ctx, Piece().data(), PieceSize)) State.SkipWithError("HashUpdate failed");
-  HashDone(Ctx);
+// Every checksum of the table, through the engine a run makes of it.
+void BM_Checksum(benchmark::State& State, TChecksum Checksum) {
+  const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(Checksum);
+  for (auto _ : State) Engine->Update(Piece().data(), PieceSize);
+  benchmark::DoNotOptimize(Engine->Final());
   CountBytes(State);
 }
 
@@ -81,15 +81,6 @@ void BM_EVPDigest(benchmark::State& State, const char* Name) {
   }
   EVP_MD_CTX_free(Ctx);
   EVP_MD_free(Digest);
-  CountBytes(State);
-}
-
-// The engines outside OpenSSL, on the same pieces.
-template <class TEngine>
-void BM_Engine(benchmark::State& State) {
-  TEngine Engine;
-  for (auto _ : State) Engine.Update(Piece().data(), PieceSize);
-  benchmark::DoNotOptimize(Engine.Final());
   CountBytes(State);
 }
 
@@ -122,26 +113,25 @@ BENCHMARK(BM_UpdateCRC32);
 BENCHMARK(BM_ZlibCRC32);
 BENCHMARK(BM_CRC32Slicing);
 BENCHMARK(BM_CRC32Bytewise);
-BENCHMARK_CAPTURE(BM_AdapterDigest, MD5, haMD5);
 BENCHMARK_CAPTURE(BM_EVPDigest, MD5, "MD5");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA1, haSHA1);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA1, "SHA1");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA256, haSHA256);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA256, "SHA256");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA512, haSHA512);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA512, "SHA512");
-BENCHMARK_CAPTURE(BM_AdapterDigest, BLAKE2b, haBLAKE2b512);
 BENCHMARK_CAPTURE(BM_EVPDigest, BLAKE2b, "BLAKE2B-512");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA384, haSHA384);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA384, "SHA384");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA3_256, haSHA3_256);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA3_256, "SHA3-256");
-BENCHMARK_CAPTURE(BM_AdapterDigest, SHA3_512, haSHA3_512);
 BENCHMARK_CAPTURE(BM_EVPDigest, SHA3_512, "SHA3-512");
-BENCHMARK_TEMPLATE(BM_Engine, TBlake3);
-BENCHMARK_TEMPLATE(BM_Engine, TXXH3);
-BENCHMARK_TEMPLATE(BM_Engine, TXXH128);
 BENCHMARK(BM_AdapterInitDone);
 BENCHMARK(BM_EVPFetchInitFree);
 
-BENCHMARK_MAIN();
+// BM_Checksum/<option name> for every row of the table: bench/run.sh turns
+// them into the table's costs.
+int main(int argc, char** argv) {
+  for (const TChecksumKind& Kind : Checksums)
+    benchmark::RegisterBenchmark((std::string("BM_Checksum/") + Kind.OptionName).c_str(), BM_Checksum, Kind.Checksum);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -119,10 +119,13 @@ int main(int argc, char** argv) {
   const std::optional<TChecksum> Strongest = StrongestChecksum(Planned.Rows.Columns);
   for (size_t Row = 0; Lines && Strongest && Row < Planned.Rows.Count(); ++Row) {
     const int32_t File = Planned.Rows.Files[Row];
-    const QString Hex = File >= 0 ? Run.Results()->Hex(size_t(File), *Strongest) : QString();
-    if (!Hex.isEmpty())
-      std::printf("%s\n",
-                  qPrintable(ChecksumLine(*Strongest, DigestOfHex(Hex.toStdString()), Planned.Rows.Names[Row])));
+    if (File < 0) continue;
+    const QByteArrayView Bytes = Run.Results()->Digest(size_t(File), *Strongest);
+    if (Bytes.isEmpty()) continue;
+    TDigestBytes Digest;
+    std::copy(Bytes.begin(), Bytes.end(), Digest.Bytes.begin());
+    Digest.Size = uint8_t(Bytes.size());
+    std::printf("%s\n", qPrintable(ChecksumLine(*Strongest, Digest, Planned.Rows.Names[Row])));
   }
   int64_t Bytes = 0;
   for (size_t File = 0; File < Run.Results()->Count(); ++File)

@@ -138,10 +138,10 @@ int main(int argc, char** argv) {
     for (const bool Signed : {false, true}) {
       Timer.start();
       auto Reader = std::make_shared<TDownloadSignatureReader>();
-      TBackgroundRun Run(Signed ? SignedCopy : Download, TAlgorithms{}, TRunOptions{}, nullptr, {},
+      TBackgroundRun Run(Signed ? SignedCopy : Download, FirstStartChecksums(), TRunOptions{}, nullptr, {},
                          Signed ? Reader : nullptr);
       Run.EndedFuture().wait();
-      if (!Run.Texts() || (Signed && (!Reader->Signature() || Reader->Signature()->State != ssValid))) {
+      if (!Run.Results() || (Signed && (!Reader->Signature() || Reader->Signature()->State != ssValid))) {
         std::fprintf(stderr, "bench_signature: the run failed: %s\n", qPrintable(Run.StatusText()));
         return 1;
       }

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   std::vector<double> AloneWall, AloneCPU, WindowWall, WindowCPU;
   for (int Round = 0; Round < Rounds; ++Round) {
     TQuietHost Host;
-    const TTimes Alone = Measure([&] { CalculateChecksums(FileName, TAlgorithms{}, Host); });
+    const TTimes Alone = Measure([&] { CalculateChecksums(FileName, FirstStartChecksums(), Host); });
     const TTimes Windowed = Measure([&] {
       Form->StartButton->click();
       while (Form->Processing()) App.processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Engine speeds and the whole calculation run next to 7-Zip, rhash and
-# coreutils, and the engines not yet in the run next to b3sum, xxhsum, rhash
-# and openssl, in one run on this machine. Prints Markdown tables
+# coreutils, and BLAKE3, XXH128 and SHA3-256 next to b3sum, xxhsum, rhash and
+# openssl, in one run on this machine, on all CPUs and on two. Prints Markdown tables
 # (docs/benchmarks.md holds a copy). RUNS sets the rounds, each timing every
 # command once (default 5); the median counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
 
-for tool in hyperfine 7zz rhash md5sum sha1sum taskset python3 xvfb-run b3sum xxhsum openssl; do
+for tool in hyperfine 7zz rhash md5sum sha1sum sha256sum sha384sum sha512sum b2sum taskset python3 xvfb-run b3sum \
+  xxhsum openssl; do
   command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -26,31 +27,47 @@ head -c 1G /dev/urandom >"$random_file"
 truncate -s 6G "$sparse_file"
 cat "$random_file" >/dev/null  # warm the page cache: the engines are measured, not the disk
 
-"$bin/bench_engines" --benchmark_filter='^BM_(UpdateCRC32|AdapterDigest/(MD5|SHA1|SHA256|SHA512|BLAKE2b|SHA384|SHA3_256|SHA3_512)|Engine<.*>)$' \
-  --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-  --benchmark_format=json >"$work/engines.json" 2>/dev/null
+# Every checksum of the table (BM_Checksum/<option name>): the table's costs.
+# Without the SHA extensions as well, where the CPU has them: OpenSSL is told
+# to leave them unused.
+engines() {
+  "$bin/bench_engines" --benchmark_filter='^BM_Checksum/' --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null
+}
+engines >"$work/engines.json"
+if grep -qw sha_ni /proc/cpuinfo; then
+  OPENSSL_ia32cap=":~0x20000000" engines >"$work/engines-nosha.json"
+else
+  cp "$work/engines.json" "$work/engines-nosha.json"
+fi
 
-# The run must agree with a peer before its time means anything.
+# The run must agree with a peer before its time means anything: every
+# checksum of the table at once, each against a tool of its own.
 "$bin/bench_run" "$random_file" >"$work/run-1GiB.txt"
-ours=$(awk '/^(crc32|md5|sha1|sha256) /{print tolower($2)}' "$work/run-1GiB.txt" | tr '\n' ' ')
-theirs=$(rhash --crc32 --md5 --sha1 --sha256 --printf='%c %m %h %{sha-256} ' "$random_file" | tr 'A-F' 'a-f')
-[ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
-"$bin/bench_run" --checksums all "$random_file" >"$work/run-1GiB-six.txt"
-ours=$(awk '/^(sha512|blake2b) /{print tolower($2)}' "$work/run-1GiB-six.txt" | tr '\n' ' ')
-theirs=$(rhash --sha512 --blake2b --printf='%{sha-512} %{blake2b} ' "$random_file")
-[ "$ours" = "$theirs" ] || { echo "run.sh: checksums differ: ours $ours, rhash $theirs" >&2; exit 1; }
-# The engines not yet in the run, alone over the file, must agree with their peers too.
-one=$bin/bench_enginefile
-for pair in "blake3:b3sum" "xxh128:xxhsum -H2" "sha3-256:rhash --sha3-256" "sha384:sha384sum"; do
-  ours=$("$one" "${pair%%:*}" "$random_file" | cut -d' ' -f1)
-  theirs=$(${pair#*:} "$random_file" | cut -d' ' -f1)
-  [ "$ours" = "$theirs" ] || { echo "run.sh: ${pair%%:*} differs: ours $ours, ${pair#*:} $theirs" >&2; exit 1; }
+"$bin/bench_run" --checksums all "$random_file" >"$work/run-1GiB-all.txt"
+for pair in "CRC32:rhash --printf=%c" "MD5:md5sum" "SHA-1:sha1sum" "SHA-256:sha256sum" "SHA-512:sha512sum" \
+  "BLAKE2b:b2sum" "SHA-384:sha384sum" "SHA3-256:rhash --sha3-256" "SHA3-512:rhash --sha3-512" "BLAKE3:b3sum" \
+  "XXH3:xxhsum -H3" "XXH128:xxhsum -H2"; do
+  name=${pair%%:*}
+  ours=$(awk -v name="$name" '$1 == name {print $2}' "$work/run-1GiB-all.txt")
+  # GNU lines give the digits first; xxhsum -H3 writes "XXH3 (file) = <digits>".
+  theirs=$(${pair#*:} "$random_file" | awk '{print / = / ? $NF : $1}' | tr 'A-F' 'a-f')
+  [ -n "$ours" ] && [ "$ours" = "$theirs" ] || { echo "run.sh: $name differs: ours $ours, ${pair#*:} $theirs" >&2; exit 1; }
+  if [ "$(awk -v name="$name" '$1 == name {print $2}' "$work/run-1GiB.txt")" != "" ] &&
+    [ "$(awk -v name="$name" '$1 == name {print $2}' "$work/run-1GiB.txt")" != "$ours" ]; then
+    echo "run.sh: $name of the first start's run differs" >&2
+    exit 1
+  fi
 done
+one=$bin/bench_enginefile
 "$bin/bench_run" "$sparse_file" >"$work/run-6GiB.txt"
 "$bin/bench_run" --workers none "$random_file" >"$work/run-1GiB-single.txt"
 "$bin/bench_run" --workers none "$sparse_file" >"$work/run-6GiB-single.txt"
 
-three="--checksums crc32,md5,sha1"
+three="--checksums CRC32,MD5,SHA-1"
+six="--checksums CRC32,MD5,SHA-1,SHA-256,SHA-512,BLAKE2b"
+four_fast="--checksums CRC32,MD5,SHA-1,SHA-256,BLAKE3,XXH128"
+two="taskset -c 0,1"
 run="$bin/bench_run"
 f="'$random_file'"
 # The two-core limit with the cores' real contention: the run's own split of
@@ -88,32 +105,39 @@ commands=(
   blake2b "$run --checksums blake2b $f"
   7zz-sha512 "7zz h -scrcSHA512 $f"
   rhash-sha512-blake2b "rhash --sha512 --blake2b $f"
-  six "$run --checksums all $f"
-  six-single "$run --checksums all --workers none $f"
-  six-cpu0 "taskset -c 0 $run --checksums all $f"
+  six "$run $six $f"
+  six-single "$run $six --workers none $f"
+  six-cpu0 "taskset -c 0 $run $six $f"
   six-side "$(side_by_side $six_split)"
-  six-md5 "$run --checksums all --workers md5 $f"
-  six-md5-blake2b "$run --checksums all --workers md5,blake2b $f"
-  six-md5-sha512 "$run --checksums all --workers md5+sha512 $f"
+  six-md5 "$run $six --workers md5 $f"
+  six-md5-blake2b "$run $six --workers md5,blake2b $f"
+  six-md5-sha512 "$run $six --workers md5+sha512 $f"
   7zz-five "7zz h -scrcCRC32 -scrcMD5 -scrcSHA1 -scrcSHA256 -scrcSHA512 $f"
   rhash-six "rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b $f"
-  # The engines not yet in the run, alone, on all CPUs and on two.
-  blake3 "$one blake3 $f"
+  # BLAKE3, XXH128 and SHA3-256 alone in the run, on all CPUs and on two,
+  # beside their peers; BLAKE3's engine alone in 64 KiB and 1 MiB pieces.
+  blake3 "$run --checksums BLAKE3 $f"
   b3sum "b3sum $f"
   b3sum-1 "b3sum --num-threads 1 $f"
-  blake3-2cpu "taskset -c 0,1 $one blake3 $f"
-  b3sum-2cpu "taskset -c 0,1 b3sum $f"
-  b3sum-1-2cpu "taskset -c 0,1 b3sum --num-threads 1 $f"
-  xxh128 "$one xxh128 $f"
+  blake3-2cpu "$two $run --checksums BLAKE3 $f"
+  blake3-engine-2cpu "$two $one BLAKE3 $f"
+  blake3-engine-1m-2cpu "$two $one --piece 1048576 BLAKE3 $f"
+  b3sum-2cpu "$two b3sum $f"
+  b3sum-1-2cpu "$two b3sum --num-threads 1 $f"
+  xxh128 "$run --checksums XXH128 $f"
   xxhsum "xxhsum -H2 $f"
-  xxh128-2cpu "taskset -c 0,1 $one xxh128 $f"
-  xxhsum-2cpu "taskset -c 0,1 xxhsum -H2 $f"
-  sha3-256 "$one sha3-256 $f"
+  xxh128-2cpu "$two $run --checksums XXH128 $f"
+  xxhsum-2cpu "$two xxhsum -H2 $f"
+  sha3-256 "$run --checksums SHA3-256 $f"
   rhash-sha3-256 "rhash --sha3-256 $f"
   openssl-sha3-256 "openssl dgst -sha3-256 $f"
-  sha3-256-2cpu "taskset -c 0,1 $one sha3-256 $f"
-  rhash-sha3-256-2cpu "taskset -c 0,1 rhash --sha3-256 $f"
-  openssl-sha3-256-2cpu "taskset -c 0,1 openssl dgst -sha3-256 $f")
+  sha3-256-2cpu "$two $run --checksums SHA3-256 $f"
+  rhash-sha3-256-2cpu "$two rhash --sha3-256 $f"
+  openssl-sha3-256-2cpu "$two openssl dgst -sha3-256 $f"
+  # The designed four with BLAKE3 and XXH128 added, on all CPUs and on two.
+  four-2cpu "$two $run $f"
+  four-fast "$run $four_fast $f"
+  four-fast-2cpu "$two $run $four_fast $f")
 arguments=()
 for ((i = 0; i < ${#commands[@]}; i += 2)); do arguments+=(-n "${commands[i]}" "${commands[i + 1]}"); done
 # Round by round, every command once per round: a slow spell of the shared
@@ -163,13 +187,14 @@ work, cores, cpu_name, sha_ni = sys.argv[1:5]
 GB = 1e9
 size = 1 << 30
 
-engines = {}
-for b in json.load(open(f"{work}/engines.json"))["benchmarks"]:
-    if b.get("aggregate_name") == "median":
-        engines[b["run_name"]] = b["bytes_per_second"] / GB
-crc, md5, sha1, sha256, sha512, blake2b = (
-    engines["BM_UpdateCRC32"], engines["BM_AdapterDigest/MD5"], engines["BM_AdapterDigest/SHA1"],
-    engines["BM_AdapterDigest/SHA256"], engines["BM_AdapterDigest/SHA512"], engines["BM_AdapterDigest/BLAKE2b"])
+def engine_rates(name):
+    rates = {}
+    for b in json.load(open(f"{work}/{name}"))["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            rates[b["run_name"].removeprefix("BM_Checksum/")] = b["bytes_per_second"] / GB
+    return rates
+engines, engines_nosha = engine_rates("engines.json"), engine_rates("engines-nosha.json")
+crc, md5, sha1, sha256, sha512, blake2b = (engines[n] for n in ("CRC32", "MD5", "SHA", "SHA256", "SHA512", "BLAKE2b"))
 
 # Wall time is what the user waits; CPU time (user + system) is what the
 # work costs and stays honest when other jobs share the cores. Medians over
@@ -204,17 +229,11 @@ def goal(text, value, met):
 
 print(f"Machine: {cpu_name}, {cores} cores, {sha_ni} SHA extensions; file in the page cache; "
       f"{len(rounds)} rounds.\n")
-print("| engine (64 KiB pieces) | GB/s |")
-print("|---|---|")
-for label, value in (("CRC-32 (`UpdateCRC32`)", crc), ("MD5 (adapter)", md5), ("SHA-1 (adapter)", sha1),
-                     ("SHA-256 (adapter)", sha256), ("SHA-512 (adapter)", sha512), ("BLAKE2b (adapter)", blake2b),
-                     ("SHA-384 (adapter)", engines["BM_AdapterDigest/SHA384"]),
-                     ("SHA3-256 (adapter)", engines["BM_AdapterDigest/SHA3_256"]),
-                     ("SHA3-512 (adapter)", engines["BM_AdapterDigest/SHA3_512"]),
-                     ("BLAKE3 (`TBlake3`, one thread)", engines["BM_Engine<TBlake3>"]),
-                     ("XXH3 (`TXXH3`)", engines["BM_Engine<TXXH3>"]),
-                     ("XXH128 (`TXXH128`)", engines["BM_Engine<TXXH128>"])):
-    print(f"| {label} | {value:.3f} |")
+print("| engine (`BM_Checksum`, 64 KiB pieces, one thread) | GB/s | s/GB: the table's `CostWithSHA` | "
+      "GB/s without the SHA extensions | s/GB: `CostWithoutSHA` |")
+print("|---|---|---|---|---|")
+for option, value in engines.items():
+    print(f"| {option} | {value:.3f} | {1 / value:.3f} | {engines_nosha[option]:.3f} | {1 / engines_nosha[option]:.3f} |")
 print(f"| one thread, CRC-32 + MD5 + SHA-1: 1/(1/crc+1/md5+1/sha1) | {1 / (1 / crc + 1 / md5 + 1 / sha1):.3f} |")
 print(f"| one thread, all four | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256):.3f} |")
 print(f"| one thread, all six | {1 / (1 / crc + 1 / md5 + 1 / sha1 + 1 / sha256 + 1 / sha512 + 1 / blake2b):.3f} |")
@@ -254,7 +273,7 @@ table("1 GiB random file, SHA-512 and BLAKE2b", (
     ("rhash-sha512-blake2b", "`rhash --sha512 --blake2b`")), "sha512")
 
 table("1 GiB random file, all six (CRC-32, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b)", (
-    ("six", "whole run (`bench_run --checksums all`, placed by the CPUs)"),
+    ("six", "whole run (`bench_run` with the six, placed by the CPUs)"),
     ("six-single", "the single-thread loop (`--workers none`)"),
     ("six-cpu0", "whole run under `taskset -c 0`"),
     ("six-side", "two-core limit: the run's split in two processes side by side"),
@@ -264,27 +283,35 @@ table("1 GiB random file, all six (CRC-32, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b
     ("7zz-five", "`7zz h` with the five it has (no BLAKE2b)"),
     ("rhash-six", "`rhash --crc32 --md5 --sha1 --sha256 --sha512 --blake2b`")), "six")
 
-table("1 GiB random file, BLAKE3 alone (ours is one thread; b3sum uses every CPU it may)", (
-    ("blake3", "`bench_enginefile blake3`, all CPUs"),
+table("1 GiB random file, BLAKE3 alone (the run feeds it on one thread; b3sum uses every CPU it may)", (
+    ("blake3", "`bench_run --checksums BLAKE3`, all CPUs"),
     ("b3sum", "`b3sum`, all CPUs"),
     ("b3sum-1", "`b3sum --num-threads 1`"),
-    ("blake3-2cpu", "`bench_enginefile blake3` under `taskset -c 0,1`"),
+    ("blake3-2cpu", "`bench_run --checksums BLAKE3` under `taskset -c 0,1`"),
+    ("blake3-engine-2cpu", "its engine alone, 64 KiB pieces (`bench_enginefile`), 2 CPUs"),
+    ("blake3-engine-1m-2cpu", "its engine alone, 1 MiB pieces (`bench_enginefile --piece 1048576`), 2 CPUs"),
     ("b3sum-2cpu", "`b3sum` under `taskset -c 0,1`"),
     ("b3sum-1-2cpu", "`b3sum --num-threads 1` under `taskset -c 0,1`")), "blake3")
 
 table("1 GiB random file, XXH128 alone", (
-    ("xxh128", "`bench_enginefile xxh128`, all CPUs"),
+    ("xxh128", "`bench_run --checksums XXH128`, all CPUs"),
     ("xxhsum", "`xxhsum -H2`, all CPUs"),
-    ("xxh128-2cpu", "`bench_enginefile xxh128` under `taskset -c 0,1`"),
+    ("xxh128-2cpu", "`bench_run --checksums XXH128` under `taskset -c 0,1`"),
     ("xxhsum-2cpu", "`xxhsum -H2` under `taskset -c 0,1`")), "xxh128")
 
 table("1 GiB random file, SHA3-256 alone", (
-    ("sha3-256", "`bench_enginefile sha3-256`, all CPUs"),
+    ("sha3-256", "`bench_run --checksums SHA3-256`, all CPUs"),
     ("rhash-sha3-256", "`rhash --sha3-256`"),
     ("openssl-sha3-256", "`openssl dgst -sha3-256`"),
-    ("sha3-256-2cpu", "`bench_enginefile sha3-256` under `taskset -c 0,1`"),
+    ("sha3-256-2cpu", "`bench_run --checksums SHA3-256` under `taskset -c 0,1`"),
     ("rhash-sha3-256-2cpu", "`rhash --sha3-256` under `taskset -c 0,1`"),
     ("openssl-sha3-256-2cpu", "`openssl dgst -sha3-256` under `taskset -c 0,1`")), "sha3-256")
+
+table("1 GiB random file, the designed four with and without BLAKE3 and XXH128", (
+    ("four", "the four, all CPUs"),
+    ("four-fast", "the four with BLAKE3 and XXH128, all CPUs"),
+    ("four-2cpu", "the four under `taskset -c 0,1`"),
+    ("four-fast-2cpu", "the four with BLAKE3 and XXH128 under `taskset -c 0,1`")), "four")
 
 if "cold-four" in wall:
     table("1 GiB random file, all four, cold: the page cache dropped before each", (
@@ -353,11 +380,19 @@ print(f"| all six against the two-core limit (the same split side by side) | {wa
 goal("BLAKE3 alone on 2 CPUs: at most 1.3 x the time of `b3sum` (two threads)",
      f"{wall['blake3-2cpu'] / wall['b3sum-2cpu']:.2f} x", wall['blake3-2cpu'] <= 1.3 * wall['b3sum-2cpu'])
 print(f"| BLAKE3 alone against `b3sum --num-threads 1` (2 CPUs) | {wall['blake3-2cpu'] / wall['b3sum-1-2cpu']:.2f} x | |")
+print(f"| BLAKE3 alone against `b3sum` on all {cores} CPUs | {wall['blake3'] / wall['b3sum']:.2f} x | |")
 goal("XXH128 alone: at most 1.3 x the time of `xxhsum -H2` (all CPUs / 2 CPUs)",
      f"{wall['xxh128'] / wall['xxhsum']:.2f} x / {wall['xxh128-2cpu'] / wall['xxhsum-2cpu']:.2f} x",
      max(wall['xxh128'] / wall['xxhsum'], wall['xxh128-2cpu'] / wall['xxhsum-2cpu']) <= 1.3)
-print(f"| SHA3-256 alone against `rhash --sha3-256` / `openssl dgst -sha3-256` | "
+print(f"| SHA3-256 alone against `rhash --sha3-256` / `openssl dgst -sha3-256` (all CPUs) | "
       f"{wall['sha3-256'] / wall['rhash-sha3-256']:.2f} x / {wall['sha3-256'] / wall['openssl-sha3-256']:.2f} x | |")
+print(f"| SHA3-256 alone against `rhash --sha3-256` / `openssl dgst -sha3-256` (2 CPUs) | "
+      f"{wall['sha3-256-2cpu'] / wall['rhash-sha3-256-2cpu']:.2f} x / "
+      f"{wall['sha3-256-2cpu'] / wall['openssl-sha3-256-2cpu']:.2f} x | |")
+# "No slower" within the rounds' noise on a shared machine: 3%.
+goal("the four with BLAKE3 and XXH128 no slower than the four alone (all CPUs / 2 CPUs; within 3%)",
+     f"{wall['four-fast'] / wall['four']:.2f} x / {wall['four-fast-2cpu'] / wall['four-2cpu']:.2f} x",
+     max(wall['four-fast'] / wall['four'], wall['four-fast-2cpu'] / wall['four-2cpu']) <= 1.03)
 if "cold-four" in wall:
     goal("cold: all four no longer than MD5 alone over the same cold reads",
          f"{wall['cold-four'] / wall['cold-md5']:.2f} x", wall['cold-four'] <= wall['cold-md5'])

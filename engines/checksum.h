@@ -64,7 +64,9 @@ struct TChecksumKind {
   const char* ChecksumFileName;  // a checksum file of it by custom: "SHA256SUMS"
   int Strength;                  // higher decides first; unique
   // CPU seconds per GB on 64 KiB pieces with and without the CPU's SHA
-  // extensions (bench_engines; AMD EPYC): only order and ratio matter.
+  // extensions (bench_engines' BM_Checksum, the latter with OpenSSL told
+  // OPENSSL_ia32cap=":~0x20000000"; AMD EPYC, OpenSSL 3.0): only order and
+  // ratio matter.
   double CostWithSHA, CostWithoutSHA;
   bool FirstStart;   // on at a first start
   bool DesignedRow;  // the checksum window always shows its row
@@ -76,29 +78,29 @@ struct TChecksumKind {
 // the designed rows first.
 inline constexpr std::array<TChecksumKind, ChecksumCount> Checksums = {{
     {ckCRC32, "CRC32", "CRC32", "&CRC32", 8, "CRC32|CRC-32", "CRC32", lfSFV, "crc32|sfv", ".sfv|.crc32",
-     "checksums.sfv", 10, 0.25, 0.25, true, true, ekCRC32, haMD5},
-    {ckMD5, "MD5", "MD5", "&MD5", 32, "MD5", "MD5", lfGNU, "md5", ".md5|.md5sum", "MD5SUMS", 40, 1.7, 1.7, true, true,
+     "checksums.sfv", 10, 0.075, 0.08, true, true, ekCRC32, haMD5},
+    {ckMD5, "MD5", "MD5", "&MD5", 32, "MD5", "MD5", lfGNU, "md5", ".md5|.md5sum", "MD5SUMS", 40, 1.42, 1.45, true, true,
      ekDigest, haMD5},
-    {ckSHA1, "SHA-1", "SHA", "&SHA-1", 40, "SHA1|SHA-1", "SHA1", lfGNU, "sha1", ".sha1|.sha1sum", "SHA1SUMS", 50, 0.68,
-     1.15, true, true, ekDigest, haSHA1},
+    {ckSHA1, "SHA-1", "SHA", "&SHA-1", 40, "SHA1|SHA-1", "SHA1", lfGNU, "sha1", ".sha1|.sha1sum", "SHA1SUMS", 50, 0.58,
+     0.89, true, true, ekDigest, haSHA1},
     {ckSHA256, "SHA-256", "SHA256", "SHA-&256", 64, "SHA256|SHA-256|SHA2-256", "SHA256", lfGNU, "sha256",
-     ".sha256|.sha256sum", "SHA256SUMS", 60, 0.73, 2.5, true, true, ekDigest, haSHA256},
+     ".sha256|.sha256sum", "SHA256SUMS", 60, 0.62, 1.96, true, true, ekDigest, haSHA256},
     {ckSHA512, "SHA-512", "SHA512", "SHA-&512", 128, "SHA512|SHA-512|SHA2-512", "SHA512", lfTagged, "sha512",
-     ".sha512|.sha512sum", "SHA512SUMS", 100, 1.5, 1.45, false, true, ekDigest, haSHA512},
+     ".sha512|.sha512sum", "SHA512SUMS", 100, 1.08, 1.08, false, true, ekDigest, haSHA512},
     {ckBLAKE2b, "BLAKE2b", "BLAKE2b", "&BLAKE2b", 128, "BLAKE2B|BLAKE2B-512", "BLAKE2b", lfTagged, "blake2|b2sum",
-     ".b2|.blake2b", "B2SUMS", 110, 1.4, 1.35, false, true, ekDigest, haBLAKE2b512},
+     ".b2|.blake2b", "B2SUMS", 110, 0.9, 0.9, false, true, ekDigest, haBLAKE2b512},
     {ckSHA384, "SHA-384", "SHA384", "SHA-38&4", 96, "SHA384|SHA-384|SHA2-384", "SHA384", lfGNU, "sha384",
-     ".sha384|.sha384sum", "SHA384SUMS", 90, 1.5, 1.45, false, false, ekDigest, haSHA384},
+     ".sha384|.sha384sum", "SHA384SUMS", 90, 1.08, 1.08, false, false, ekDigest, haSHA384},
     {ckSHA3_256, "SHA3-256", "SHA3-256", "SH&A3-256", 64, "SHA3-256", "SHA3-256", lfTagged, "sha3-256|sha3_256",
-     ".sha3-256|.sha3", "SHA3-256SUMS", 80, 2.6, 2.6, false, false, ekDigest, haSHA3_256},
+     ".sha3-256|.sha3", "SHA3-256SUMS", 80, 2.0, 2.0, false, false, ekDigest, haSHA3_256},
     {ckSHA3_512, "SHA3-512", "SHA3-512", "S&HA3-512", 128, "SHA3-512", "SHA3-512", lfTagged, "sha3-512|sha3_512",
-     ".sha3-512", "SHA3-512SUMS", 120, 4.9, 4.9, false, false, ekDigest, haSHA3_512},
+     ".sha3-512", "SHA3-512SUMS", 120, 3.8, 3.8, false, false, ekDigest, haSHA3_512},
     {ckBLAKE3, "BLAKE3", "BLAKE3", "BLA&KE3", 64, "BLAKE3", "BLAKE3", lfGNU, "blake3|b3sum", ".b3|.blake3", "B3SUMS",
-     70, 0.2, 0.2, false, false, ekBLAKE3, haMD5},
+     70, 0.13, 0.13, false, false, ekBLAKE3, haMD5},
     {ckXXH3, "XXH3", "XXH3", "&XXH3", 16, "XXH3|XXH3_64|XXH3-64", "XXH3", lfTagged, "xxh3", ".xxh3", "XXH3SUMS", 20,
-     0.05, 0.05, false, false, ekXXH3, haMD5},
+     0.015, 0.015, false, false, ekXXH3, haMD5},
     {ckXXH128, "XXH128", "XXH128", "XXH12&8", 32, "XXH128|XXH3_128|XXH3-128", "XXH128", lfGNU, "xxh128", ".xxh128",
-     "XXH128SUMS", 30, 0.05, 0.05, false, false, ekXXH128, haMD5},
+     "XXH128SUMS", 30, 0.015, 0.015, false, false, ekXXH128, haMD5},
 }};
 
 // Checksums that lines and files name but the program does not calculate:

@@ -44,7 +44,7 @@ struct TBackgroundRun::TState {
   mutable std::mutex StatusLock;
   QString StatusText = CalculatingText;
   // Written by the run's thread before Ended, read after it.
-  std::optional<TChecksumTexts> Texts;
+  std::optional<TChecksumResults> Results;
   std::exception_ptr Error;
   std::atomic<bool> Ending = false;
   std::atomic<bool> Ended = false;
@@ -77,13 +77,13 @@ class TBackgroundRun::THost : public TCalculationHost {
   TState& FState;
 };
 
-TBackgroundRun::TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
+TBackgroundRun::TBackgroundRun(const QString& FileName, TChecksumSet Selected, const TRunOptions& Options,
                                std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before,
                                std::shared_ptr<TRunCompanion> Companion)
     : FFileName(FileName),
       FState(std::make_shared<TState>(std::move(OnEnded), std::move(Companion), Options.Clock)),
-      FThread([State = FState, FileName, Algorithms, Options, Before] {
-        Execute(State, FileName, Algorithms, Options, Before);
+      FThread([State = FState, FileName, Selected, Options, Before] {
+        Execute(State, FileName, Selected, Options, Before);
       }) {}
 
 TBackgroundRun::~TBackgroundRun() {
@@ -110,7 +110,7 @@ bool TBackgroundRun::Waiting() const { return FState->Waiting.load(std::memory_o
 std::shared_future<void> TBackgroundRun::EndedFuture() const { return FState->EndedFuture; }
 bool TBackgroundRun::Ended() const { return FState->Ended; }
 bool TBackgroundRun::Ending() const { return FState->Ending; }
-const std::optional<TChecksumTexts>& TBackgroundRun::Texts() const { return FState->Texts; }
+const std::optional<TChecksumResults>& TBackgroundRun::Results() const { return FState->Results; }
 std::exception_ptr TBackgroundRun::Error() const { return FState->Error; }
 
 QString TBackgroundRun::StatusText() const {
@@ -118,7 +118,7 @@ QString TBackgroundRun::StatusText() const {
   return FState->StatusText;
 }
 
-void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileName, TAlgorithms Algorithms,
+void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileName, TChecksumSet Selected,
                              TRunOptions Options, std::vector<std::shared_future<void>> Before) {
   THost Host(*State);
   const std::shared_ptr<TRunCompanion>& Companion = State->Companion;
@@ -133,8 +133,8 @@ void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileN
       Host.SetStatusText(AbortedText);
     } else {
       if (Companion) Companion->Begin(FileName);
-      State->Texts = CalculateChecksums(FileName, Algorithms, Host, Options);
-      if (Companion && State->Texts) {
+      State->Results = CalculateChecksums(FileName, Selected, Host, Options);
+      if (Companion && State->Results) {
         QString Statistics;
         {
           const std::lock_guard Lock(State->StatusLock);
@@ -151,7 +151,7 @@ void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileN
     State->Error = std::current_exception();
   }
   State->Waiting = false;
-  if (Companion && !State->Texts) Companion->Abandon();
+  if (Companion && !State->Results) Companion->Abandon();
   State->Ended = true;
   State->EndedPromise.set_value();
   State->TellEnded();

@@ -50,7 +50,7 @@ class TBackgroundRun {
   // a notice. The run waits for every run in Before to end before it opens
   // the file, so that no two runs read at once. Companion, when given, reads
   // along; the run has ended only once it has too.
-  TBackgroundRun(const QString& FileName, const TAlgorithms& Algorithms, const TRunOptions& Options,
+  TBackgroundRun(const QString& FileName, TChecksumSet Selected, const TRunOptions& Options,
                  std::function<void()> OnEnded, const std::vector<std::shared_future<void>>& Before = {},
                  std::shared_ptr<TRunCompanion> Companion = nullptr);
   ~TBackgroundRun();
@@ -77,9 +77,9 @@ class TBackgroundRun {
   // The checksums are done and the companion works on: StatusText says so.
   bool Ending() const;
 
-  // Only once Ended: the result texts (none when aborted or failed), the
-  // run's last status line, and its error.
-  const std::optional<TChecksumTexts>& Texts() const;
+  // Only once Ended: the results (none when aborted or failed), the run's
+  // last status line, and its error.
+  const std::optional<TChecksumResults>& Results() const;
   QString StatusText() const;
   std::exception_ptr Error() const;
 
@@ -88,7 +88,7 @@ class TBackgroundRun {
   // blocked in a read outlives this object safely.
   struct TState;
   class THost;
-  static void Execute(const std::shared_ptr<TState>& State, QString FileName, TAlgorithms Algorithms,
+  static void Execute(const std::shared_ptr<TState>& State, QString FileName, TChecksumSet Selected,
                       TRunOptions Options, std::vector<std::shared_future<void>> Before);
 
   const QString FFileName;

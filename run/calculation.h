@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "checksum.h"
+#include "checksumengine.h"
 #include "clock.h"
 #include "exceptions.h"
 
@@ -18,79 +20,29 @@ constexpr int64_t ReadBufferSize = 65536;
 // buffer.
 constexpr int64_t RingPieces = 32;
 
-// By default the four a first start calculates; the 512-bit digests are
-// asked for.
-struct TAlgorithms {
-  bool CRC32 = true;
-  bool MD5 = true;
-  bool SHA1 = true;
-  bool SHA256 = true;
-  bool SHA512 = false;
-  bool BLAKE2b = false;
-};
-
-// Whether Checksum is one of Selected.
-inline bool IsSelected(const TAlgorithms& Selected, TChecksum Checksum) {
-  switch (Checksum) {
-    case ckCRC32: return Selected.CRC32;
-    case ckMD5: return Selected.MD5;
-    case ckSHA1: return Selected.SHA1;
-    case ckSHA256: return Selected.SHA256;
-    case ckSHA512: return Selected.SHA512;
-    case ckBLAKE2b: break;
-  }
-  return Selected.BLAKE2b;
-}
-
-// Upper-case hex texts; empty for an algorithm that was not selected.
-struct TChecksumTexts {
-  QString CRC32;
-  QString MD5;
-  QString SHA1;
-  QString SHA256;
-  QString SHA512;
-  QString BLAKE2b;
-};
-
-// The text of one checksum of Texts.
-inline QString& ChecksumText(TChecksumTexts& Texts, TChecksum Checksum) {
-  switch (Checksum) {
-    case ckCRC32: return Texts.CRC32;
-    case ckMD5: return Texts.MD5;
-    case ckSHA1: return Texts.SHA1;
-    case ckSHA256: return Texts.SHA256;
-    case ckSHA512: return Texts.SHA512;
-    case ckBLAKE2b: break;
-  }
-  return Texts.BLAKE2b;
-}
-inline const QString& ChecksumText(const TChecksumTexts& Texts, TChecksum Checksum) {
-  return ChecksumText(const_cast<TChecksumTexts&>(Texts), Checksum);
-}
-
-// Which thread feeds each digest: 0 is the caller's, which also reads the
-// file and feeds CRC-32 (cheap); 1 to n are worker threads, each feeding the
-// digests that name it, in feeding order.
+// Which thread feeds each checksum, by TChecksum: 0 is the caller's, which
+// also reads the file and always feeds CRC-32 (cheap); 1 to n are worker
+// threads, each feeding the checksums that name it, in feeding order.
 struct TPlacement {
-  int MD5 = 0;
-  int SHA1 = 0;
-  int SHA256 = 0;
-  int SHA512 = 0;
-  int BLAKE2b = 0;
+  std::array<int, ChecksumCount> Threads{};
   bool operator==(const TPlacement&) const = default;
 };
 
 // The thread the placement gives Checksum (CRC-32: always 0).
 int PlacedThread(const TPlacement& Placement, TChecksum Checksum);
 
+// What a worker costs in hand-overs (its wake-ups and its pass over the
+// ring), in the units of the table's costs: bench_run with BLAKE3 and XXH128
+// on workers of their own against on the reading thread, 8 CPUs.
+constexpr double WorkerCost = 0.25;
+
 // The placement for CPUs usable CPUs: nothing on a worker on one CPU or for
-// one selected checksum; otherwise the selected digests, most expensive
-// first, each go to the thread with the least work so far, on at most one
-// thread per CPU. The reading thread starts with the reads and CRC-32. The
-// costs are those measured on 64 KiB pieces: MD5, SHA-512, BLAKE2b, SHA-256,
-// SHA-1 with the SHA extensions; SHA-256 first and SHA-1 close behind
-// BLAKE2b without them.
-TPlacement ChoosePlacement(int CPUs, const TAlgorithms& Selected, bool SHAExtensions);
+// one selected checksum; otherwise the selected checksums, most expensive
+// first by the table's costs (with or without the SHA extensions), each go
+// to the thread with the least work so far, on at most one thread per CPU.
+// The reading thread starts with the reads and CRC-32; a checksum that
+// costs no more than a worker's hand-overs takes no worker of its own.
+TPlacement ChoosePlacement(int CPUs, TChecksumSet Selected, bool SHAExtensions);
 
 // What a test may fix about a run; a normal run leaves it as it is.
 struct TRunOptions {
@@ -136,15 +88,14 @@ class TCalculationHost {
   virtual bool ShowsStatusText() const { return true; }
 };
 
-// One pass over FileName feeding the selected engines, some of them on worker
-// threads as the placement says; the calling thread reads, reports progress
-// and checks the abort request after every piece. Returns the result texts,
-// or nothing when the host asked to abort. An error (the file cannot be
-// opened or read, ends early or changes while it is read; a checksum cannot
-// be calculated) is shown in the status text and then raised. No worker
-// outlives the call.
-std::optional<TChecksumTexts> CalculateChecksums(const QString& FileName, const TAlgorithms& Algorithms,
-                                                 TCalculationHost& Host, const TRunOptions& Options = {});
+// One pass over FileName feeding the selected engines in the table's order,
+// some of them on worker threads as the placement says; the calling thread
+// reads, reports progress and checks the abort request after every piece.
+// Returns the results (empty for a checksum not selected), or nothing when the host asked to abort. An error (the file
+// cannot be opened or read, ends early or changes while it is read; a checksum cannot be calculated) is shown in the
+// status text and then raised. No worker outlives the call.
+std::optional<TChecksumResults> CalculateChecksums(const QString& FileName, TChecksumSet Selected,
+                                                   TCalculationHost& Host, const TRunOptions& Options = {});
 
 // The final status line: " Processed <Total> bytes for <time>", plus
 // ", with average rate <rate> bytes/sec" when any time has passed.

@@ -14,16 +14,6 @@
 
 namespace {
 
-const char HexDigits[] = "0123456789ABCDEF";
-
-int HexValue(QChar C) {
-  const char16_t U = C.unicode();
-  if (U >= u'0' && U <= u'9') return U - u'0';
-  if (U >= u'A' && U <= u'F') return U - u'A' + 10;
-  if (U >= u'a' && U <= u'f') return U - u'a' + 10;
-  return 0;
-}
-
 QString CannotOpenText(const QString& FileName, int Error) {
   char Buffer[256];
   QString Reason = QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
@@ -51,18 +41,6 @@ TFound Look(const QString& FileName) {
 
 }  // namespace
 
-TChecksumSet ChecksumSetOf(const TAlgorithms& Algorithms) {
-  TChecksumSet Set = 0;
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
-    if (IsSelected(Algorithms, TChecksum(Checksum))) Set |= ChecksumBit(TChecksum(Checksum));
-  return Set;
-}
-
-TAlgorithms AlgorithmsOf(TChecksumSet Checksums) {
-  const auto Has = [Checksums](TChecksum Checksum) { return (Checksums & ChecksumBit(Checksum)) != 0; };
-  return TAlgorithms{Has(ckCRC32), Has(ckMD5), Has(ckSHA1), Has(ckSHA256), Has(ckSHA512), Has(ckBLAKE2b)};
-}
-
 TListResults::TListResults(const std::vector<TListFile>& Files)
     : FCount(Files.size()),
       FStates(new std::atomic<uint8_t>[FCount]()),
@@ -70,26 +48,14 @@ TListResults::TListResults(const std::vector<TListFile>& Files)
       FCalculated(FCount, 0) {
   TChecksumSet Asked = 0;
   for (const TListFile& File : Files) Asked |= File.Checksums;
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
-    if (Asked & ChecksumBit(TChecksum(Checksum)))
-      FDigests[Checksum].resize(FCount * size_t(ChecksumBytes(TChecksum(Checksum))));
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Asked, Kind.Checksum)) FDigests[Kind.Checksum].resize(FCount * size_t(ChecksumBytes(Kind.Checksum)));
 }
 
 QByteArrayView TListResults::Digest(size_t File, TChecksum Checksum) const {
-  if (State(File) != fsDone || !(FCalculated[File] & ChecksumBit(Checksum))) return {};
+  if (State(File) != fsDone || !Contains(FCalculated[File], Checksum)) return {};
   const size_t Bytes = size_t(ChecksumBytes(Checksum));
   return QByteArrayView(FDigests[Checksum].data() + File * Bytes, qsizetype(Bytes));
-}
-
-QString TListResults::Hex(size_t File, TChecksum Checksum) const {
-  const QByteArrayView Bytes = Digest(File, Checksum);
-  QString Text(Bytes.size() * 2, Qt::Uninitialized);
-  QChar* At = Text.data();
-  for (const char Byte : Bytes) {
-    *At++ = QLatin1Char(HexDigits[static_cast<unsigned char>(Byte) >> 4]);
-    *At++ = QLatin1Char(HexDigits[static_cast<unsigned char>(Byte) & 0x0F]);
-  }
-  return Text;
 }
 
 QString TListResults::Reason(size_t File) const {
@@ -103,17 +69,15 @@ void TListResults::SetSized(size_t File, int64_t Size) {
   FStates[File].store(fsSized, std::memory_order_release);
 }
 
-void TListResults::SetDone(size_t File, int64_t Size, const TChecksumTexts& Texts) {
+void TListResults::SetDone(size_t File, int64_t Size, const TChecksumResults& Results) {
   TChecksumSet Calculated = 0;
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
-    const QString& Text = ChecksumText(Texts, TChecksum(Checksum));
-    const size_t Bytes = size_t(ChecksumBytes(TChecksum(Checksum)));
-    if (Text.size() != qsizetype(Bytes * 2) || FDigests[Checksum].empty()) continue;
-    unsigned char* Slot = FDigests[Checksum].data() + File * Bytes;
-    for (size_t I = 0; I < Bytes; ++I)
-      Slot[I] =
-          static_cast<unsigned char>(HexValue(Text[qsizetype(2 * I)]) << 4 | HexValue(Text[qsizetype(2 * I + 1)]));
-    Calculated |= ChecksumBit(TChecksum(Checksum));
+  for (const TChecksumKind& Kind : Checksums) {
+    const TDigestBytes& Digest = Results[Kind.Checksum];
+    const size_t Bytes = size_t(ChecksumBytes(Kind.Checksum));
+    std::vector<unsigned char>& Slots = FDigests[Kind.Checksum];
+    if (Digest.Size != Bytes || Slots.empty()) continue;
+    std::copy(Digest.Data(), Digest.Data() + Bytes, Slots.data() + File * Bytes);
+    Calculated |= ChecksumBit(Kind.Checksum);
   }
   FCalculated[File] = Calculated;
   FSizes[File].store(Size, std::memory_order_relaxed);
@@ -436,11 +400,11 @@ void TListRun::TCore::SizeFiles() {
 bool TListRun::TCore::IsLarge(size_t File, TPlacement& Placement) const {
   Placement = TPlacement{};
   if (FResults->Size(File) < FOptions.LargeFileSize) return false;
-  const TAlgorithms Algorithms = AlgorithmsOf(FFiles[File].Checksums);
+  const TChecksumSet Selected = FFiles[File].Checksums;
   const TPlacement Placed =
-      FOptions.Run.Placement ? *FOptions.Run.Placement : ChoosePlacement(UsableCPUs(), Algorithms, HasSHAExtensions());
-  for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum)
-    if (IsSelected(Algorithms, TChecksum(Checksum)) && PlacedThread(Placed, TChecksum(Checksum)) > 0) {
+      FOptions.Run.Placement ? *FOptions.Run.Placement : ChoosePlacement(UsableCPUs(), Selected, HasSHAExtensions());
+  for (const TChecksumKind& Kind : Checksums)
+    if (Contains(Selected, Kind.Checksum) && PlacedThread(Placed, Kind.Checksum) > 0) {
       Placement = Placed;
       return true;
     }
@@ -481,12 +445,12 @@ void TListRun::TCore::ReadFile(size_t File, const TPlacement& Placement, size_t 
   const int64_t Sized = FResults->Size(File);
   try {
     if (FOptions.BeforeFile) FOptions.BeforeFile(File);
-    const std::optional<TChecksumTexts> Texts =
-        CalculateChecksums(FFiles[File].FileName, AlgorithmsOf(FFiles[File].Checksums), Host, Options);
-    if (!Texts) return;  // aborted: the file stays as it was
+    const std::optional<TChecksumResults> Results =
+        CalculateChecksums(FFiles[File].FileName, FFiles[File].Checksums, Host, Options);
+    if (!Results) return;  // aborted: the file stays as it was
     // A file of unknown size (of /proc, say) reports nothing on the way.
     const int64_t Size = Host.Reported() > 0 || Sized == 0 ? Host.Reported() : Sized;
-    FResults->SetDone(File, Size, *Texts);
+    FResults->SetDone(File, Size, *Results);
   } catch (const Exception& Error) {
     // It may have gone since it was sized.
     const TFound Found = Look(FFiles[File].FileName);

@@ -17,10 +17,6 @@
 #include "checksum.h"
 #include "readingthread.h"
 
-TChecksumSet ChecksumSetOf(const TAlgorithms& Algorithms);
-TAlgorithms AlgorithmsOf(TChecksumSet Checksums);
-
-
 // One file of a list: the name it is opened by, and what to calculate of it.
 struct TListFile {
   QString FileName;
@@ -48,15 +44,14 @@ class TListResults {
   TFileState State(size_t File) const { return TFileState(FStates[File].load(std::memory_order_acquire)); }
   // Once the state is fsSized or fsDone: its size (at the end, the bytes read).
   int64_t Size(size_t File) const { return FSizes[File].load(std::memory_order_relaxed); }
-  // Once fsDone: the result of Checksum, upper-case hex; empty for one not calculated.
-  QString Hex(size_t File, TChecksum Checksum) const;
+  // Once fsDone: the bytes of Checksum's result; empty for one not calculated.
   QByteArrayView Digest(size_t File, TChecksum Checksum) const;
   // Once fsMissing or fsUnreadable: why, naming the file.
   QString Reason(size_t File) const;
 
   // The run's side.
   void SetSized(size_t File, int64_t Size);
-  void SetDone(size_t File, int64_t Size, const TChecksumTexts& Texts);
+  void SetDone(size_t File, int64_t Size, const TChecksumResults& Results);
   void SetFailed(size_t File, TFileState State, const QString& Reason);
 
  private:

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <atomic>
 #include <condition_variable>
@@ -17,6 +19,7 @@
 
 #include "backgroundrun.h"
 #include "calculation.h"
+#include "checksumreference.h"
 #include "filestream.h"
 #include "numbertext.h"
 #include "readingthread.h"
@@ -60,21 +63,7 @@ QString ZlibCRC32(const QByteArray& Data) {
   return QStringLiteral("%1").arg(Crc, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-TChecksumTexts ReferenceTexts(const QByteArray& Data, const TAlgorithms& Algorithms) {
-  TChecksumTexts Texts;
-  if (Algorithms.CRC32) Texts.CRC32 = ZlibCRC32(Data);
-  if (Algorithms.MD5) Texts.MD5 = OpenSSLDigestHex("MD5", Data);
-  if (Algorithms.SHA1) Texts.SHA1 = OpenSSLDigestHex("SHA1", Data);
-  if (Algorithms.SHA256) Texts.SHA256 = OpenSSLDigestHex("SHA256", Data);
-  if (Algorithms.SHA512) Texts.SHA512 = OpenSSLDigestHex("SHA512", Data);
-  if (Algorithms.BLAKE2b) Texts.BLAKE2b = OpenSSLDigestHex("BLAKE2b512", Data);
-  return Texts;
-}
-
-QString Joined(const TChecksumTexts& Texts) {
-  return QStringList{Texts.CRC32, Texts.MD5, Texts.SHA1, Texts.SHA256, Texts.SHA512, Texts.BLAKE2b}.join(
-      QLatin1Char('|'));
-}
+QString Upper(const TDigestBytes& Digest) { return QString::fromStdString(HexOf(Digest, true)); }
 
 // Worker threads that fed an engine and have not ended: a thread's
 // thread_local sentinel goes when the thread ends, before a join returns.
@@ -88,14 +77,22 @@ void CountWorker() {
   if (std::this_thread::get_id() != TestThread) thread_local TWorkerSentinel Sentinel;
 }
 
-const TAlgorithms AllSix{true, true, true, true, true, true};
+const TChecksumSet FirstFour = FirstStartChecksums();
+const TChecksumSet DesignedSix = SetOf({ckCRC32, ckMD5, ckSHA1, ckSHA256, ckSHA512, ckBLAKE2b});
 
-// Threads by digest: MD5, SHA-1, SHA-256, SHA-512, BLAKE2b; 0 reads.
 const TPlacement NoWorker{};
-const TPlacement MD5Worker{1, 0, 0};
-const TPlacement MD5AndSHA1Workers{1, 2, 0};
-const TPlacement DigestWorkers{1, 2, 3, 4, 5};
-const TPlacement SharedWorkers{1, 0, 2, 1, 2};
+const TPlacement MD5Worker = Placed({{ckMD5, 1}});
+const TPlacement MD5AndSHA1Workers = Placed({{ckMD5, 1}, {ckSHA1, 2}});
+const TPlacement EveryWorker = EveryOneOnAWorker();
+// Two or three checksums on each of two workers, the rest on the reading thread.
+const TPlacement SharedWorkers = Placed({{ckMD5, 1},
+                                         {ckSHA256, 2},
+                                         {ckSHA512, 1},
+                                         {ckBLAKE2b, 2},
+                                         {ckSHA3_256, 1},
+                                         {ckSHA3_512, 2},
+                                         {ckBLAKE3, 1},
+                                         {ckXXH128, 2}});
 
 TRunOptions Forced(const TPlacement& Placement) {
   TRunOptions Options;
@@ -135,7 +132,7 @@ const char BaseProviderOnly[] =
 }  // namespace
 
 Q_DECLARE_METATYPE(TPlacement)
-Q_DECLARE_METATYPE(TAlgorithms)
+Q_DECLARE_METATYPE(std::optional<TPlacement>)
 Q_DECLARE_METATYPE(TChecksum)
 
 class TestCalculation : public QObject {
@@ -144,6 +141,9 @@ class TestCalculation : public QObject {
   TTestFiles FFiles;
   QByteArray FPlacedData;
   QString FPlacedPath;
+  const QByteArray FEveryData = RandomBytes(3 * 65536 + 1001, 31);
+  QString FEveryPath;
+  QString FPeerPath;
 
  private slots:
   void initTestCase() { SetFormatSettings(TFormatSettings{}); }
@@ -162,20 +162,76 @@ class TestCalculation : public QObject {
     QFETCH(QByteArray, data);
     QFETCH(QList<int32_t>, progress);
     TRecordingHost Host;
-    const auto Texts =
-        CalculateChecksums(FFiles.Write(QTest::currentDataTag(), data), TAlgorithms{}, Host, Forced(NoWorker));
-    QVERIFY(Texts);
-    QCOMPARE(Texts->CRC32, ZlibCRC32(data));
-    QCOMPARE(Texts->MD5, OpenSSLDigestHex("MD5", data));
-    QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", data));
-    QCOMPARE(Texts->SHA256, OpenSSLDigestHex("SHA256", data));
+    const auto Results =
+        CalculateChecksums(FFiles.Write(QTest::currentDataTag(), data), FirstFour, Host, Forced(NoWorker));
+    QVERIFY(Results);
+    QCOMPARE(Upper((*Results)[ckCRC32]), ZlibCRC32(data));
+    QCOMPARE(Upper((*Results)[ckMD5]), OpenSSLDigestHex("MD5", data));
+    QCOMPARE(Upper((*Results)[ckSHA1]), OpenSSLDigestHex("SHA1", data));
+    QCOMPARE(Upper((*Results)[ckSHA256]), OpenSSLDigestHex("SHA256", data));
     QCOMPARE(Host.Progress, progress);
     QCOMPARE(Host.StatusTexts.first(), CalculatingText);
   }
 
+  // Every checksum of the table, alone and with all the others, on the
+  // reading thread, on a worker of its own and sharing one, gives what its
+  // engine gives fed the whole file at once.
+  void everyChecksum_data() {
+    QTest::addColumn<TChecksumSet>("selected");
+    QTest::addColumn<std::optional<TPlacement>>("placement");  // none: by the CPUs
+    for (const TChecksumKind& Kind : Checksums) {
+      QTest::addRow("%s alone", Kind.Name) << ChecksumBit(Kind.Checksum) << std::optional(NoWorker);
+      QTest::addRow("%s alone, on a worker", Kind.Name) << ChecksumBit(Kind.Checksum) << std::optional(EveryWorker);
+    }
+    QTest::newRow("all, no worker") << AllChecksums << std::optional(NoWorker);
+    QTest::newRow("all, each on a worker") << AllChecksums << std::optional(EveryWorker);
+    QTest::newRow("all, sharing two workers") << AllChecksums << std::optional(SharedWorkers);
+    QTest::newRow("all, placed by the CPUs") << AllChecksums << std::optional<TPlacement>();
+  }
+  void everyChecksum() {
+    QFETCH(TChecksumSet, selected);
+    QFETCH(std::optional<TPlacement>, placement);
+    if (FEveryPath.isEmpty()) FEveryPath = FFiles.Write("every", FEveryData);
+    TRecordingHost Host;
+    TRunOptions Options;
+    Options.Placement = placement;
+    const auto Results = CalculateChecksums(FEveryPath, selected, Host, Options);
+    QVERIFY(Results);
+    QCOMPARE(Joined(*Results), ReferenceJoined(FEveryData, selected));
+    for (const TChecksumKind& Kind : Checksums)
+      QCOMPARE((*Results)[Kind.Checksum].Size, Contains(selected, Kind.Checksum) ? ChecksumBytes(Kind.Checksum) : 0);
+  }
+
+  // The results agree with the checksum tools of their own on 1 MiB of
+  // random data, each tool run here.
+  void resultsAgreeWithThePeerTools_data() {
+    QTest::addColumn<TChecksum>("checksum");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("BLAKE3, b3sum") << ckBLAKE3 << "b3sum" << QStringList{};
+    QTest::newRow("XXH128, xxhsum -H2") << ckXXH128 << "xxhsum" << QStringList{"-H2"};
+    QTest::newRow("XXH3, xxhsum -H3") << ckXXH3 << "xxhsum" << QStringList{"-H3"};
+    QTest::newRow("SHA3-256, rhash") << ckSHA3_256 << "rhash" << QStringList{"--sha3-256"};
+    QTest::newRow("SHA3-512, rhash") << ckSHA3_512 << "rhash" << QStringList{"--sha3-512"};
+    QTest::newRow("SHA-384, sha384sum") << ckSHA384 << "sha384sum" << QStringList{};
+    QTest::newRow("BLAKE2b, b2sum") << ckBLAKE2b << "b2sum" << QStringList{};
+  }
+  void resultsAgreeWithThePeerTools() {
+    QFETCH(TChecksum, checksum);
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    if (QStandardPaths::findExecutable(tool).isEmpty()) QSKIP(qPrintable(tool + " is not installed"));
+    if (FPeerPath.isEmpty()) FPeerPath = FFiles.Write("peer-1MiB", RandomBytes(1 << 20, 32));
+    TRecordingHost Host;
+    // All of them at once, spread over workers: the run as it goes for real.
+    const auto Results = CalculateChecksums(FPeerPath, AllChecksums, Host, Forced(SharedWorkers));
+    QVERIFY(Results);
+    QCOMPARE(Hex((*Results)[checksum]), ToolHex(tool, arguments, FPeerPath));
+  }
+
   // Every placement gives the results of the single-thread loop and of the
-  // references, for every subset of checksums; progress ends at 100% only
-  // when every engine is done.
+  // references, for subsets of checksums; progress ends at 100% only when
+  // every engine is done.
   void resultsForEveryPlacement_data() {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<TPlacement>("placement");
@@ -185,8 +241,8 @@ class TestCalculation : public QObject {
     for (const qint64 Size : Sizes)
       for (const auto& [Name, Placement] : {std::pair{"no worker", NoWorker}, std::pair{"MD5 on a worker", MD5Worker},
                                             std::pair{"MD5 and SHA-1 on workers", MD5AndSHA1Workers},
-                                            std::pair{"every digest on a worker", DigestWorkers},
-                                            std::pair{"two digests on each of two workers", SharedWorkers}})
+                                            std::pair{"every checksum on a worker", EveryWorker},
+                                            std::pair{"several checksums on each of two workers", SharedWorkers}})
         QTest::addRow("%lld bytes, %s", Size, Name) << Size << Placement;
   }
   void resultsForEveryPlacement() {
@@ -200,16 +256,16 @@ class TestCalculation : public QObject {
     const QByteArray& Data = FPlacedData;
     const QString& Path = FPlacedPath;
     const int Pieces = static_cast<int>((size + 65535) / 65536);
-    for (const TAlgorithms& Subset :
-         {TAlgorithms{}, TAlgorithms{true, true, false, false}, TAlgorithms{false, true, true, false},
-          TAlgorithms{false, false, true, true}, AllSix, TAlgorithms{false, false, false, false, true, true},
-          TAlgorithms{true, false, false, true, true, false}}) {
+    for (const TChecksumSet Subset :
+         {FirstFour, SetOf({ckCRC32, ckMD5}), SetOf({ckMD5, ckSHA1}), SetOf({ckSHA1, ckSHA256}), DesignedSix,
+          SetOf({ckSHA512, ckBLAKE2b}), SetOf({ckCRC32, ckSHA256, ckSHA512}), FirstFour | SetOf({ckBLAKE3, ckXXH128}),
+          SetOf({ckBLAKE3, ckXXH3, ckSHA3_256}), SetOf({ckSHA384, ckSHA3_512, ckXXH128})}) {
       TRecordingHost Alone, Placed;
       const auto Expected = CalculateChecksums(Path, Subset, Alone, Forced(NoWorker));
-      const auto Texts = CalculateChecksums(Path, Subset, Placed, Forced(placement));
-      QVERIFY(Expected && Texts);
-      QCOMPARE(Joined(*Expected), Joined(ReferenceTexts(Data, Subset)));
-      QCOMPARE(Joined(*Texts), Joined(*Expected));
+      const auto Results = CalculateChecksums(Path, Subset, Placed, Forced(placement));
+      QVERIFY(Expected && Results);
+      QCOMPARE(Joined(*Expected), ReferenceJoined(Data, Subset));
+      QCOMPARE(Joined(*Results), Joined(*Expected));
       QVERIFY(Placed.Read == Data);
       QVERIFY(std::is_sorted(Placed.Progress.begin(), Placed.Progress.end()));
       QCOMPARE(Placed.Progress.isEmpty() ? -1 : Placed.Progress.last(), size == 0 ? -1 : 1000);
@@ -219,83 +275,135 @@ class TestCalculation : public QObject {
   }
 
   // The placement by the CPUs this process may use: no worker for one CPU
-  // or one checksum; the most expensive digests first, each where there is
-  // the least work so far, the reads and CRC-32 on thread 0.
+  // or one checksum; the most expensive checksums by the table's costs
+  // first, each where there is the least work so far, the reads and CRC-32
+  // on thread 0.
   void placementByCPUs_data() {
     QTest::addColumn<int>("cpus");
-    QTest::addColumn<TAlgorithms>("selected");
+    QTest::addColumn<TChecksumSet>("selected");
     QTest::addColumn<bool>("shaExtensions");
     QTest::addColumn<TPlacement>("expected");
-    const TAlgorithms Three{true, true, true, false};
-    QTest::newRow("one CPU") << 1 << TAlgorithms{} << true << NoWorker;
-    QTest::newRow("one CPU, six") << 1 << AllSix << false << NoWorker;
-    QTest::newRow("one checksum") << 4 << TAlgorithms{false, true, false, false} << true << NoWorker;
-    QTest::newRow("one checksum, BLAKE2b")
-        << 2 << TAlgorithms{false, false, false, false, false, true} << true << NoWorker;
+    const TChecksumSet Three = SetOf({ckCRC32, ckMD5, ckSHA1});
+    const TChecksumSet FourAndFast = FirstFour | SetOf({ckBLAKE3, ckXXH128});
+    QTest::newRow("one CPU") << 1 << FirstFour << true << NoWorker;
+    QTest::newRow("one CPU, all") << 1 << AllChecksums << false << NoWorker;
+    QTest::newRow("one checksum") << 4 << SetOf({ckMD5}) << true << NoWorker;
+    QTest::newRow("one checksum, BLAKE2b") << 2 << SetOf({ckBLAKE2b}) << true << NoWorker;
+    QTest::newRow("one checksum, SHA3-512") << 8 << SetOf({ckSHA3_512}) << true << NoWorker;
     QTest::newRow("two CPUs, three checksums") << 2 << Three << false << MD5Worker;
     QTest::newRow("three CPUs, three checksums") << 3 << Three << false << MD5AndSHA1Workers;
     QTest::newRow("eight CPUs, three checksums") << 8 << Three << true << MD5AndSHA1Workers;
-    QTest::newRow("two CPUs, CRC32 and MD5") << 2 << TAlgorithms{true, true, false, false} << false << MD5Worker;
-    QTest::newRow("two CPUs, CRC32 and SHA-1")
-        << 2 << TAlgorithms{true, false, true, false} << false << TPlacement{0, 1, 0};
-    QTest::newRow("two CPUs, four, SHA extensions") << 2 << TAlgorithms{} << true << MD5Worker;
-    QTest::newRow("two CPUs, four, no SHA extensions") << 2 << TAlgorithms{} << false << TPlacement{0, 0, 1};
-    QTest::newRow("three CPUs, four, SHA extensions") << 3 << TAlgorithms{} << true << TPlacement{1, 0, 2};
-    QTest::newRow("four CPUs, four") << 4 << TAlgorithms{} << false << TPlacement{2, 3, 1};
-    // The two 512-bit digests cost about what MD5 does: on two CPUs the
-    // worker takes MD5 and one of them, not MD5 alone.
-    QTest::newRow("two CPUs, six, SHA extensions") << 2 << AllSix << true << TPlacement{1, 0, 0, 0, 1};
-    QTest::newRow("two CPUs, six, no SHA extensions") << 2 << AllSix << false << TPlacement{0, 0, 1, 0, 1};
+    QTest::newRow("two CPUs, CRC32 and MD5") << 2 << SetOf({ckCRC32, ckMD5}) << false << MD5Worker;
+    QTest::newRow("two CPUs, CRC32 and SHA-1") << 2 << SetOf({ckCRC32, ckSHA1}) << false << Placed({{ckSHA1, 1}});
+    QTest::newRow("two CPUs, four, SHA extensions") << 2 << FirstFour << true << MD5Worker;
+    QTest::newRow("two CPUs, four, no SHA extensions") << 2 << FirstFour << false << Placed({{ckSHA256, 1}});
+    QTest::newRow("three CPUs, four, SHA extensions") << 3 << FirstFour << true << Placed({{ckMD5, 1}, {ckSHA256, 2}});
+    QTest::newRow("four CPUs, four") << 4 << FirstFour << false << Placed({{ckSHA256, 1}, {ckMD5, 2}, {ckSHA1, 3}});
+    // With the SHA extensions SHA-1 and SHA-256 together cost about what
+    // SHA-512 and BLAKE2b do: on two CPUs the worker takes MD5 and the two.
+    QTest::newRow("two CPUs, six, SHA extensions")
+        << 2 << DesignedSix << true << Placed({{ckMD5, 1}, {ckSHA1, 1}, {ckSHA256, 1}});
+    QTest::newRow("two CPUs, six, no SHA extensions")
+        << 2 << DesignedSix << false << Placed({{ckSHA256, 1}, {ckBLAKE2b, 1}});
     QTest::newRow("two CPUs, SHA-512 and BLAKE2b")
-        << 2 << TAlgorithms{false, false, false, false, true, true} << true << TPlacement{0, 0, 0, 1, 0};
-    QTest::newRow("three CPUs, six, SHA extensions") << 3 << AllSix << true << TPlacement{1, 0, 2, 2, 0};
-    QTest::newRow("eight CPUs, six") << 8 << AllSix << true << TPlacement{1, 5, 4, 2, 3};
+        << 2 << SetOf({ckSHA512, ckBLAKE2b}) << true << Placed({{ckSHA512, 1}});
+    QTest::newRow("three CPUs, six, SHA extensions")
+        << 3 << DesignedSix << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA512, 2}});
+    QTest::newRow("eight CPUs, six") << 8 << DesignedSix << true
+                                     << Placed({{ckMD5, 1}, {ckSHA1, 5}, {ckSHA256, 4}, {ckSHA512, 2}, {ckBLAKE2b, 3}});
+    // BLAKE3 and the XXH3 pair cost less than a worker's hand-overs: they
+    // take none of their own but join the thread with the least work.
+    QTest::newRow("two CPUs, four with BLAKE3 and XXH128, SHA extensions")
+        << 2 << FourAndFast << true << Placed({{ckMD5, 1}, {ckBLAKE3, 1}});
+    QTest::newRow("two CPUs, four with BLAKE3 and XXH128, no SHA extensions")
+        << 2 << FourAndFast << false << Placed({{ckSHA256, 1}, {ckBLAKE3, 1}, {ckXXH128, 1}});
+    QTest::newRow("four CPUs, four with BLAKE3 and XXH128")
+        << 4 << FourAndFast << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA1, 3}});
+    QTest::newRow("two CPUs, BLAKE3 and XXH3") << 2 << SetOf({ckBLAKE3, ckXXH3}) << true << NoWorker;
+    QTest::newRow("eight CPUs, four with BLAKE3 and XXH128")
+        << 8 << FourAndFast << true << Placed({{ckMD5, 1}, {ckSHA256, 2}, {ckSHA1, 3}});
+    QTest::newRow("two CPUs, SHA3-256 and SHA3-512")
+        << 2 << SetOf({ckSHA3_256, ckSHA3_512}) << true << Placed({{ckSHA3_512, 1}});
+    QTest::newRow("three CPUs, SHA-384 and the SHA-3 pair")
+        << 3 << SetOf({ckSHA384, ckSHA3_256, ckSHA3_512}) << true << Placed({{ckSHA3_512, 1}, {ckSHA3_256, 2}});
+    QTest::newRow("eight CPUs, all") << 8 << AllChecksums << true
+                                     << Placed({{ckSHA3_512, 1},
+                                                {ckSHA3_256, 2},
+                                                {ckMD5, 3},
+                                                {ckSHA512, 4},
+                                                {ckSHA384, 5},
+                                                {ckBLAKE2b, 6},
+                                                {ckSHA256, 7},
+                                                {ckBLAKE3, 7},
+                                                {ckXXH3, 7},
+                                                {ckXXH128, 7}});
   }
   void placementByCPUs() {
     QFETCH(int, cpus);
-    QFETCH(TAlgorithms, selected);
+    QFETCH(TChecksumSet, selected);
     QFETCH(bool, shaExtensions);
     QFETCH(TPlacement, expected);
-    const TPlacement Chosen = ChoosePlacement(cpus, selected, shaExtensions);
-    QVERIFY2(Chosen == expected, qPrintable(QStringLiteral("MD5 %1, SHA-1 %2, SHA-256 %3, SHA-512 %4, BLAKE2b %5")
-                                                .arg(Chosen.MD5)
-                                                .arg(Chosen.SHA1)
-                                                .arg(Chosen.SHA256)
-                                                .arg(Chosen.SHA512)
-                                                .arg(Chosen.BLAKE2b)));
+    QCOMPARE(ChoosePlacement(cpus, selected, shaExtensions), expected);
+  }
+
+  // No checksum of the table is left out of the placement: beside CRC-32
+  // on two CPUs one worth a worker takes it, and with a CPU for each every
+  // such one has a worker of its own; one that costs less joins the worker
+  // when that has the least work (beside SHA3-256, MD5 and SHA-1).
+  void placementKnowsEveryChecksum() {
+    const TChecksumSet Busy = SetOf({ckSHA3_256, ckMD5, ckSHA1});
+    for (const bool SHAExtensions : {false, true}) {
+      const TPlacement All = ChoosePlacement(ChecksumCount, AllChecksums, SHAExtensions);
+      QSet<int> Workers;
+      int WorthAWorker = 0;
+      for (const TChecksumKind& Kind : Checksums) {
+        if (Kind.Checksum == ckCRC32 || Contains(Busy, Kind.Checksum)) continue;
+        if ((SHAExtensions ? Kind.CostWithSHA : Kind.CostWithoutSHA) > WorkerCost) {
+          QCOMPARE(ChoosePlacement(2, SetOf({ckCRC32, Kind.Checksum}), SHAExtensions), Placed({{Kind.Checksum, 1}}));
+          Workers << PlacedThread(All, Kind.Checksum);
+          ++WorthAWorker;
+        } else {
+          QVERIFY2(
+              PlacedThread(ChoosePlacement(2, Busy | ChecksumBit(Kind.Checksum), SHAExtensions), Kind.Checksum) == 1,
+              Kind.Name);
+        }
+      }
+      for (const TChecksum Checksum : {ckSHA3_256, ckMD5, ckSHA1}) Workers << PlacedThread(All, Checksum);
+      QCOMPARE(Workers.size(), WorthAWorker + 3);
+      QVERIFY(!Workers.contains(0));
+      QCOMPARE(PlacedThread(All, ckCRC32), 0);
+    }
   }
 
   void knownValues() {
     TRecordingHost Host;
-    auto Texts = CalculateChecksums(FFiles.Write("empty", {}), TAlgorithms{}, Host);
-    QCOMPARE(Texts->CRC32, "00000000");
-    QCOMPARE(Texts->MD5, "D41D8CD98F00B204E9800998ECF8427E");
-    QCOMPARE(Texts->SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    QCOMPARE(Texts->SHA256, "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
-    // What a first start calculates: not the 512-bit digests.
-    QCOMPARE(Texts->SHA512, QString());
-    QCOMPARE(Texts->BLAKE2b, QString());
+    auto Results = CalculateChecksums(FFiles.Write("empty", {}), FirstFour, Host);
+    QCOMPARE(Upper((*Results)[ckCRC32]), "00000000");
+    QCOMPARE(Upper((*Results)[ckMD5]), "D41D8CD98F00B204E9800998ECF8427E");
+    QCOMPARE(Upper((*Results)[ckSHA1]), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    QCOMPARE(Upper((*Results)[ckSHA256]), "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    // What a first start calculates: nothing else.
+    for (const TChecksumKind& Kind : Checksums)
+      if (!Kind.FirstStart) QVERIFY2((*Results)[Kind.Checksum].Empty(), Kind.Name);
     QCOMPARE(Host.StatusTexts.last(), " Processed 0 bytes for 0:00");
-    Texts = CalculateChecksums(FFiles.Write("check", "123456789"), TAlgorithms{}, Host);
-    QCOMPARE(Texts->CRC32, "CBF43926");
+    Results = CalculateChecksums(FFiles.Write("check", "123456789"), FirstFour, Host);
+    QCOMPARE(Upper((*Results)[ckCRC32]), "CBF43926");
   }
 
-  void onlySelectedAlgorithms() {
+  void onlySelectedChecksums() {
     TRecordingHost Host;
     const QByteArray Data = RandomBytes(100000, 4);
-    const auto Texts = CalculateChecksums(FFiles.Write("only-sha", Data), TAlgorithms{false, false, true, false}, Host);
-    QCOMPARE(Texts->CRC32, QString());
-    QCOMPARE(Texts->MD5, QString());
-    QCOMPARE(Texts->SHA1, OpenSSLDigestHex("SHA1", Data));
-    QCOMPARE(Texts->SHA256, QString());
+    const auto Results = CalculateChecksums(FFiles.Write("only-sha", Data), SetOf({ckSHA1, ckXXH3}), Host);
+    QCOMPARE(Joined(*Results), ReferenceJoined(Data, SetOf({ckSHA1, ckXXH3})));
+    QCOMPARE(Upper((*Results)[ckSHA1]), OpenSSLDigestHex("SHA1", Data));
   }
 
   void abortBetweenPieces() {
     TRecordingHost Host;
     Host.AbortAfterReports = 2;
-    const auto Texts =
-        CalculateChecksums(FFiles.Write("abort", RandomBytes(5 * 65536, 5)), TAlgorithms{}, Host, Forced(NoWorker));
-    QVERIFY(!Texts);
+    const auto Results =
+        CalculateChecksums(FFiles.Write("abort", RandomBytes(5 * 65536, 5)), FirstFour, Host, Forced(NoWorker));
+    QVERIFY(!Results);
     QCOMPARE(Host.Reports, 2);
     QCOMPARE(Host.Progress, (QList<int32_t>{200, 400}));
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, AbortedText}));
@@ -307,7 +415,7 @@ class TestCalculation : public QObject {
     QTest::addColumn<TPlacement>("placement");
     QTest::addColumn<int>("workers");
     QTest::newRow("MD5 on a worker") << MD5Worker << 1;
-    QTest::newRow("every digest on a worker") << DigestWorkers << 3;
+    QTest::newRow("every checksum on a worker") << EveryWorker << ChecksumCount - 1;
   }
   void abortWithWorkers() {
     QFETCH(TPlacement, placement);
@@ -327,8 +435,8 @@ class TestCalculation : public QObject {
         WorkersAtAbort = LiveWorkers;
       }
     };
-    const auto Texts = CalculateChecksums(Path, TAlgorithms{}, Host, Options);
-    QVERIFY(!Texts);
+    const auto Results = CalculateChecksums(Path, AllChecksums, Host, Options);
+    QVERIFY(!Results);
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, AbortedText}));
     QCOMPARE(WorkersAtAbort, workers);
     QCOMPARE(Read.load(), ReadAtAbort);
@@ -341,7 +449,7 @@ class TestCalculation : public QObject {
     const QString Missing = FFiles.Path("missing.bin");
     const QString Expected = QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(Missing);
     try {
-      CalculateChecksums(Missing, TAlgorithms{}, Host);
+      CalculateChecksums(Missing, FirstFour, Host);
       QFAIL("no error raised");
     } catch (const EFOpenError& E) {
       QCOMPARE(E.Message(), Expected);
@@ -361,8 +469,7 @@ class TestCalculation : public QObject {
     const QString Path = FFiles.Write("shrinks", RandomBytes(4 * 65536, 6));
     TRecordingHost Host;
     Host.OnReport = [&] { QVERIFY(::truncate(QFile::encodeName(Path).constData(), 65536 + 100) == 0); };
-    const QString Error =
-        ErrorOf<EReadError>([&] { CalculateChecksums(Path, TAlgorithms{}, Host, Watched(placement)); });
+    const QString Error = ErrorOf<EReadError>([&] { CalculateChecksums(Path, FirstFour, Host, Watched(placement)); });
     QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". It ended after 65,636 of 262,144 bytes; it was changed "
                                    "while it was read")
                         .arg(Path));
@@ -386,6 +493,9 @@ class TestCalculation : public QObject {
     QTest::newRow("CRC32 without workers") << ckCRC32 << qint64(65536) << NoWorker << "CRC32";
     QTest::newRow("BLAKE2b sharing a worker") << ckBLAKE2b << qint64(2 * 65536) << SharedWorkers << "BLAKE2b";
     QTest::newRow("SHA-512 on the reading thread") << ckSHA512 << Last << MD5Worker << "SHA-512";
+    QTest::newRow("BLAKE3 on a worker of its own") << ckBLAKE3 << qint64(5 * 65536) << EveryWorker << "BLAKE3";
+    QTest::newRow("XXH128 sharing a worker") << ckXXH128 << Last << SharedWorkers << "XXH128";
+    QTest::newRow("SHA3-512 on the reading thread, first piece") << ckSHA3_512 << qint64(0) << NoWorker << "SHA3-512";
   }
   void engineFailure() {
     QFETCH(TChecksum, failing);
@@ -397,7 +507,8 @@ class TestCalculation : public QObject {
       if (Checksum == failing && Offset == offset) throw std::runtime_error("the engine broke down");
     });
     TRecordingHost Host;
-    const QString Error = ErrorOf<EChecksumError>([&] { QVERIFY(!CalculateChecksums(Path, AllSix, Host, Options)); });
+    const QString Error =
+        ErrorOf<EChecksumError>([&] { QVERIFY(!CalculateChecksums(Path, AllChecksums, Host, Options)); });
     QCOMPARE(Error, QStringLiteral("Cannot calculate %1 of file \"%2\". the engine broke down").arg(name, Path));
     QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
     QCOMPARE(LiveWorkers.load(), 0);
@@ -421,11 +532,11 @@ class TestCalculation : public QObject {
     }
     const QString Path = FFiles.Write("digests", "123456789");
     for (const auto& [Subset, Names] :
-         {std::pair{TAlgorithms{}, "MD5, SHA-1 and SHA-256"}, std::pair{TAlgorithms{false, true, false, false}, "MD5"},
-          std::pair{AllSix, "MD5, SHA-1, SHA-256, SHA-512 and BLAKE2b"},
-          std::pair{TAlgorithms{true, false, false, false, false, true}, "BLAKE2b"},
-          std::pair{TAlgorithms{true, false, true, false}, "SHA-1"},
-          std::pair{TAlgorithms{false, false, false, true}, "SHA-256"}}) {
+         {std::pair{FirstFour, "MD5, SHA-1 and SHA-256"}, std::pair{SetOf({ckMD5}), "MD5"},
+          std::pair{DesignedSix, "MD5, SHA-1, SHA-256, SHA-512 and BLAKE2b"},
+          std::pair{AllChecksums, "MD5, SHA-1, SHA-256, SHA-512, BLAKE2b, SHA-384, SHA3-256 and SHA3-512"},
+          std::pair{SetOf({ckCRC32, ckBLAKE2b}), "BLAKE2b"}, std::pair{SetOf({ckCRC32, ckSHA1}), "SHA-1"},
+          std::pair{SetOf({ckSHA256}), "SHA-256"}, std::pair{SetOf({ckBLAKE3, ckSHA3_256, ckXXH3}), "SHA3-256"}}) {
       TRecordingHost Host;
       const QString Error = ErrorOf<EChecksumError>([&] { CalculateChecksums(Path, Subset, Host); });
       const QString Start = QStringLiteral(
@@ -436,10 +547,13 @@ class TestCalculation : public QObject {
       QCOMPARE(Host.StatusTexts, (QStringList{CalculatingText, QLatin1Char(' ') + Error}));
       QCOMPARE(Host.Reports, 0);
     }
+    // The checksums OpenSSL does not make still run.
+    const TChecksumSet OwnEngines = SetOf({ckCRC32, ckBLAKE3, ckXXH3, ckXXH128});
     TRecordingHost Host;
-    const auto Texts = CalculateChecksums(Path, TAlgorithms{true, false, false, false}, Host);
-    QVERIFY(Texts);
-    QCOMPARE(Texts->CRC32, "CBF43926");
+    const auto Results = CalculateChecksums(Path, OwnEngines, Host);
+    QVERIFY(Results);
+    QCOMPARE(Upper((*Results)[ckCRC32]), "CBF43926");
+    QCOMPARE(Joined(*Results), ReferenceJoined("123456789", OwnEngines));
   }
 
   // Files of /proc and /sys tell a size they do not have: they are read to
@@ -455,9 +569,9 @@ class TestCalculation : public QObject {
     if (!File.open(QIODevice::ReadOnly)) QSKIP("not readable here");
     const QByteArray Data = File.readAll();
     TRecordingHost Host;
-    const auto Texts = CalculateChecksums(path, TAlgorithms{}, Host);
-    QVERIFY(Texts);
-    QCOMPARE(Joined(*Texts), Joined(ReferenceTexts(Data, TAlgorithms{})));
+    const auto Results = CalculateChecksums(path, AllChecksums, Host);
+    QVERIFY(Results);
+    QCOMPARE(Joined(*Results), ReferenceJoined(Data, AllChecksums));
     QVERIFY(Host.Progress.isEmpty());  // no size to tell a share of
     QCOMPARE(Host.StatusTexts.last(), QStringLiteral(" Processed %1 bytes for 0:00").arg(Data.size()));
   }
@@ -475,7 +589,7 @@ class TestCalculation : public QObject {
     QTest::newRow("grows") << "grow" << NoWorker << Grew;
     QTest::newRow("grows, MD5 on a worker") << "grow" << MD5Worker << Grew;
     QTest::newRow("rewritten at the same size") << "rewrite" << NoWorker << Rewritten;
-    QTest::newRow("rewritten, every digest on a worker") << "rewrite" << DigestWorkers << Rewritten;
+    QTest::newRow("rewritten, every checksum on a worker") << "rewrite" << EveryWorker << Rewritten;
     QTest::newRow("grows after the last piece was read") << "grow-last" << NoWorker << Grew;
   }
   void fileChangingDuringTheRun() {
@@ -500,8 +614,7 @@ class TestCalculation : public QObject {
       }
     };
     TRecordingHost Host;
-    const QString Error =
-        ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, TAlgorithms{}, Host, Options)); });
+    const QString Error = ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, AllChecksums, Host, Options)); });
     QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". %2").arg(Path, reason));
     QCOMPARE(Host.StatusTexts.last(), QLatin1Char(' ') + Error);
     QCOMPARE(LiveWorkers.load(), 0);
@@ -522,13 +635,13 @@ class TestCalculation : public QObject {
       Unblocked.wait();
     };
     std::atomic<int> EndedNotices = 0;
-    TBackgroundRun First(Path, TAlgorithms{}, Blocking, [&] { ++EndedNotices; });
+    TBackgroundRun First(Path, FirstFour, Blocking, [&] { ++EndedNotices; });
     QTRY_VERIFY(Blocked);
     First.RequestAbort();
     QVERIFY(!First.Ended());
     TRunOptions Watching;
     Watching.BeforeRead = [&](int64_t) { SecondRead = true; };
-    TBackgroundRun Second(Path, TAlgorithms{}, Watching, [&] { ++EndedNotices; }, {First.EndedFuture()});
+    TBackgroundRun Second(Path, FirstFour, Watching, [&] { ++EndedNotices; }, {First.EndedFuture()});
     QTest::qWait(50);  // time the second run would have had to read
     QVERIFY(!SecondRead);
     QVERIFY(Second.Waiting());
@@ -537,13 +650,13 @@ class TestCalculation : public QObject {
     First.EndedFuture().wait();
     QVERIFY(First.Ended());
     QCOMPARE(First.StatusText(), AbortedText);
-    QVERIFY(!First.Texts());
+    QVERIFY(!First.Results());
     QVERIFY(!First.Error());
     Second.EndedFuture().wait();
     QVERIFY(SecondRead);
     QVERIFY(!Second.Waiting());
-    QVERIFY(Second.Texts());
-    QCOMPARE(Second.Texts()->SHA256, OpenSSLDigestHex("SHA256", RandomBytes(8 * 65536, 11)));
+    QVERIFY(Second.Results());
+    QCOMPARE(Upper((*Second.Results())[ckSHA256]), OpenSSLDigestHex("SHA256", RandomBytes(8 * 65536, 11)));
     QCOMPARE(Second.Progress().Value, 1000);
     QTRY_COMPARE(EndedNotices.load(), 2);
   }
@@ -570,7 +683,7 @@ class TestCalculation : public QObject {
     };
     QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     std::shared_future<void> Ended;
-    auto Run = std::make_unique<TBackgroundRun>(Path, TAlgorithms{}, Options, [Stall] { ++Stall->EndedNotices; });
+    auto Run = std::make_unique<TBackgroundRun>(Path, FirstFour, Options, [Stall] { ++Stall->EndedNotices; });
     Ended = Run->EndedFuture();
     QTRY_VERIFY(Stall->Blocked);
     QVERIFY(Run->Progress().Value >= 0);
@@ -589,8 +702,7 @@ class TestCalculation : public QObject {
     QTRY_COMPARE(ThreadsLeftRunning(), 0);  // none left by an earlier test
     std::atomic<int> EndedNotices = 0;
     {
-      TBackgroundRun Run(FFiles.Write("joined", RandomBytes(64 * 65536, 13)), TAlgorithms{}, {},
-                         [&] { ++EndedNotices; });
+      TBackgroundRun Run(FFiles.Write("joined", RandomBytes(64 * 65536, 13)), FirstFour, {}, [&] { ++EndedNotices; });
     }
     QCOMPARE(ThreadsLeftRunning(), 0);
     QCOMPARE(EndedNotices.load(), 1);
@@ -612,7 +724,7 @@ class TestCalculation : public QObject {
       Blocked = true;
       Unblocked.wait();
     };
-    TBackgroundRun Run(Path, TAlgorithms{}, Options, nullptr);
+    TBackgroundRun Run(Path, FirstFour, Options, nullptr);
     QTRY_VERIFY(Blocked);
     QCOMPARE(Run.LastMoved(), 3000);
     Clock = 9000;  // nothing moves meanwhile
@@ -668,7 +780,7 @@ class TestCalculation : public QObject {
     const QString Path = FFiles.Write("companion", Data);
     {
       auto Companion = std::make_shared<TCompanion>();
-      TBackgroundRun Run(Path, TAlgorithms{}, Forced(MD5Worker), nullptr, {}, Companion);
+      TBackgroundRun Run(Path, FirstFour, Forced(MD5Worker), nullptr, {}, Companion);
       Companion->Run = &Run;
       Run.EndedFuture().wait();
       QCOMPARE(Companion->Calls, QStringList({"Begin companion", "End"}));
@@ -679,7 +791,7 @@ class TestCalculation : public QObject {
     {
       auto Companion = std::make_shared<TCompanion>();
       Companion->WaitInEnd = true;
-      TBackgroundRun Run(Path, TAlgorithms{}, TRunOptions{}, nullptr, {}, Companion);
+      TBackgroundRun Run(Path, FirstFour, TRunOptions{}, nullptr, {}, Companion);
       Companion->Run = &Run;
       QTRY_VERIFY(Companion->Snapshot().contains(QStringLiteral("End")));
       QVERIFY(!Run.Ended());
@@ -689,7 +801,7 @@ class TestCalculation : public QObject {
     }
     {
       auto Companion = std::make_shared<TCompanion>();
-      TBackgroundRun Run(FFiles.Path("missing.bin"), TAlgorithms{}, TRunOptions{}, nullptr, {}, Companion);
+      TBackgroundRun Run(FFiles.Path("missing.bin"), FirstFour, TRunOptions{}, nullptr, {}, Companion);
       Run.EndedFuture().wait();
       QVERIFY(Run.Error());
       QCOMPARE(Companion->Calls, QStringList({"Begin missing.bin", "Abandon"}));
@@ -700,7 +812,7 @@ class TestCalculation : public QObject {
   // status line that shows it.
   void backgroundRunKeepsItsError() {
     const QString Missing = FFiles.Path("missing.bin");
-    TBackgroundRun Run(Missing, TAlgorithms{}, TRunOptions{}, nullptr);
+    TBackgroundRun Run(Missing, FirstFour, TRunOptions{}, nullptr);
     Run.EndedFuture().wait();
     QVERIFY(Run.Error());
     QString Message;
@@ -737,7 +849,7 @@ class TestCalculation : public QObject {
   void statusLinesFollowTheRunsClock() {
     TRecordingHost Host;
     Host.OnReport = [&Host] { Host.Clock += 125; };
-    CalculateChecksums(FFiles.Write("mib", RandomBytes(16 * 65536, 7)), TAlgorithms{}, Host, Forced(NoWorker));
+    CalculateChecksums(FFiles.Write("mib", RandomBytes(16 * 65536, 7)), FirstFour, Host, Forced(NoWorker));
     QCOMPARE(Host.StatusTexts,
              (QStringList{" Calculating", " Processed 1,048,576 bytes for 0:02, with average rate 524,288 bytes/sec"}));
   }
@@ -761,8 +873,8 @@ class TestCalculation : public QObject {
     // A read that does not return: no time left that would only grow.
     QTest::newRow("stalled") << qint64(1536000000) << qint64(6442450944) << qint64(6193) << true
                              << " Calculating 1,536 of 6,442 MB, 248 MB/s";
-    QTest::newRow("stalled at the start") << qint64(0) << qint64(6442450944) << qint64(6193) << true
-                                          << " Calculating 0 of 6,442 MB";
+    QTest::newRow("stalled at the start")
+        << qint64(0) << qint64(6442450944) << qint64(6193) << true << " Calculating 0 of 6,442 MB";
   }
   void progressText() {
     QFETCH(qint64, done);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "checksumreference.h"
 #include "listrun.h"
 #include "readingthread.h"
 #include "testfiles.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const TChecksumSet AllFour = ChecksumSetOf(TAlgorithms{});
+const TChecksumSet AllFour = FirstStartChecksums();
 const TChecksumSet SHA256Only = ChecksumBit(ckSHA256);
 
 // The run's threads that have ended: each counts itself in once it has read
@@ -33,18 +34,10 @@ void CountThread() {
   if (std::this_thread::get_id() != TestThread) thread_local TThreadSentinel Sentinel;
 }
 
-QString Reference(TChecksum Checksum, const QByteArray& Data) {
-  static const char* Names[] = {nullptr, "MD5", "SHA1", "SHA256", "SHA512", "BLAKE2b512"};
-  if (Checksum != ckCRC32) return OpenSSLDigestHex(Names[Checksum], Data);
-  const uint32_t Crc = [&] {
-    uint32_t C = 0xFFFFFFFF;
-    for (const char Byte : Data) {
-      C ^= static_cast<unsigned char>(Byte);
-      for (int Bit = 0; Bit < 8; ++Bit) C = (C >> 1) ^ (0xEDB88320 & (0u - (C & 1)));
-    }
-    return C ^ 0xFFFFFFFF;
-  }();
-  return QStringLiteral("%1").arg(Crc, 8, 16, QLatin1Char('0')).toUpper();
+// A result as the list keeps it, against the engine fed the whole file.
+bool Agrees(QByteArrayView Digest, TChecksum Checksum, const QByteArray& Data) {
+  const TDigestBytes Expected = Reference(Checksum, Data);
+  return Digest == QByteArrayView(Expected.Data(), Expected.Size);
 }
 
 // A run from start to end: the planner's files, the options; it is waited
@@ -89,21 +82,28 @@ class TEventLog {
 class THeldFile {
  public:
   ~THeldFile() { Release(); }
+  // The run's thread may still wait here once the test has left (a run it
+  // left blocked): it waits on a copy, which outlives this object.
   void Hold(size_t File) {
+    const std::shared_future<void> Released = FRelease;
     FHeld.set_value();
-    FRelease.wait();
+    Released.wait();
     Q_UNUSED(File);
   }
-  bool WaitHeld() { return FHeldFuture.wait_for(60s) == std::future_status::ready; }
+  // From any thread.
+  bool WaitHeld() const {
+    const std::shared_future<void> Held = FHeldFuture;
+    return Held.wait_for(60s) == std::future_status::ready;
+  }
   void Release() {
     if (!FReleased.exchange(true)) FReleasePromise.set_value();
   }
 
  private:
   std::promise<void> FHeld;
-  std::future<void> FHeldFuture = FHeld.get_future();
+  const std::shared_future<void> FHeldFuture = FHeld.get_future().share();
   std::promise<void> FReleasePromise;
-  std::shared_future<void> FRelease = FReleasePromise.get_future().share();
+  const std::shared_future<void> FRelease = FReleasePromise.get_future().share();
   std::atomic<bool> FReleased = false;
 };
 
@@ -115,23 +115,45 @@ class TestListRun : public QObject {
   TTestFiles FFiles;
 
   // Files of the sizes given, each its own contents.
-  std::vector<TListFile> MakeFiles(const QList<qint64>& Sizes, TChecksumSet Checksums, QList<QByteArray>* Data) {
+  std::vector<TListFile> MakeFiles(const QList<qint64>& Sizes, TChecksumSet Selected, QList<QByteArray>* Data) {
     std::vector<TListFile> Files;
     for (qsizetype I = 0; I < Sizes.size(); ++I) {
       const QByteArray Bytes = RandomBytes(Sizes[I], unsigned(I + 1));
       if (Data) *Data << Bytes;
-      Files.push_back({FFiles.Write(QStringLiteral("file-%1").arg(I), Bytes), Checksums});
+      Files.push_back({FFiles.Write(QStringLiteral("file-%1").arg(I), Bytes), Selected});
     }
     return Files;
   }
 
  private slots:
-  void setsOfChecksums() {
-    QCOMPARE(ChecksumSetOf(TAlgorithms{}), TChecksumSet(0x0F));
-    const TAlgorithms Some{false, true, false, false, true, false};
-    const TAlgorithms Back = AlgorithmsOf(ChecksumSetOf(Some));
-    QCOMPARE(ChecksumSetOf(Back), ChecksumSetOf(Some));
-    QCOMPARE(ChecksumSetOf(Some), TChecksumSet(ChecksumBit(ckMD5) | ChecksumBit(ckSHA512)));
+  // Every checksum of the table reaches the list's results, alone and with
+  // all the others, small files and large ones spread over workers; a file
+  // keeps only what it asked for.
+  void everyChecksum() {
+    QList<QByteArray> Data;
+    QList<qint64> Sizes;
+    for (int I = 0; I < ChecksumCount; ++I) Sizes << 1000 + I << (2 << 20) + I;
+    Sizes << 5000 << (3 << 20);
+    std::vector<TListFile> Files = MakeFiles(Sizes, AllChecksums, &Data);
+    for (size_t I = 0; I < size_t(ChecksumCount); ++I)
+      Files[2 * I].Checksums = Files[2 * I + 1].Checksums = ChecksumBit(Checksums[I].Checksum);
+    TListRunOptions Options;
+    Options.Readers = 3;
+    Options.LargeFileSize = 1 << 20;
+    Options.Run.Placement = EveryOneOnAWorker();
+    const TFinishedRun Run = RunToEnd(Files, Options);
+    QVERIFY(!Run.Error && !Run.Stopped);
+    for (size_t File = 0; File < Files.size(); ++File) {
+      QCOMPARE(Run.Results->State(File), fsDone);
+      for (const TChecksumKind& Kind : Checksums) {
+        const QByteArrayView Digest = Run.Results->Digest(File, Kind.Checksum);
+        if (Contains(Files[File].Checksums, Kind.Checksum))
+          QVERIFY2(Agrees(Digest, Kind.Checksum, Data[qsizetype(File)]),
+                   qPrintable(QStringLiteral("%1 of file %2").arg(Kind.Name).arg(File)));
+        else
+          QVERIFY2(Digest.isEmpty(), Kind.Name);
+      }
+    }
   }
 
   // Whatever the number of readers and however large files are placed, each
@@ -154,10 +176,12 @@ class TestListRun : public QObject {
     std::vector<TListFile> Files = MakeFiles(Sizes, AllFour, &Data);
     Files[3].Checksums = ChecksumBit(ckSHA512) | ChecksumBit(ckBLAKE2b);
     Files[4].Checksums = ChecksumBit(ckMD5);
+    Files[6].Checksums = SetOf({ckBLAKE3, ckXXH128, ckSHA3_256});
+    Files[8].Checksums = AllChecksums;
     TListRunOptions Options;
     Options.Readers = readers;
     Options.LargeFileSize = large;
-    if (placed) Options.Run.Placement = TPlacement{1, 0, 2};
+    if (placed) Options.Run.Placement = Placed({{ckMD5, 1}, {ckSHA256, 2}});
     Options.Run.BeforePiece = [](TChecksum, int64_t) { CountThread(); };
     const TFinishedRun Run = RunToEnd(Files, Options);
     QVERIFY(!Run.Error && !Run.Stopped);
@@ -168,10 +192,12 @@ class TestListRun : public QObject {
       QCOMPARE(Run.Results->State(File), fsDone);
       QCOMPARE(Run.Results->Size(File), Sizes[qsizetype(File)]);
       Total += Sizes[qsizetype(File)];
-      for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
-        const bool Asked = Files[File].Checksums & ChecksumBit(TChecksum(Checksum));
-        QCOMPARE(Run.Results->Hex(File, TChecksum(Checksum)),
-                 Asked ? Reference(TChecksum(Checksum), Data[qsizetype(File)]) : QString());
+      for (const TChecksumKind& Kind : Checksums) {
+        const QByteArrayView Digest = Run.Results->Digest(File, Kind.Checksum);
+        if (Contains(Files[File].Checksums, Kind.Checksum))
+          QVERIFY2(Agrees(Digest, Kind.Checksum, Data[qsizetype(File)]), Kind.Name);
+        else
+          QVERIFY(Digest.isEmpty());
       }
     }
     QCOMPARE(Run.Progress.Value, 1000);
@@ -223,10 +249,10 @@ class TestListRun : public QObject {
     QCOMPARE(int(Run.Results->State(1)), state);
     QVERIFY2(Run.Results->Reason(1).contains(reason), qPrintable(Run.Results->Reason(1)));
     if (!Name.isEmpty()) QVERIFY2(Run.Results->Reason(1).contains(Name), qPrintable(Run.Results->Reason(1)));
-    QVERIFY(Run.Results->Hex(1, ckSHA256).isEmpty());
+    QVERIFY(Run.Results->Digest(1, ckSHA256).isEmpty());
     for (size_t File : {0, 2, 3}) {
       QCOMPARE(Run.Results->State(File), fsDone);
-      QCOMPARE(Run.Results->Hex(File, ckSHA256), Reference(ckSHA256, Data[File == 0 ? 0 : qsizetype(File) - 1]));
+      QVERIFY(Agrees(Run.Results->Digest(File, ckSHA256), ckSHA256, Data[File == 0 ? 0 : qsizetype(File) - 1]));
     }
     QCOMPARE(Run.Progress.Value, 1000);
     QCOMPARE(Run.Progress.FilesDone, 4);
@@ -245,8 +271,11 @@ class TestListRun : public QObject {
     TListRunOptions Options;
     Options.Readers = 2;
     Options.LargeFileSize = 1 << 20;
-    Options.Run.Placement = TPlacement{1, 2, 3};
+    Options.Run.Placement = Placed({{ckMD5, 1}, {ckSHA1, 2}, {ckSHA256, 3}});
     Options.BeforeFile = [&](size_t File) {
+      // File 0 is held first: a reader slow to come to it must not let the
+      // large file through the gate before it is in.
+      if (File != 0) Held.WaitHeld();
       Current = File;
       Log.Add(QStringLiteral("open %1").arg(File));
       if (File == 0) Held.Hold(File);
@@ -269,8 +298,8 @@ class TestListRun : public QObject {
     for (qsizetype I = First; I <= Last; ++I)
       QVERIFY2(Events[I].split(' ').value(1) == "3", qPrintable(Events.mid(First, Last - First + 1).join(", ")));
     for (size_t File = 0; File < Files.size(); ++File) QCOMPARE(Run.Results()->State(File), fsDone);
-    QCOMPARE(Run.Results()->Hex(0, ckSHA256), Reference(ckSHA256, Data[0]));
-    QCOMPARE(Run.Results()->Hex(3, ckMD5), Reference(ckMD5, Data[3]));
+    QVERIFY(Agrees(Run.Results()->Digest(0, ckSHA256), ckSHA256, Data[0]));
+    QVERIFY(Agrees(Run.Results()->Digest(3, ckMD5), ckMD5, Data[3]));
   }
 
   // A file blocked in its read is the one the progress names, however many
@@ -385,7 +414,7 @@ class TestListRun : public QObject {
     TListRunOptions Options;
     Options.Readers = 3;
     Options.LargeFileSize = 1 << 20;
-    Options.Run.Placement = TPlacement{1, 1, 2};
+    Options.Run.Placement = Placed({{ckMD5, 1}, {ckSHA1, 1}, {ckSHA256, 2}});
     TListRun Run([Files](const std::atomic<bool>&) { return Files; }, Options, nullptr, nullptr);
     TListRun::TProgress Last;
     while (!Run.Ended()) {
@@ -406,7 +435,7 @@ class TestListRun : public QObject {
     QCOMPARE(None.Progress.Value, 1000);
     const TFinishedRun Empty = RunToEnd(MakeFiles({0, 0}, AllFour, nullptr));
     QCOMPARE(Empty.Progress.Value, 1000);
-    QCOMPARE(Empty.Results->Hex(1, ckMD5), Reference(ckMD5, QByteArray()));
+    QVERIFY(Agrees(Empty.Results->Digest(1, ckMD5), ckMD5, QByteArray()));
   }
 };
 
