@@ -54,22 +54,6 @@ wait_blocked() {
   for _ in $(seq 100); do [ -e "$work/blocked" ] && return 0; sleep 0.05; done
   fail "$1"
 }
-wait_title() {  # wait_title PATTERN: up to 10 s for the window's title to match
-  for _ in $(seq 200); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in $1) return 0 ;; esac
-    sleep 0.05
-  done
-  return 1
-}
-find_window() {  # find_window NAME: a visible window of that name other than the main one
-  local found=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do [ "$w" != "$window" ] && found=$w; done
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 close_ends_program() {  # close_ends_program WHAT
   xdotool windowactivate --sync "$window" key alt+F4
   for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done

@@ -63,22 +63,6 @@ start_program() {  # start_program ARGUMENTS...: a new user's start
   title=$(xdotool getwindowname "$window")
   xdotool windowactivate --sync "$window"
 }
-wait_title() {  # wait_title PATTERN: up to 10 s for the window's title to match
-  for _ in $(seq 200); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in $1) return 0 ;; esac
-    sleep 0.05
-  done
-  return 1
-}
-find_window() {  # find_window NAME: a visible window of that name other than the main one
-  local found=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do [ "$w" != "$window" ] && found=$w; done
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 gone() {  # gone NAME: up to 5 s for no visible window of that name to be left
   for _ in $(seq 50); do

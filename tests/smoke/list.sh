@@ -92,23 +92,13 @@ mkdir -p "$tree/deeper"
 printf 'one' > "$tree/one"
 printf 'two' > "$tree/deeper/two"
 ln -s . "$tree/loop"
-# The save dialog once it shows, in $dialog; false when it does not.
-save_dialog() {
-  dialog=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name '^Save checksum file$' 2>/dev/null); do dialog=$w; done
-    [ -n "$dialog" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 mkfifo "$tree/fifo"
 start_program "$tree"
 [ "$(xdotool getwindowname "$window")" = "tree – Ombrisk v1.0.0 (build 3 )" ] ||
   fail "title is '$(xdotool getwindowname "$window")'"
 copy_rows >/dev/null  # the run has ended once its rows can be copied
 xdotool windowactivate --sync "$window" key alt+v
-save_dialog || fail "Alt+V did not open the save dialog"
+dialog=$(find_window '^Save checksum file$') || fail "Alt+V did not open the save dialog"
 xdotool windowactivate --sync "$dialog" key Return
 for _ in $(seq 100); do [ -s "$tree/SHA256SUMS" ] && break; sleep 0.1; done
 [ -s "$tree/SHA256SUMS" ] || fail "Enter in the save dialog saved no SHA256SUMS in the folder"
@@ -121,7 +111,7 @@ $(cat "$tree/SHA256SUMS")"
 xdotool windowactivate --sync "$window" key alt+k Return
 copy_rows >/dev/null
 xdotool windowactivate --sync "$window" key alt+v
-save_dialog || fail "Alt+V did not open the save dialog again"
+dialog=$(find_window '^Save checksum file$') || fail "Alt+V did not open the save dialog again"
 xdotool windowactivate --sync "$dialog" key Return
 for _ in $(seq 100); do [ -s "$tree/B3SUMS" ] && break; sleep 0.1; done
 [ -s "$tree/B3SUMS" ] || fail "with BLAKE3 ticked, Save proposed no B3SUMS: $(ls "$tree")"
