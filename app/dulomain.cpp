@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -540,6 +541,11 @@ void TDuloMainForm::dragEnterEvent(QDragEnterEvent* Event) {
 }
 
 bool TDuloMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  // Opened by its key, More checksums starts on its first entry, as a
+  // keyboard-opened menu does: the keys and a screen reader are in it at once.
+  if (Watched == MoreMenu && Event->type() == QEvent::Show && QGuiApplication::mouseButtons() == Qt::NoButton &&
+      !MoreMenu->activeAction() && !MoreMenu->actions().isEmpty())
+    MoreMenu->setActiveAction(MoreMenu->actions().first());
   // Space toggles the entry of More checksums the keys are on, as it toggles a
   // box, and leaves the menu open for the next; Enter toggles it and closes.
   if (Watched == MoreMenu && Event->type() == QEvent::KeyPress &&

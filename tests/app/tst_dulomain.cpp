@@ -430,10 +430,11 @@ class TestDuloMain : public QObject {
     QCOMPARE(Form->height() - Before.height(), Form->ExpectedEdit->y() - ExpectedAt);
     QCOMPARE(Form->width(), Before.width());
 
+    // Opened by a key, the menu starts on its first entry.
     QList<int> Keys;
     for (const TChecksumKind& Kind : Checksums) {
-      Keys << Qt::Key_Down;
       if (Kind.Checksum == ckBLAKE3) break;
+      Keys << Qt::Key_Down;
     }
     // The offscreen platform leaves no window active, nor a focus, once a popup has gone.
     Form->activateWindow();

@@ -217,20 +217,17 @@ PYEOF
 # BLAKE3 turned on by keys alone: Alt+R opens More checksums, its access
 # key there turns it on; Tab reaches its box and, after a run started with
 # Alt+S, its field, whose 64 digits are spoken whole.
-# A key may reach the window before it has taken the focus back from the
-# signature check's end: the menu is asked for again, at most three times.
+# A menu opened by its key starts on its first entry; no arrow key is sent,
+# as one sent before the menu is up would go to the name box's history. A
+# key that reached no window (once, on a fresh machine) is sent again.
 mark
 opened=
 for _ in 1 2 3; do
   xdotool windowactivate --sync "$window"
   xdotool key alt+r
-  sleep 1
-  xdotool key Down
-  said_since "CRC32" 4 && { opened=1; break; }
-  xdotool key Escape
-  sleep 0.5
+  said_since "CRC32" 5 && { opened=1; break; }
 done
-[ -n "$opened" ] || fail "Alt+R did not open More checksums, its entries spoken"
+[ -n "$opened" ] || fail "Alt+R did not open More checksums, its first entry spoken"
 xdotool key k
 sleep 1
 mark
