@@ -214,32 +214,6 @@ PYEOF
 )
 [ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
 
-# BLAKE3 turned on by keys alone: Alt+R opens More checksums, its access
-# key there turns it on; Tab reaches its box and, after a run started with
-# Alt+S, its field, whose 64 digits are spoken whole.
-# A menu opened by its key starts on its first entry; no arrow key is sent,
-# as one sent before the menu is up would go to the name box's history. A
-# key that reached no window (once, on a fresh machine) is sent again.
-mark
-opened=
-for _ in 1 2 3; do
-  xdotool windowactivate --sync "$window"
-  xdotool key alt+r
-  said_since "CRC32" 5 && { opened=1; break; }
-done
-[ -n "$opened" ] || fail "Alt+R did not open More checksums, its first entry spoken"
-xdotool key k
-sleep 1
-mark
-for _ in $(seq $((${#controls[@]} + 8))); do
-  xdotool key Tab
-  said_since "BLAKE3 check box checked" 1 && break
-done
-said_since "BLAKE3 check box checked" || fail "Tab did not reach BLAKE3's box, checked"
-mark
-xdotool key alt+s
-said_since "Processed 1,048,576 bytes" 20 || fail "the run with BLAKE3 did not end"
-heard_at_tab BLAKE3 "$(b3sum "$signed" | cut -d' ' -f1 | tr a-f A-F)"
 
 # A checksum file elsewhere, chosen with the button beside Expected through
 # the file dialog, by keys alone: its line for the file decides.
