@@ -9,7 +9,7 @@
 # file with a signed SHA256SUMS beside it (a key made by gpg for the test):
 # its signature row is spoken and its accessible name read back, and a
 # checksum file chosen through the dialog of the button beside Expected
-# gives its verdict; before that, BLAKE3 turned on through More checksums
+# gives its verdict
 # by keys alone: its row is spoken where Tab reaches it, and all 64 digits
 # of its result after a run. Skipped (exit status 77) where Orca or its bus cannot
 # start.
