@@ -9,9 +9,7 @@
 # file with a signed SHA256SUMS beside it (a key made by gpg for the test):
 # its signature row is spoken and its accessible name read back, and a
 # checksum file chosen through the dialog of the button beside Expected
-# gives its verdict
-# by keys alone: its row is spoken where Tab reaches it, and all 64 digits
-# of its result after a run. Skipped (exit status 77) where Orca or its bus cannot
+# gives its verdict. Skipped (exit status 77) where Orca or its bus cannot
 # start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
