@@ -119,23 +119,25 @@ class TChecksumFileCheck {
   // 0, 1 or InterruptedStatus.
   int Check() {
     auto Checked = std::make_shared<TCheckedFile>();
-    TListRun Run(
-        [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
-          PlanChecksumFile(Name, *Checked, AbortRequested);
-          return Checked->Plan.Files;
-        },
-        TListRunOptions{}, [] {}, [] {});
-    auto Follow = [&] {
+    const TListPlanner Planner = [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
+      PlanChecksumFile(Name, *Checked, AbortRequested);
+      return Checked->Plan.Files;
+    };
+    auto Follow = [&](TListRun& Run) {
       if (!Run.Planned()) return;
       if (!FHeaded) Head(*Checked);
       PrintReady(*Checked, Run.Results().get());
       ShowProgress(Run);
     };
-    const bool Interrupted = FollowRun(Run, Follow);
+    std::exception_ptr Error;
+    const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+      Error = Run.Error();
+      Follow(Run);
+    });
     FConsole.EndProgress();
     if (Interrupted) return InterruptedStatus;
-    if (Run.Error()) {
-      FConsole.Error(ErrorText(Run.Error()));
+    if (Error) {
+      FConsole.Error(ErrorText(Error));
       return 1;
     }
     return Summary(*Checked);
@@ -189,7 +191,7 @@ class TChecksumFileCheck {
   }
 
   void ShowProgress(const TListRun& Run) {
-    if (!FConsole.ShowsProgress() || Run.Ended()) return;
+    if (!FConsole.ShowsProgress()) return;
     const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
     const TListRun::TProgress Progress = Run.Progress();
     if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;

@@ -93,18 +93,17 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
 
   // Written on the run's thread before it is planned, read here after.
   auto Plan = std::make_shared<TListPlan>();
-  TListRun Run(
-      [Plan, Names, Set, Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
-        *Plan = PlanNames(Names, Set, Recursive, AbortRequested);
-        return Plan->Files;
-      },
-      TListRunOptions{}, [] {}, [] {});
+  const TListPlanner Planner = [Plan, Names, Set,
+                                Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
+    *Plan = PlanNames(Names, Set, Recursive, AbortRequested);
+    return Plan->Files;
+  };
 
   int Status = 0;
   size_t Next = 0;
   // Every row whose file is done, in order: a line may wait for a slower
   // file before it, never the other way round.
-  auto PrintReady = [&] {
+  auto PrintReady = [&](const TListRun& Run) {
     if (!Run.Planned()) return;
     const std::shared_ptr<const TListResults> Results = Run.Results();
     const TListRows& Rows = Plan->Rows;
@@ -135,22 +134,24 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
       }
     }
   };
-  auto Follow = [&] {
-    PrintReady();
+  auto Follow = [&](TListRun& Run) {
+    PrintReady(Run);
     if (!Console.ShowsProgress()) return;
     const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
     const TListRun::TProgress Progress = Run.Progress();
-    if (Elapsed < ProgressTextDelay || Progress.Value < 0 || Run.Ended()) return;
+    if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
     const bool Stalled = Run.Milliseconds() - Progress.LastMoved > StalledDelay;
     Console.Progress(ProgressLineText(Progress.Taken, Progress.Total, Elapsed, Stalled, Run.CurrentFileName()));
   };
-  if (FollowRun(Run, Follow)) {
-    Console.EndProgress();
-    return InterruptedStatus;
-  }
+  std::exception_ptr Error;
+  const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+    PrintReady(Run);
+    Error = Run.Error();
+  });
   Console.EndProgress();
-  if (Run.Error()) {
-    Console.Error(ErrorText(Run.Error()));
+  if (Interrupted) return InterruptedStatus;
+  if (Error) {
+    Console.Error(ErrorText(Error));
     return 1;
   }
   return Status;

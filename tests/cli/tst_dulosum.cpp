@@ -414,6 +414,25 @@ class TDulosumTest : public QObject {
     QCOMPARE(Version.Status, 0);
     QVERIFY2(Version.Out.startsWith("dulosum "), Version.Out);
   }
+
+  // The command reads and writes nothing of the settings store.
+  void noSettings() {
+    QTemporaryDir Home;
+    const QString Sums = Path(QStringLiteral("names/SUMS"));
+    WriteFileBytes(Sums, RunProgram("sha256sum", {"plain"}, Path("names")).Out);
+    for (const QStringList& Arguments : QList<QStringList>{{"plain"}, {"-c", "SUMS"}, {"--help"}, {"-a", "nothing"}}) {
+      QProcess Process;
+      QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+      Environment.insert(QStringLiteral("HOME"), Home.path());
+      Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
+      Process.setProcessEnvironment(Environment);
+      Process.setWorkingDirectory(Path("names"));
+      Process.start(Dulosum, Arguments);
+      QVERIFY(Process.waitForFinished());
+    }
+    QFile::remove(Sums);
+    QCOMPARE(QDir(Home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+  }
 };
 
 QTEST_GUILESS_MAIN(TDulosumTest)
