@@ -132,6 +132,9 @@ class TDulosumTest : public QObject {
     QTest::newRow("b3sum") << "b3sum" << QStringList{} << QStringList{"-a", "blake3"};
     QTest::newRow("xxhsum -H3") << "xxhsum" << QStringList{"-H3"} << QStringList{"-a", "xxh3"};
     QTest::newRow("xxhsum -H2") << "xxhsum" << QStringList{"-H2", "-"} << QStringList{"-a", "xxh128", "-"};
+    QTest::newRow("a pipe") << "sha256sum" << QStringList{"/dev/stdin"} << QStringList{"/dev/stdin"};
+    QTest::newRow("- twice, and a file") << "sha256sum" << QStringList{"-", "names/plain", "-"}
+                                         << QStringList{"-", "names/plain", "-"};
   }
   void standardInput() {
     QFETCH(QString, Tool);
