@@ -642,7 +642,8 @@ class TestCalculation : public QObject {
     TRunOptions Watching;
     Watching.BeforeRead = [&](int64_t) { SecondRead = true; };
     TBackgroundRun Second(Path, FirstFour, Watching, [&] { ++EndedNotices; }, {First.EndedFuture()});
-    QTest::qWait(50);  // time the second run would have had to read
+    QTRY_VERIFY(Second.Waiting());  // its thread may take a while to start on a loaded machine
+    QTest::qWait(50);               // time the second run would have had to read
     QVERIFY(!SecondRead);
     QVERIFY(Second.Waiting());
     QVERIFY(!First.Waiting());
