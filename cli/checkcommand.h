@@ -12,8 +12,10 @@ class TConsole;
 // then "name: OK", "name: FAILED", "name: FAILED open or read" for its lines
 // in their order, and the summary sha256sum -c gives, as --ignore-missing,
 // --quiet, --status, --strict and --warn ask. A bad signature fails every
-// line of its file. Returns 0 when every file checked out, 1 when one did
-// not, 130 when interrupted.
+// line of its file. Listed names are found from the current folder. --warn
+// names the first -a checksum's tag in its lines ("SHA256" unless given), as
+// the tool for it does. Returns 0 when every file checked out, 1 when one
+// did not, 130 when interrupted.
 int CheckFiles(const TCommandRequest& Request, TConsole& Console);
 
 // A line of a checksum file that is no checksum line naming a file, as
