@@ -1,6 +1,8 @@
 // dulosum run as a user runs it, beside the tools it stands in for: what
 // they print for the same files, byte for byte, and their exit statuses.
 
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -376,6 +378,44 @@ class TDulosumTest : public QObject {
     QCOMPARE(Process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Process.exitCode(), 130);
     QVERIFY2(!Process.readAllStandardError().contains("ThreadSanitizer"), "a race");
+  }
+
+  // On a terminal, a run that lasts gets one progress line on standard
+  // error, redrawn in place and erased at the end; through a pipe none.
+  void progressLine() {
+    QTemporaryDir Folder;
+    QFile File(Folder.filePath(QStringLiteral("large")));
+    QVERIFY(File.open(QIODevice::WriteOnly) && File.resize(qint64(64) << 30));
+    int Terminal = -1, Side = -1;
+    QVERIFY(::openpty(&Terminal, &Side, nullptr, nullptr, nullptr) == 0);
+    for (const bool OnTerminal : {true, false}) {
+      QProcess Process;
+      QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+      Environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+      Process.setProcessEnvironment(Environment);
+      if (OnTerminal) Process.setChildProcessModifier([Side] { ::dup2(Side, STDERR_FILENO); });
+      Process.start(Dulosum, {"-a", "sha512", File.fileName()});
+      QVERIFY(Process.waitForStarted());
+      QTest::qWait(2500);
+      ::kill(pid_t(Process.processId()), SIGINT);
+      QVERIFY(Process.waitForFinished(20000));
+      QCOMPARE(Process.exitCode(), 130);
+      if (!OnTerminal) {
+        QCOMPARE(Process.readAllStandardError(), QByteArray());
+        continue;
+      }
+      QByteArray Drawn;
+      for (pollfd Ready{Terminal, POLLIN, 0}; ::poll(&Ready, 1, 200) > 0;) {
+        char Bytes[4096];
+        const ssize_t Length = ::read(Terminal, Bytes, sizeof Bytes);
+        if (Length <= 0) break;
+        Drawn.append(Bytes, Length);
+      }
+      QVERIFY2(Drawn.startsWith("\rCalculating ") && Drawn.contains(" MB/s, ") && Drawn.contains(": large"), Drawn);
+      QVERIFY2(Drawn.endsWith("\r\x1b[K") && !Drawn.contains('\n'), Drawn);
+    }
+    ::close(Terminal);
+    ::close(Side);
   }
 
   // The command line as coreutils takes it; what it refuses, with its status.
