@@ -36,9 +36,6 @@ namespace {
 // The least width of a result field, in design pixels: the designed CRC32 field's.
 constexpr int LeastFieldWidth = 80;
 
-// How often the window follows a run: the display's rate, about.
-constexpr int FollowInterval = 16;
-
 void SetResultText(QWidget* Field, const QString& Text) {
   if (auto* Digits = qobject_cast<TDigitsField*>(Field))
     Digits->setText(Text);
@@ -127,20 +124,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   ExpectedEdit->installEventFilter(this);
   connect(FileButton, &QPushButton::clicked, this, Guarded([this](bool) { FileButtonClick(FileButton); }));
   connect(ExpectedButton, &QPushButton::clicked, this, Guarded([this](bool) { ExpectedButtonClick(ExpectedButton); }));
-  FRunNotices = new TMailbox(this);
-  FRunTimer = new QTimer(this);
-  FRunTimer->setInterval(FollowInterval);
-  connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
+  FRuns.OnFollow = Guarded([this](const TBackgroundRun& Run) { FollowRun(Run); });
+  FRuns.OnEnded = Guarded([this](const TBackgroundRun& Run) { RunEnded(Run); });
 }
 
-TDuloMainForm::~TDuloMainForm() {
-  // Here, while the window is whole: a run's thread posts to it until it
-  // ends or is left. Every run is asked to stop first, so that their graces
-  // run together.
-  if (FRun) FRun->RequestAbort();
-  FRun.reset();
-  FAbandonedRuns.clear();
-}
+// The keeper ends every run with the window's members, while the window is whole.
+TDuloMainForm::~TDuloMainForm() = default;
 
 void TDuloMainForm::FormCreate(QObject* Sender) {
   // Settings that could not be loaded are reported once creation is done:
@@ -440,12 +429,9 @@ void TDuloMainForm::StartProcessing() {
 
 void TDuloMainForm::AbortProcessing() {
   FAborted = true;
-  if (!FRun) return;
   // The window is idle at once, even while a read is blocked: the run stops
   // after its piece, or when the read returns.
-  FRunTimer->stop();
-  FRun->RequestAbort();
-  FAbandonedRuns.push_back(std::move(FRun));
+  if (!FRuns.Abort()) return;
   StatusBar->SetPanelText(StatusPanel, AbortedText);
   EndProcessing();
   Verifier->RunEnded();
@@ -459,50 +445,35 @@ void TDuloMainForm::Calculate() {
   Verifier->RunStarted();
   StatusBar->SetPanelText(StatusPanel, CalculatingText);
   FRunFileName = FileEdit->currentText();
-  // An aborted run still blocked in a read is waited for: one read at a time.
-  std::vector<std::shared_future<void>> Before;
-  for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
-  // The notice reaches the window's thread later; the run it names may have
-  // been abandoned by then.
-  const uint64_t Serial = ++FRunSerial;
   FRunSignature = std::make_shared<TDownloadSignatureReader>();
-  FRun = std::make_unique<TBackgroundRun>(
-      FRunFileName, Selected, RunOptions,
-      [this, Notices = FRunNotices, Serial] { Notices->Post(Guarded([this, Serial] { RunEnded(Serial); })); }, Before,
-      FRunSignature);
-  FRunTimer->start();
+  // An aborted run still blocked in a read is waited for: one read at a time.
+  FRuns.Start([&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
+    return std::make_unique<TBackgroundRun>(FRunFileName, Selected, RunOptions, Notices.Ended, Before, FRunSignature);
+  });
 }
 
-void TDuloMainForm::FollowRun() {
-  if (!FRun) return;
-  if (FRun->Waiting()) {
-    for (const auto& Earlier : FAbandonedRuns)
-      if (!Earlier->Ended()) return StatusBar->SetPanelText(StatusPanel, WaitingText(Earlier->FileName()));
+void TDuloMainForm::FollowRun(const TBackgroundRun& Run) {
+  if (Run.Waiting()) {
+    if (const TBackgroundRun* Earlier = FRuns.Blocking())
+      StatusBar->SetPanelText(StatusPanel, WaitingText(Earlier->FileName()));
     return;
   }
-  const TBackgroundRun::TProgress Progress = FRun->Progress();
+  const TBackgroundRun::TProgress Progress = Run.Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
-  const int64_t Now = FRun->Milliseconds();
-  const int64_t Elapsed = Now - FRun->StartTime();
-  if (FRun->Ending())
-    StatusBar->SetPanelText(StatusPanel, FRun->StatusText());
+  const int64_t Now = Run.Milliseconds();
+  const int64_t Elapsed = Now - Run.StartTime();
+  if (Run.Ending())
+    StatusBar->SetPanelText(StatusPanel, Run.StatusText());
   else if (Progress.Total > 0 && Elapsed >= ProgressTextDelay)
     StatusBar->SetPanelText(
-        StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed, Now - FRun->LastMoved() >= StalledDelay));
+        StatusPanel, ProgressText(Progress.Taken, Progress.Total, Elapsed, Now - Run.LastMoved() >= StalledDelay));
   else
     StatusBar->SetPanelText(StatusPanel, CalculatingText);  // no more waiting
 }
 
-void TDuloMainForm::RunEnded(uint64_t Serial) {
-  if (!FRun || Serial != FRunSerial) {
-    // An abandoned run whose read has returned: its thread is at its end.
-    std::erase_if(FAbandonedRuns, [](const auto& Abandoned) { return Abandoned->Ended(); });
-    return;
-  }
-  FRunTimer->stop();
-  const std::unique_ptr<TBackgroundRun> Ended = std::move(FRun);
-  StatusBar->SetPanelText(StatusPanel, Ended->StatusText());
-  if (const auto& Calculated = Ended->Results()) {
+void TDuloMainForm::RunEnded(const TBackgroundRun& Run) {
+  StatusBar->SetPanelText(StatusPanel, Run.StatusText());
+  if (const auto& Calculated = Run.Results()) {
     for (const TChecksumRow& Row : FRows) {
       const TDigestBytes& Digest = (*Calculated)[Row.Checksum];
       SetResultText(Row.Field, Digest.Empty() ? QString() : QString::fromStdString(HexOf(Digest, true)));
@@ -512,7 +483,7 @@ void TDuloMainForm::RunEnded(uint64_t Serial) {
   EndProcessing();
   Verifier->RunEnded();
   // The error box comes once the window is idle again.
-  if (const std::exception_ptr Error = Ended->Error()) std::rethrow_exception(Error);
+  if (const std::exception_ptr Error = Run.Error()) std::rethrow_exception(Error);
 }
 
 void TDuloMainForm::FileNameChanged() {

@@ -8,7 +8,7 @@
 #include "checksum.h"
 #include "digitsfield.h"
 #include "expected.h"
-#include "mailbox.h"
+#include "runkeeper.h"
 #include "ui_dulomain.h"
 #include "utilmain.h"
 
@@ -109,7 +109,7 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
 
   bool Aborted() const { return FAborted; }
   // Runs aborted whose threads have not ended yet (blocked in a read).
-  int AbandonedRuns() const { return int(FAbandonedRuns.size()); }
+  int AbandonedRuns() const { return FRuns.Abandoned(); }
 
   // What a test may fix about the runs this window starts.
   TRunOptions RunOptions;
@@ -151,21 +151,16 @@ class TDuloMainForm : public TUtilMainForm, public Ui::DuloMainForm {
   void ListedFilesCounted(quint64 Request, qsizetype Count);
 
   // At display rate while a run goes: its progress and the live status line.
-  void FollowRun();
-  // The thread of the run with that serial number has ended: for the current
-  // run the results, or its status line and error.
-  void RunEnded(uint64_t Serial);
+  void FollowRun(const TBackgroundRun& Run);
+  // The current run's thread has ended: the results, or its status line and error.
+  void RunEnded(const TBackgroundRun& Run);
 
   bool FAborted = false;
-  std::unique_ptr<TBackgroundRun> FRun;
-  std::shared_ptr<TDownloadSignatureReader> FRunSignature;  // FRun's
-  uint64_t FRunSerial = 0;                                  // FRun's
+  std::shared_ptr<TDownloadSignatureReader> FRunSignature;  // the current run's
   QString FRunFileName;
-  // Aborted, and left to end when their reads return; joined then, or left
-  // to the process when the window goes first.
-  std::vector<std::unique_ptr<TBackgroundRun>> FAbandonedRuns;
-  QTimer* FRunTimer;
-  TMailbox* FRunNotices;  // from the runs' threads
+  // The current run, and the aborted ones left to end when their reads
+  // return; joined then, or left to the process when the window goes first.
+  TRunKeeper<TBackgroundRun> FRuns;
   TExpectationReader* FListedFiles;
   QTimer* FListProbeTimer;
   QString FProbedName;

@@ -39,8 +39,6 @@
 
 namespace {
 
-// How often the window follows a run: the display's rate, about.
-constexpr int FollowInterval = 16;
 // The name column's width in average letters: at least, and at the
 // window's first size.
 constexpr int NameLettersAtLeast = 12;
@@ -118,19 +116,17 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   for (QCheckBox* Each : ChecksumBoxes)
     connect(Each, &QCheckBox::toggled, this, Guarded([this, Each](bool) { ChecksumBoxClick(Each); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this](bool) { SaveButtonClick(SaveButton); }));
-  FRunNotices = new TMailbox(this);
-  FRunTimer = new QTimer(this);
-  FRunTimer->setInterval(FollowInterval);
-  connect(FRunTimer, &QTimer::timeout, this, Guarded([this](auto...) { FollowRun(); }));
+  FRuns.OnFollow = Guarded([this](const TListRun& Run) { FollowRun(Run); });
+  FRuns.OnPlanned = Guarded([this](const TListRun& Run) { RunPlanned(Run); });
+  FRuns.OnEnded = Guarded([this](const TListRun& Run) { RunEnded(Run); });
+  FRuns.OnAbandonedEnded = Guarded([this] { DeleteWhenDone(); });
   ShowSignature({});
 }
 
 TListMainForm::~TListMainForm() {
   // Before its icon provider goes.
   delete SaveDialog;
-  // Here, while the window is whole: a run's thread posts to it until it ends.
-  FRun.reset();
-  FAbandonedRuns.clear();
+  // The keeper ends every run with the window's members, while the window is whole.
 }
 
 void TListMainForm::MakeChecksumBoxes() {
@@ -354,20 +350,13 @@ void TListMainForm::StartProcessing() {
     };
     StatusBar->SetPanelText(StatusPanel,
                             PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1, FSource.Names.value(0)));
-    // An aborted run still blocked in a read is waited for: one list at a time.
-    std::vector<std::shared_future<void>> Before;
-    for (const auto& Run : FAbandonedRuns) Before.push_back(Run->EndedFuture());
-    const uint64_t Serial = ++FRunSerial;
-    const auto Post = [this, Notices = FRunNotices, Serial](void (TListMainForm::*Handler)(uint64_t)) {
-      Notices->Post(Guarded([this, Serial, Handler] { (this->*Handler)(Serial); }));
-    };
     FPlanned = Planned;
     FShownFilesDone = -1;
     FShownSized = false;
-    FRun = std::make_unique<TListRun>(
-        Plan, RunOptions, [Post] { Post(&TListMainForm::RunPlanned); }, [Post] { Post(&TListMainForm::RunEnded); },
-        Before);
-    FRunTimer->start();
+    // An aborted run still blocked in a read is waited for: one list at a time.
+    FRuns.Start([&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
+      return std::make_unique<TListRun>(Plan, RunOptions, Notices.Planned, Notices.Ended, Before);
+    });
   } catch (...) {
     EndProcessing();
     UpdateControls();
@@ -376,47 +365,43 @@ void TListMainForm::StartProcessing() {
 }
 
 void TListMainForm::AbortProcessing() {
-  if (!FRun) return;
   // The window is idle at once, even while a read is blocked.
-  FRunTimer->stop();
-  FRun->RequestAbort();
-  FAbandonedRuns.push_back(std::move(FRun));
+  if (!FRuns.Abort()) return;
   Model->Refresh();
   StatusBar->SetPanelText(StatusPanel, AbortedText);
   EndProcessing();
   UpdateControls();
 }
 
-void TListMainForm::RunPlanned(uint64_t Serial) {
-  if (!FRun || Serial != FRunSerial || !FRun->Planned()) return;
+void TListMainForm::RunPlanned(const TListRun& Run) {
+  if (!Run.Planned()) return;
   TPlanned& Planned = *FPlanned;
   FSource.Kind = Planned.Kind;
   FBadSignature = Planned.Plan.Signature.State == ssBad;
   ShowSignature(Planned.Plan.Signature);
-  FFirstRowOfFile.assign(FRun->Results()->Count(), -1);
+  FFirstRowOfFile.assign(Run.Results()->Count(), -1);
   for (size_t Row = Planned.Plan.Rows.Count(); Row-- > 0;)
     if (Planned.Plan.Rows.Files[Row] >= 0) FFirstRowOfFile[size_t(Planned.Plan.Rows.Files[Row])] = int32_t(Row);
   Model->SetRows(std::move(Planned.Plan.Rows), Planned.NameFolder);
-  Model->SetResults(FRun->Results());
+  Model->SetResults(Run.Results());
   SizeColumns();
   EmptyLabel->setVisible(Model->rowCount() == 0);
 }
 
-void TListMainForm::FollowRun() {
-  if (FRun && FRun->Waiting()) {
-    for (const auto& Earlier : FAbandonedRuns)
-      if (!Earlier->Ended()) {
-        // Blocked before it named a file: in reading its checksum file.
-        const QString Name = Earlier->CurrentFileName();
-        return StatusBar->SetPanelText(StatusPanel, WaitingText(Name.isEmpty() ? FSource.Names.value(0) : Name));
-      }
+void TListMainForm::FollowRun(const TListRun& Run) {
+  if (Run.Waiting()) {
+    if (const TListRun* Earlier = FRuns.Blocking()) {
+      // Blocked before it named a file: in reading its checksum file.
+      const QString Name = Earlier->CurrentFileName();
+      StatusBar->SetPanelText(StatusPanel, WaitingText(Name.isEmpty() ? FSource.Names.value(0) : Name));
+    }
     return;
   }
-  if (FRun && !FRun->Planned())  // no more waiting
+  if (!Run.Planned())  // no more waiting
     return StatusBar->SetPanelText(
         StatusPanel, PlanningText(FSource.Kind == skHash && FSource.Names.size() != 1, FSource.Names.value(0)));
-  if (!FRun || !FRun->Planned() || !Model->Results()) return;
-  const TListRun::TProgress Progress = FRun->Progress();
+  if (!Model->Results()) return;
+  const TListRun::TProgress Progress = Run.Progress();
   if (Progress.Value >= 0) SetProgress(Progress.Value);
   const bool Sized = Progress.Value >= 0;
   if (Progress.FilesDone != FShownFilesDone || Sized != FShownSized) {
@@ -436,12 +421,12 @@ void TListMainForm::FollowRun() {
       QStringLiteral(" %1 file %2 of %3")
           .arg(Verb, FormatNumber(static_cast<long double>(std::min(Progress.FilesDone + 1, Progress.Files)), 0),
                FormatNumber(static_cast<long double>(Progress.Files), 0));
-  const int64_t Elapsed = FRun->Milliseconds() - FRun->StartTime();
+  const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
   if (Progress.Total > 0 && Progress.Taken > 0 && Elapsed >= ProgressTextDelay) {
     constexpr long double Mega = 1e6;
     const long double Rate = static_cast<long double>(Progress.Taken) * 1000 / Elapsed;
     // While nothing moves the time left would only grow: not shown.
-    if (FRun->Milliseconds() - Progress.LastMoved >= StalledDelay)
+    if (Run.Milliseconds() - Progress.LastMoved >= StalledDelay)
       Text += tr(", %1 of %2 MB, %3 MB/s")
                   .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
                        FormatNumber(Rate / Mega, 0));
@@ -457,19 +442,11 @@ void TListMainForm::FollowRun() {
   StatusBar->SetPanelText(StatusPanel, Text);
 }
 
-void TListMainForm::RunEnded(uint64_t Serial) {
-  if (!FRun || Serial != FRunSerial) {
-    // An abandoned run whose read has returned: its thread is at its end.
-    std::erase_if(FAbandonedRuns, [](const auto& Abandoned) { return Abandoned->Ended(); });
-    DeleteWhenDone();
-    return;
-  }
-  FRunTimer->stop();
-  const std::unique_ptr<TListRun> Ended = std::move(FRun);
-  if (Ended->Planned() && !Model->Results()) RunPlanned(Serial);
+void TListMainForm::RunEnded(const TListRun& Run) {
+  if (Run.Planned() && !Model->Results()) RunPlanned(Run);
   Model->Refresh();
   FitSizeColumn();
-  const std::exception_ptr Error = Ended->Error();
+  const std::exception_ptr Error = Run.Error();
   if (Error) {
     try {
       std::rethrow_exception(Error);
@@ -478,7 +455,7 @@ void TListMainForm::RunEnded(uint64_t Serial) {
     }
   } else {
     StatusBar->SetPanelText(StatusPanel, FinalStatusText(Model->Rows(), CountRows(Model->Rows(), Model->Results()),
-                                                         FBadSignature, Ended->EndTime() - Ended->StartTime()));
+                                                         FBadSignature, Run.EndTime() - Run.StartTime()));
   }
   EndProcessing();
   UpdateControls();
@@ -732,7 +709,7 @@ void TListMainForm::closeEvent(QCloseEvent* Event) {
 }
 
 void TListMainForm::DeleteWhenDone() {
-  if (FClosed && !FRun && FAbandonedRuns.empty()) deleteLater();
+  if (FClosed && !FRuns.AnyLeft()) deleteLater();
 }
 
 namespace {

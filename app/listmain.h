@@ -8,7 +8,7 @@
 #include "listmodel.h"
 #include "listrows.h"
 #include "listrun.h"
-#include "mailbox.h"
+#include "runkeeper.h"
 #include "ui_listmain.h"
 #include "utilmain.h"
 
@@ -66,7 +66,7 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   QString SelectedText() const;
   void CopySelected();
   // Runs aborted whose threads have not ended yet (blocked in a read).
-  int AbandonedRuns() const { return int(FAbandonedRuns.size()); }
+  int AbandonedRuns() const { return FRuns.Abandoned(); }
 
   // What a test may fix about the runs this window starts.
   TListRunOptions RunOptions;
@@ -113,9 +113,9 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
   void FitSizeColumn();
   // The title names what the window works on beside the program's title.
   void ShowSourceInTitle();
-  void FollowRun();
-  void RunPlanned(uint64_t Serial);
-  void RunEnded(uint64_t Serial);
+  void FollowRun(const TListRun& Run);
+  void RunPlanned(const TListRun& Run);
+  void RunEnded(const TListRun& Run);
   void ShowSignature(const TSignature& Signature);
   // The boxes, Save and Start as the list and its mode allow.
   void UpdateControls();
@@ -129,16 +129,13 @@ class TListMainForm : public TUtilMainForm, public Ui::ListMainForm {
 
   TSource FSource;
   QString FProgramTitle;  // as the base window made it
-  std::unique_ptr<TListRun> FRun;
-  uint64_t FRunSerial = 0;  // FRun's
   std::shared_ptr<TPlanned> FPlanned;
   std::vector<int32_t> FFirstRowOfFile;
   int64_t FShownFilesDone = -1;
   bool FShownSized = false;
-  // Aborted, and left to end when their reads return; joined then.
-  std::vector<std::unique_ptr<TListRun>> FAbandonedRuns;
-  QTimer* FRunTimer;
-  TMailbox* FRunNotices;  // from the runs' threads
+  // The current run, and the aborted ones left to end when their reads
+  // return; joined then.
+  TRunKeeper<TListRun> FRuns;
   bool FBadSignature = false;
   bool FClosed = false;
   bool FWidthStored = false;  // by the settings

@@ -88,7 +88,9 @@ TBackgroundRun::TBackgroundRun(const QString& FileName, TChecksumSet Selected, c
 
 TBackgroundRun::~TBackgroundRun() {
   RequestAbort();
-  if (!FThread.JoinOrLeave(FState->AbortTime + JoinGrace)) FState->Disown();
+  // A run that has ended is on its thread's last lines: joined, whatever the grace.
+  if (!FThread.JoinOrLeave(Ended() ? TReadingThread::TClock::time_point::max() : FState->AbortTime + JoinGrace))
+    FState->Disown();
 }
 
 void TBackgroundRun::RequestAbort() {

@@ -257,7 +257,9 @@ TListRun::TListRun(TListPlanner Plan, const TListRunOptions& Options, std::funct
 
 TListRun::~TListRun() {
   RequestAbort();
-  if (!FThread.JoinOrLeave(FCore->FAbortTime + JoinGrace)) FCore->Disown();
+  // A run that has ended is on its thread's last lines: joined, whatever the grace.
+  if (!FThread.JoinOrLeave(Ended() ? TReadingThread::TClock::time_point::max() : FCore->FAbortTime + JoinGrace))
+    FCore->Disown();
 }
 
 void TListRun::RequestAbort() { FCore->RequestAbort(); }

@@ -1,0 +1,296 @@
+#include "checkcommand.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "checklist.h"
+#include "console.h"
+#include "expected.h"
+#include "filereasons.h"
+#include "listrows.h"
+#include "listrun.h"
+#include "runfollow.h"
+#include "signature.h"
+
+namespace {
+
+QString Tr(const char* Text) { return QCoreApplication::translate("dulosum", Text); }
+
+const QString StandardInput = QStringLiteral("-");
+
+struct TBytesRead {
+  QByteArray Data;
+  QString Error;  // the system's words; empty when read
+  bool TooLarge = false;
+};
+
+// At most Limit bytes of a file (standard input for "-"); more is only noted.
+TBytesRead ReadBytes(const QString& FileName, qint64 Limit) {
+  TBytesRead Read;
+  const bool Input = FileName == StandardInput;
+  const int Handle =
+      Input ? STDIN_FILENO : ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (Handle < 0) {
+    Read.Error = QString::fromLocal8Bit(std::strerror(errno));
+    return Read;
+  }
+  char Buffer[65536];
+  for (;;) {
+    const ssize_t Length = ::read(Handle, Buffer, sizeof Buffer);
+    if (Length < 0 && errno == EINTR) continue;
+    if (Length < 0) Read.Error = QString::fromLocal8Bit(std::strerror(errno));
+    if (Length <= 0) break;
+    if (Read.Data.size() + Length > Limit) {
+      Read.TooLarge = true;
+      break;
+    }
+    Read.Data.append(Buffer, Length);
+  }
+  if (!Input) ::close(Handle);
+  return Read;
+}
+
+std::optional<QString> Utf8Text(const QByteArray& Data) {
+  QStringDecoder Decoder(QStringDecoder::Utf8);
+  QString Text = Decoder.decode(Data);
+  if (Decoder.hasError() || Data.contains('\0')) return std::nullopt;
+  return Text;
+}
+
+// One checksum file as the run's planner found it; written on the run's
+// thread before the run is planned, read on the command's after.
+struct TCheckedFile {
+  TListPlan Plan;
+  QString ReadError;  // it could not be read: the system's words
+  QString Problem;    // it was read, but gives no list: why
+  bool NoLines = false;
+  std::vector<TMalformedLine> Malformed;
+};
+
+void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
+  const TBytesRead Read = ReadBytes(Name, MaxChecklistSize);
+  if (!Read.Error.isEmpty()) {
+    Checked.ReadError = Read.Error;
+    return;
+  }
+  if (Name != StandardInput && !Read.TooLarge && QFileInfo(Name).isDir()) {
+    Checked.ReadError = QString::fromLocal8Bit(std::strerror(EISDIR));
+    return;
+  }
+  const std::optional<QString> Text = Utf8Text(Read.Data);
+  TChecklist List;
+  if (Name == StandardInput) {
+    List.FileName = Name;
+    List.Folder = QDir::currentPath();
+    if (Text) ReadChecklistText(*Text, List, &AbortRequested);
+  } else {
+    List = ReadChecklist(Name, &AbortRequested);
+  }
+  if (Read.TooLarge || !Text) {
+    Checked.Problem = List.Error.isEmpty() ? Tr("it is not a checksum file") : List.Error;
+  } else {
+    Checked.Malformed = MalformedLines(*Text, Name, List.Entries.size());
+    Checked.NoLines = List.Entries.empty();
+    if (Checked.NoLines && List.Signature.State != ssBad) return;
+    if (!List.Error.isEmpty() && List.Entries.empty()) Checked.Problem = List.Error;
+  }
+  Checked.Plan = PlanCheck(List, &AbortRequested);
+}
+
+QString Counted(size_t Count, const char* One, const char* Many) { return Count == 1 ? Tr(One) : Tr(Many).arg(Count); }
+
+class TChecksumFileCheck {
+ public:
+  TChecksumFileCheck(const TCommandRequest& Request, TConsole& Console, const QString& Name)
+      : FRequest(Request),
+        FConsole(Console),
+        FName(Name),
+        FShownName(QuotedName(Name == StandardInput ? Tr("standard input") : Name)) {}
+
+  // 0, 1 or InterruptedStatus.
+  int Check() {
+    auto Checked = std::make_shared<TCheckedFile>();
+    TListRun Run(
+        [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
+          PlanChecksumFile(Name, *Checked, AbortRequested);
+          return Checked->Plan.Files;
+        },
+        TListRunOptions{}, [] {}, [] {});
+    auto Follow = [&] {
+      if (!Run.Planned()) return;
+      if (!FHeaded) Head(*Checked);
+      PrintReady(*Checked, Run.Results().get());
+      ShowProgress(Run);
+    };
+    const bool Interrupted = FollowRun(Run, Follow);
+    FConsole.EndProgress();
+    if (Interrupted) return InterruptedStatus;
+    if (Run.Error()) {
+      FConsole.Error(ErrorText(Run.Error()));
+      return 1;
+    }
+    return Summary(*Checked);
+  }
+
+ private:
+  // Before the lines: the signature.
+  void Head(const TCheckedFile& Checked) {
+    FHeaded = true;
+    FBadSignature = Checked.Plan.Signature.State == ssBad;
+    if (Checked.Plan.Signature.State != ssNone && !FRequest.Status)
+      FConsole.Note(SignatureText(Checked.Plan.Signature));
+  }
+
+  // --warn: the malformed lines among the rows, where sha256sum -c meets them.
+  void WarnUpTo(const TCheckedFile& Checked, size_t Row) {
+    for (; FWarned < Checked.Malformed.size() && Checked.Malformed[FWarned].EntriesBefore <= Row; ++FWarned)
+      if (FRequest.Warn)
+        FConsole.Error(Tr("%1: %2: improperly formatted %3 checksum line")
+                           .arg(FShownName)
+                           .arg(Checked.Malformed[FWarned].Number)
+                           .arg(QLatin1String(KindOf(FRequest.Algorithms.value(0, ckSHA256)).WrittenTag)));
+  }
+
+  void PrintReady(const TCheckedFile& Checked, const TListResults* Results) {
+    const TListPlan& Plan = Checked.Plan;
+    const TListRows& Rows = Plan.Rows;
+    for (; FNext < Rows.Count(); ++FNext) {
+      const TCheckResult Result = CheckResult(Rows, FNext, Results);
+      if (Result == crPending) return;
+      WarnUpTo(Checked, FNext);
+      const QString& Name = Rows.Names[FNext];
+      if (Result == crMissing && FRequest.IgnoreMissing) continue;
+      if (Result == crOK || (Result == crFailed && !Rows.Failed[FNext])) ++FComputed;
+      if (Result == crFailed) {
+        ++FMismatched;
+        // A line that fails whatever is read says why; a bad signature has
+        // been told once for all of them.
+        if (Rows.Failed[FNext] && !FBadSignature && !FRequest.Status)
+          FConsole.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Rows.Note(FNext)));
+      }
+      if (Result == crMissing || Result == crUnreadable) {
+        ++FReadFailures;
+        const size_t File = size_t(Rows.Files[FNext]);
+        FConsole.Error(QStringLiteral("%1: %2").arg(
+            QuotedName(Name), ReadFailureReason(Plan.Files[File].FileName, Results->Reason(File))));
+      }
+      if (FRequest.Status || (Result == crOK && FRequest.Quiet)) continue;
+      FConsole.Out(CheckOutputLine(Name, Result).toUtf8() + '\n');
+    }
+  }
+
+  void ShowProgress(const TListRun& Run) {
+    if (!FConsole.ShowsProgress() || Run.Ended()) return;
+    const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
+    const TListRun::TProgress Progress = Run.Progress();
+    if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
+    const bool Stalled = Run.Milliseconds() - Progress.LastMoved > StalledDelay;
+    FConsole.Progress(ProgressLineText(Progress.Taken, Progress.Total, Elapsed, Stalled, Run.CurrentFileName()));
+  }
+
+  int Summary(const TCheckedFile& Checked) {
+    WarnUpTo(Checked, Checked.Plan.Rows.Count());
+    if (!Checked.ReadError.isEmpty()) {
+      FConsole.Error(QStringLiteral("%1: %2").arg(FShownName, Checked.ReadError));
+      return 1;
+    }
+    if (!Checked.Problem.isEmpty()) {
+      FConsole.Error(Checked.Problem);
+      return 1;
+    }
+    if (Checked.NoLines) {
+      FConsole.Error(Tr("%1: no properly formatted checksum lines found").arg(FShownName));
+      return 1;
+    }
+    const size_t Malformed = Checked.Malformed.size();
+    if (!FRequest.Status) {
+      if (Malformed)
+        FConsole.Error(Counted(Malformed, "WARNING: 1 line is improperly formatted",
+                               "WARNING: %1 lines are improperly formatted"));
+      if (FReadFailures)
+        FConsole.Error(Counted(FReadFailures, "WARNING: 1 listed file could not be read",
+                               "WARNING: %1 listed files could not be read"));
+      if (FMismatched)
+        FConsole.Error(Counted(FMismatched, "WARNING: 1 computed checksum did NOT match",
+                               "WARNING: %1 computed checksums did NOT match"));
+      if (FRequest.IgnoreMissing && FComputed == 0) FConsole.Error(Tr("%1: no file was verified").arg(FShownName));
+    }
+    const bool Passed = FComputed > 0 && FMismatched == 0 && FReadFailures == 0 && !FBadSignature &&
+                        (!FRequest.Strict || Malformed == 0);
+    return Passed ? 0 : 1;
+  }
+
+  const TCommandRequest& FRequest;
+  TConsole& FConsole;
+  const QString FName;
+  const QString FShownName;
+  bool FHeaded = false;
+  bool FBadSignature = false;
+  size_t FNext = 0;
+  size_t FWarned = 0;
+  size_t FComputed = 0, FMismatched = 0, FReadFailures = 0;
+};
+
+}  // namespace
+
+std::vector<TMalformedLine> MalformedLines(QStringView Text, const QString& ChecksumFileName, size_t Entries) {
+  struct TCandidate {
+    qsizetype Number;
+    QStringView Line;
+  };
+  std::vector<TCandidate> Candidates;
+  bool InHeader = false, InSignature = false;
+  qsizetype Number = 0;
+  for (QStringView Line : Text.split(u'\n')) {
+    ++Number;
+    const QStringView Trimmed = Line.trimmed();
+    if (Trimmed == QLatin1String("-----BEGIN PGP SIGNED MESSAGE-----")) {
+      InHeader = true;
+      continue;
+    }
+    if (InHeader) {
+      InHeader = !Trimmed.isEmpty();
+      continue;
+    }
+    if (Trimmed == QLatin1String("-----BEGIN PGP SIGNATURE-----")) InSignature = true;
+    if (InSignature) {
+      InSignature = Trimmed != QLatin1String("-----END PGP SIGNATURE-----");
+      continue;
+    }
+    if (Trimmed.isEmpty() || Trimmed.startsWith(u'#') || Trimmed.startsWith(u';')) continue;
+    if (Line.startsWith(QLatin1String("- "))) Line = Line.mid(2);  // a clear-signed text's dash escape
+    Candidates.push_back({Number, Line});
+  }
+  // The last line of a text that ends in a line feed is no line.
+  std::vector<TMalformedLine> Malformed;
+  if (Candidates.size() <= Entries) return Malformed;
+  size_t Before = 0;
+  for (const TCandidate& Candidate : Candidates) {
+    const QList<TExpectedChecksum> Found = ParseChecksumLines(Candidate.Line, ChecksumFileName);
+    if (std::none_of(Found.begin(), Found.end(), [](const TExpectedChecksum& C) { return !C.ListedName.isEmpty(); }))
+      Malformed.push_back({Candidate.Number, Before});
+    else
+      ++Before;
+  }
+  return Malformed;
+}
+
+int CheckFiles(const TCommandRequest& Request, TConsole& Console) {
+  const QStringList Names = Request.Names.isEmpty() ? QStringList{StandardInput} : Request.Names;
+  int Status = 0;
+  for (const QString& Name : Names) {
+    const int FileStatus = TChecksumFileCheck(Request, Console, Name).Check();
+    if (FileStatus == InterruptedStatus) return FileStatus;
+    Status = std::max(Status, FileStatus);
+  }
+  return Status;
+}
