@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int InterruptedStatus = 130;
+
 QString Translated(const char* Text) { return QCoreApplication::translate("VerifyDownload", Text); }
 
 void Complain(QTextStream& Err, const QString& Message) { Err << QStringLiteral("dulosum: ") << Message << Qt::endl; }
@@ -52,22 +54,25 @@ struct TRead {
   std::optional<TChecksumResults> Results;
   std::optional<TSignature> Signature;  // the file's own, when one lies beside it
   QString Error;
+  bool Stopped = false;  // by the user
 };
-
-// The one place the command waits for its run.
-void WaitForRun(const TBackgroundRun& Run) { Run.EndedFuture().wait(); }
 
 QString ErrorText(const std::exception_ptr& Error);
 
 // Reads FileName once for Selected, and its own signature along when asked to.
-TRead ReadFile(const QString& FileName, TChecksumSet Selected, bool WithSignature) {
+TRead ReadFile(const TVerifyRequest& Request, TChecksumSet Selected, bool WithSignature) {
   const auto Signature = WithSignature ? std::make_shared<TDownloadSignatureReader>() : nullptr;
   TBackgroundRun Run(
-      FileName, Selected, TRunOptions{}, [] {}, {}, Signature);
-  WaitForRun(Run);
+      Request.FileName, Selected, TRunOptions{}, [] {}, {}, Signature);
   TRead Read;
+  if (Request.Follow)
+    Read.Stopped = !Request.Follow(Run);
+  else
+    Run.EndedFuture().wait();
+  if (Read.Stopped) return Read;
   Read.Results = Run.Results();
-  if (!Read.Results) Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(FileName);
+  if (!Read.Results)
+    Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(Request.FileName);
   if (Signature) Read.Signature = Signature->Signature();
   return Read;
 }
@@ -125,7 +130,8 @@ int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream&
   }
 
   const TChecksumSet Calculated = FirstChecksums(Expectation);
-  TRead Read = ReadFile(Request.FileName, Calculated, true);
+  TRead Read = ReadFile(Request, Calculated, true);
+  if (Read.Stopped) return InterruptedStatus;
   if (!Read.Results) {
     Complain(Err, Read.Error);
     return 2;
@@ -138,7 +144,8 @@ int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream&
   const TChecksumSet Others = Judged.Wanted & ~Calculated;
   if (Others != 0 && (Judged.State == vsMismatch || Judged.State == vsNotCalculated) &&
       !(Read.Signature && Read.Signature->State == ssBad)) {
-    const TRead Again = ReadFile(Request.FileName, Calculated | Others, false);
+    const TRead Again = ReadFile(Request, Calculated | Others, false);
+    if (Again.Stopped) return InterruptedStatus;
     if (!Again.Results) {
       Complain(Err, Again.Error);
       return 2;

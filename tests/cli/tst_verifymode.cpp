@@ -1,6 +1,9 @@
 // dulosum --verify: each verdict with its exit status, against checksum
 // files written by the real tools and signatures made by gpg.
 
+#include <signal.h>
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +248,38 @@ class TestVerifyMode : public QObject {
     QCOMPARE(Program.readAllStandardOutput(),
              "Matches SHA-256 (from SHA256SUMS)\nSHA256SUMS is signed by " + TTestKeyring::Publisher.toUtf8() + "\n");
     QCOMPARE(Program.exitCode(), 0);
+
+    QProcess Expecting;
+    Expecting.start(QStringLiteral(DULOSUM),
+                    {"--verify", Folder + u'/' + Download, "--expect", "sha256:" + QString(QByteArray(64, 'f'))});
+    QVERIFY(Expecting.waitForFinished(60000));
+    QCOMPARE(Expecting.readAllStandardOutput(), "Does not match SHA-256\n");
+    QCOMPARE(Expecting.exitCode(), 1);
+  }
+
+  // Ctrl+C during the read: the command stops at once, its threads joined.
+  void interrupt() {
+    const QString Folder = FRoot.filePath("large");
+    QDir().mkpath(Folder);
+    // Sparse: read at memory's speed, hashed at the digests'.
+    QFile File(Folder + "/disk.iso");
+    QVERIFY(File.open(QIODevice::WriteOnly) && File.resize(qint64(64) << 30));
+    File.close();
+    WriteFileBytes(Folder + "/SHA512SUMS", QByteArray(128, 'a') + "  disk.iso\n");
+    QProcess Program;
+    Program.start(QStringLiteral(DULOSUM), {"--verify", File.fileName()});
+    QVERIFY(Program.waitForStarted());
+    QTest::qWait(700);
+    QCOMPARE(Program.state(), QProcess::Running);
+    ::kill(pid_t(Program.processId()), SIGINT);
+    QElapsedTimer Stopping;
+    Stopping.start();
+    QVERIFY(Program.waitForFinished(20000));
+    QVERIFY2(Stopping.elapsed() < 5000, qPrintable(QString::number(Stopping.elapsed())));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 130);
+    QCOMPARE(Program.readAllStandardOutput(), QByteArray());
+    QVERIFY2(!Program.readAllStandardError().contains("ThreadSanitizer"), "a race");
   }
 };
 
