@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # dulosum's bash completion as bash runs it: the algorithm names after -a,
 # --algorithm and --algorithm= against the table (completion_names), every
-# option, files after --verify and after --, nothing after --expect.
-# Usage: completion.sh COMPLETION_FILE COMPLETION_NAMES_PROGRAM
+# option, files after --verify and after --, nothing after --expect; and
+# the names against those dulosum --help lists.
+# Usage: completion.sh COMPLETION_FILE COMPLETION_NAMES_PROGRAM DULOSUM
 set -uo pipefail
 completion=$1
 names_program=$2
+dulosum=$3
 system=/usr/share/bash-completion/bash_completion
 [ -r "$system" ] || { echo "completion: $system is missing (scripts/setup.sh installs bash-completion)" >&2; exit 1; }
 # shellcheck source=/dev/null
@@ -37,6 +39,8 @@ verdict=$("$names_program" <<<"$names") || fail "$verdict"
 [ "$(complete_words dulosum --algorithm '')" = "$names" ] || fail "--algorithm NAME offers other names than -a"
 [ "$(complete_words dulosum --algorithm = '')" = "$names" ] || fail "--algorithm=NAME offers other names than -a"
 [ "$(complete_words dulosum -a SHA3)" = "$(grep '^sha3' <<<"$names")" ] || fail "upper case does not complete"
+helped=$("$dulosum" --help | sed -n 's/^Checksums: \(.*\)\.$/\1/p' | sed 's/, /\n/g' | sort)
+[ "$helped" = "$names" ] || fail "dulosum --help lists other checksums: $helped"
 
 options=$(complete_words dulosum -)
 for option in -a --algorithm= --tag -b --binary -t --text -z --zero -r --recursive -c --check --ignore-missing \
