@@ -28,8 +28,8 @@ double CostOf(const TChecksumKind& Kind) {
 // What the first read calculates: the checksum each labelled line gives;
 // for digits several checksums share, the table's first of that length (as
 // the window turns it on) and those of the others that cost no more, so
-// that they come at no cost in time: SHA-256 with BLAKE3, but not SHA3-256,
-// three times as slow, for a checksum that is nearly always SHA-256's.
+// that they come at no cost in time: SHA-256 with BLAKE3, but not the
+// slower SHA3-256 for digits that are nearly always SHA-256's.
 // SHA-256 when nothing is listed, for the line printed then.
 TChecksumSet FirstChecksums(const TExpectation& Expectation) {
   TChecksumSet Set = 0;
@@ -57,9 +57,19 @@ struct TRead {
   bool Stopped = false;  // by the user
 };
 
-QString ErrorText(const std::exception_ptr& Error);
+QString ErrorText(const std::exception_ptr& Error) {
+  try {
+    std::rethrow_exception(Error);
+  } catch (const Exception& E) {
+    return E.Message();
+  } catch (const std::exception& E) {
+    return QString::fromUtf8(E.what());
+  } catch (...) {
+  }
+  return Translated("the file could not be read");
+}
 
-// Reads FileName once for Selected, and its own signature along when asked to.
+// Reads the file once for Selected, and its own signature along when asked to.
 TRead ReadFile(const TVerifyRequest& Request, TChecksumSet Selected, bool WithSignature) {
   const auto Signature = WithSignature ? std::make_shared<TDownloadSignatureReader>() : nullptr;
   TBackgroundRun Run(
@@ -75,18 +85,6 @@ TRead ReadFile(const TVerifyRequest& Request, TChecksumSet Selected, bool WithSi
     Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(Request.FileName);
   if (Signature) Read.Signature = Signature->Signature();
   return Read;
-}
-
-QString ErrorText(const std::exception_ptr& Error) {
-  try {
-    std::rethrow_exception(Error);
-  } catch (const Exception& E) {
-    return E.Message();
-  } catch (const std::exception& E) {
-    return QString::fromUtf8(E.what());
-  } catch (...) {
-  }
-  return Translated("the file could not be read");
 }
 
 // The signature row as the checksum window composes it: the download's own
