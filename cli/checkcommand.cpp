@@ -73,6 +73,7 @@ struct TCheckedFile {
   QString ReadError;  // it could not be read: the system's words
   QString Problem;    // it was read, but gives no list: why
   bool NoLines = false;
+  bool Stream = false;  // standard input or a pipe: it has nothing beside it
   std::vector<TMalformedLine> Malformed;
 };
 
@@ -86,15 +87,25 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
     Checked.ReadError = QString::fromLocal8Bit(std::strerror(EISDIR));
     return;
   }
-  const std::optional<QString> Text = Utf8Text(Read.Data);
+  std::optional<QString> Text = Utf8Text(Read.Data);
   TChecklist List;
-  if (Name == StandardInput) {
+  QFileInfo Info(Name);
+  if (Name == StandardInput || !Info.isFile()) {
+    // Standard input, a pipe (dulosum -c <(...)): read here, as the file
+    // reader takes regular files only.
     List.FileName = Name;
-    List.Folder = QDir::currentPath();
-    if (Text) ReadChecklistText(*Text, List, &AbortRequested);
+    Checked.Stream = true;
+    if (Text) {
+      const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
+      List.Signature = Signed.Signature;
+      if (List.Signature.State != ssBad && Signed.Text != Read.Data) Text = Utf8Text(Signed.Text).value_or(*Text);
+      ReadChecklistText(*Text, List, &AbortRequested);
+    }
   } else {
     List = ReadChecklist(Name, &AbortRequested);
   }
+  // Listed names are found from the current folder, as sha256sum -c finds them.
+  List.Folder = QDir::currentPath();
   if (Read.TooLarge || !Text) {
     Checked.Problem = List.Error.isEmpty() ? Tr("it is not a checksum file") : List.Error;
   } else {
@@ -119,23 +130,25 @@ class TChecksumFileCheck {
   // 0, 1 or InterruptedStatus.
   int Check() {
     auto Checked = std::make_shared<TCheckedFile>();
-    TListRun Run(
-        [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
-          PlanChecksumFile(Name, *Checked, AbortRequested);
-          return Checked->Plan.Files;
-        },
-        TListRunOptions{}, [] {}, [] {});
-    auto Follow = [&] {
+    const TListPlanner Planner = [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
+      PlanChecksumFile(Name, *Checked, AbortRequested);
+      return Checked->Plan.Files;
+    };
+    auto Follow = [&](TListRun& Run) {
       if (!Run.Planned()) return;
       if (!FHeaded) Head(*Checked);
       PrintReady(*Checked, Run.Results().get());
       ShowProgress(Run);
     };
-    const bool Interrupted = FollowRun(Run, Follow);
+    std::exception_ptr Error;
+    const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+      Error = Run.Error();
+      Follow(Run);
+    });
     FConsole.EndProgress();
     if (Interrupted) return InterruptedStatus;
-    if (Run.Error()) {
-      FConsole.Error(ErrorText(Run.Error()));
+    if (Error) {
+      FConsole.Error(ErrorText(Error));
       return 1;
     }
     return Summary(*Checked);
@@ -146,7 +159,8 @@ class TChecksumFileCheck {
   void Head(const TCheckedFile& Checked) {
     FHeaded = true;
     FBadSignature = Checked.Plan.Signature.State == ssBad;
-    if (Checked.Plan.Signature.State != ssNone && !FRequest.Status)
+    const TSignatureState State = Checked.Plan.Signature.State;
+    if (State != ssNone && !(Checked.Stream && State == ssNotSigned) && !FRequest.Status)
       FConsole.Note(SignatureText(Checked.Plan.Signature));
   }
 
@@ -189,7 +203,7 @@ class TChecksumFileCheck {
   }
 
   void ShowProgress(const TListRun& Run) {
-    if (!FConsole.ShowsProgress() || Run.Ended()) return;
+    if (!FConsole.ShowsProgress()) return;
     const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
     const TListRun::TProgress Progress = Run.Progress();
     if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;

@@ -60,7 +60,9 @@ void TConsole::Note(const QString& Text) {
 }
 
 void TConsole::Progress(const QString& Text) {
-  if (!FTerminal) return;
+  // Five times a second: a terminal over a slow link keeps up.
+  if (!FTerminal || (FProgressShown && FSinceDrawn.isValid() && FSinceDrawn.elapsed() < 200)) return;
+  FSinceDrawn.start();
   if (FOutIsTerminal) Flush();
   // One column spare: a line that fills the terminal would wrap on some.
   const QString Shown = Text.left(TerminalColumns() - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 
@@ -34,6 +35,7 @@ class TConsole {
   const bool FTerminal;
   const bool FOutIsTerminal;
   bool FProgressShown = false;
+  QElapsedTimer FSinceDrawn;
 };
 
 // The progress line's text: bytes, rate, time left and the file being read.

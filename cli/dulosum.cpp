@@ -1,9 +1,11 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "arguments.h"
 #include "checkcommand.h"
+#include "checksumengine.h"
 #include "commandline.h"
 #include "console.h"
 #include "hashcommand.h"
@@ -23,6 +25,15 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext& Context, const QStr
   }
 }
 
+// BLAKE3's C code detects the CPU's features on first use, unguarded: done
+// once here, before any reading thread starts, no two threads race for it.
+void DetectBlake3Features() {
+  const uint8_t Byte = 0;
+  const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(ckBLAKE3);
+  Engine->Update(&Byte, 1);
+  Engine->Final();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,6 +51,7 @@ int main(int argc, char* argv[]) {
     Console.Note(QCoreApplication::translate("dulosum", "Try 'dulosum --help' for more information."));
     return 1;
   }
+  DetectBlake3Features();
   switch (Request.Mode) {
     case cmHelp: Console.Out(DulosumHelpText().toUtf8()); return 0;
     case cmVersion:

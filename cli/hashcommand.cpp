@@ -10,7 +10,7 @@
 #include "listrows.h"
 #include "listrun.h"
 #include "runfollow.h"
-#include "standardinput.h"
+#include "streamhash.h"
 
 namespace {
 
@@ -32,20 +32,21 @@ void Append(TListPlan& Plan, TListPlan&& Other) {
 }
 
 // The rows for Names: a file a row, and with Recursive, a folder a row for
-// everything it holds. Standard input ("-") is read apart: its rows read no file.
-TListPlan PlanNames(const QStringList& Names, TChecksumSet Set, bool Recursive,
+// everything it holds. Streams are read apart: their rows read no file.
+TListPlan PlanNames(const QStringList& Names, const QList<bool>& Streams, TChecksumSet Set, bool Recursive,
                     const std::atomic<bool>& AbortRequested) {
   TListPlan Plan;
   Plan.Rows.Mode = lmHash;
   Plan.Rows.Columns = Set;
-  for (const QString& Name : Names) {
+  for (qsizetype I = 0; I < Names.size(); ++I) {
+    const QString& Name = Names[I];
     if (AbortRequested) break;
-    if (Recursive && Name != StandardInput && QFileInfo(Name).isDir()) {
+    if (Recursive && !Streams[I] && QFileInfo(Name).isDir()) {
       Append(Plan, PlanHash({Name}, Set, &AbortRequested));
       continue;
     }
     Plan.Rows.Names.push_back(Name);
-    if (Name == StandardInput) {
+    if (Streams[I]) {
       Plan.Rows.Files.push_back(-1);
       continue;
     }
@@ -63,28 +64,42 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
   for (const TChecksum Checksum : Request.Algorithms) Set |= ChecksumBit(Checksum);
   const THashLineForm Form{Request.Tag, Request.Binary, Request.Zero};
 
-  // Read once, first; a second "-" finds it at its end, as coreutils does.
-  std::optional<TChecksumResults> Input;
-  QString InputError;
+  // Streams are read first, in order, each once: a second "-" finds
+  // standard input at its end, as coreutils does.
+  struct TStream {
+    std::optional<TChecksumResults> Results;
+    QString Error;
+  };
+  QList<bool> Streams;
+  std::vector<TStream> StreamResults;
   bool InputRead = false;
-  if (Names.contains(StandardInput)) {
+  for (const QString& Name : Names) {
+    Streams << IsStream(Name);
+    if (!Streams.back()) continue;
+    TStream Stream;
     try {
-      Input = HashStandardInput(Set);
-      if (!Input) return InterruptedStatus;
+      if (Name == StandardInput && InputRead) {
+        Stream.Results = EmptyInputResults(Set);
+      } else {
+        Stream.Results = HashStream(Name, Set);
+        if (!Stream.Results) return InterruptedStatus;
+      }
     } catch (const std::exception& Error) {
-      InputError = QString::fromLocal8Bit(Error.what());
+      Stream.Error = QString::fromLocal8Bit(Error.what());
     }
+    InputRead |= Name == StandardInput;
+    StreamResults.push_back(std::move(Stream));
   }
-  auto PrintInput = [&](const QString& Name) {
-    if (!InputError.isEmpty()) {
-      Console.Error(QStringLiteral("%1: %2").arg(Name, InputError));
+  size_t NextStream = 0;
+  auto PrintStream = [&](const QString& Name) {
+    const TStream& Stream = StreamResults[NextStream++];
+    if (!Stream.Results) {
+      Console.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Stream.Error));
       return false;
     }
-    const TChecksumResults Results = InputRead ? EmptyInputResults(Set) : *Input;
-    InputRead = true;
     QByteArray Lines;
     for (const TChecksum Checksum : Request.Algorithms) {
-      const TDigestBytes& Digest = Results[Checksum];
+      const TDigestBytes& Digest = (*Stream.Results)[Checksum];
       Lines += HashLine(KindOf(Checksum), QByteArrayView(Digest.Data(), Digest.Size), Name, Form);
     }
     Console.Out(Lines);
@@ -93,26 +108,25 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
 
   // Written on the run's thread before it is planned, read here after.
   auto Plan = std::make_shared<TListPlan>();
-  TListRun Run(
-      [Plan, Names, Set, Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
-        *Plan = PlanNames(Names, Set, Recursive, AbortRequested);
-        return Plan->Files;
-      },
-      TListRunOptions{}, [] {}, [] {});
+  const TListPlanner Planner = [Plan, Names, Streams, Set,
+                                Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
+    *Plan = PlanNames(Names, Streams, Set, Recursive, AbortRequested);
+    return Plan->Files;
+  };
 
   int Status = 0;
   size_t Next = 0;
   // Every row whose file is done, in order: a line may wait for a slower
   // file before it, never the other way round.
-  auto PrintReady = [&] {
+  auto PrintReady = [&](const TListRun& Run) {
     if (!Run.Planned()) return;
     const std::shared_ptr<const TListResults> Results = Run.Results();
     const TListRows& Rows = Plan->Rows;
     for (; Next < Rows.Count(); ++Next) {
       const QString& Name = Rows.Names[Next];
       const int32_t File = Rows.Files[Next];
-      if (File < 0 && Name == StandardInput && !Rows.Notes.count(Next)) {
-        if (!PrintInput(Name)) Status = 1;
+      if (File < 0 && !Rows.Notes.count(Next)) {
+        if (!PrintStream(Name)) Status = 1;
         continue;
       }
       if (File < 0) {
@@ -135,22 +149,24 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
       }
     }
   };
-  auto Follow = [&] {
-    PrintReady();
+  auto Follow = [&](TListRun& Run) {
+    PrintReady(Run);
     if (!Console.ShowsProgress()) return;
     const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
     const TListRun::TProgress Progress = Run.Progress();
-    if (Elapsed < ProgressTextDelay || Progress.Value < 0 || Run.Ended()) return;
+    if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
     const bool Stalled = Run.Milliseconds() - Progress.LastMoved > StalledDelay;
     Console.Progress(ProgressLineText(Progress.Taken, Progress.Total, Elapsed, Stalled, Run.CurrentFileName()));
   };
-  if (FollowRun(Run, Follow)) {
-    Console.EndProgress();
-    return InterruptedStatus;
-  }
+  std::exception_ptr Error;
+  const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+    PrintReady(Run);
+    Error = Run.Error();
+  });
   Console.EndProgress();
-  if (Run.Error()) {
-    Console.Error(ErrorText(Run.Error()));
+  if (Interrupted) return InterruptedStatus;
+  if (Error) {
+    Console.Error(ErrorText(Error));
     return 1;
   }
   return Status;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -11,7 +10,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "listrun.h"
+#include "runkeeper.h"
 
 namespace {
 
@@ -26,11 +25,11 @@ void OnInterrupt(int) {
 
 // How often the run is looked at: the progress line's rate and the delay
 // before a finished file's line is printed.
-constexpr int TickMilliseconds = 50;
+constexpr std::chrono::milliseconds FollowInterval(50);
 
 // How long an interrupted run may take to stop: a read blocked on a pipe
 // does not return for an abort, and the process then ends without it.
-constexpr int StopGraceMilliseconds = 2000;
+constexpr std::chrono::milliseconds StopGrace(2000);
 
 }  // namespace
 
@@ -48,29 +47,31 @@ void WatchInterrupts() {
 
 int InterruptHandle() { return InterruptRead; }
 
-bool FollowRun(TListRun& Run, const std::function<void()>& Tick) {
+bool RunList(const TListPlanner& Plan, const std::function<void(TListRun&)>& Follow,
+             const std::function<void(TListRun&)>& Ended) {
+  TRunKeeper<TListRun> Keeper(FollowInterval);
   QEventLoop Loop;
   bool Interrupted = false;
-  QElapsedTimer SinceInterrupt;
+  Keeper.OnFollow = Follow;
+  Keeper.OnEnded = [&](TListRun& Run) {
+    Ended(Run);
+    Loop.quit();
+  };
+  Keeper.OnAbandonedEnded = [&] { Loop.quit(); };
   QSocketNotifier Notifier(InterruptRead, QSocketNotifier::Read);
   QObject::connect(&Notifier, &QSocketNotifier::activated, &Loop, [&] {
     char Bytes[16];
     while (::read(InterruptRead, Bytes, sizeof Bytes) > 0) {
     }
-    if (!Interrupted) SinceInterrupt.start();
+    if (Interrupted) return;
     Interrupted = true;
-    Run.RequestAbort();
+    Keeper.Abort();
+    QTimer::singleShot(StopGrace, &Loop, &QEventLoop::quit);
   });
-  QTimer Timer;
-  QObject::connect(&Timer, &QTimer::timeout, &Loop, [&] {
-    if (Run.Ended() || (Interrupted && SinceInterrupt.elapsed() > StopGraceMilliseconds)) {
-      Loop.quit();
-      return;
-    }
-    if (!Interrupted) Tick();
+  Keeper.Start([&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
+    return std::make_unique<TListRun>(Plan, TListRunOptions{}, Notices.Planned, Notices.Ended, Before);
   });
-  Timer.start(TickMilliseconds);
-  if (!Run.Ended()) Loop.exec();
-  if (!Interrupted) Tick();
+  Loop.exec();
+  if (Interrupted) Keeper.Join(TReadingThread::TClock::now() + StopGrace);
   return Interrupted;
 }

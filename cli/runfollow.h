@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class TListRun;
+#include "listrun.h"
 
 // Ctrl+C while a run goes: the signal handler only writes a byte into a
 // pipe, which the event loop reads; the run is then asked to stop and its
@@ -14,7 +14,10 @@ int InterruptHandle();
 
 constexpr int InterruptedStatus = 130;
 
-// Follows Run on this thread's event loop until it ends: Tick every few
-// tens of milliseconds and once more at the end. Ctrl+C asks the run to
-// stop; returns whether it did.
-bool FollowRun(TListRun& Run, const std::function<void()>& Tick);
+// Runs a list planned by Plan through a run keeper on this thread's event
+// loop until it ends: Follow at the keeper's interval, Ended once at the end
+// (the run is let go when it returns). Ctrl+C aborts it; the threads are then
+// joined (within a grace: a read blocked on a pipe is left to the process).
+// Returns whether it was interrupted.
+bool RunList(const TListPlanner& Plan, const std::function<void(TListRun&)>& Follow,
+             const std::function<void(TListRun&)>& Ended);

@@ -132,6 +132,9 @@ class TDulosumTest : public QObject {
     QTest::newRow("b3sum") << "b3sum" << QStringList{} << QStringList{"-a", "blake3"};
     QTest::newRow("xxhsum -H3") << "xxhsum" << QStringList{"-H3"} << QStringList{"-a", "xxh3"};
     QTest::newRow("xxhsum -H2") << "xxhsum" << QStringList{"-H2", "-"} << QStringList{"-a", "xxh128", "-"};
+    QTest::newRow("a pipe") << "sha256sum" << QStringList{"/dev/stdin"} << QStringList{"/dev/stdin"};
+    QTest::newRow("- twice, and a file") << "sha256sum" << QStringList{"-", "names/plain", "-"}
+                                         << QStringList{"-", "names/plain", "-"};
   }
   void standardInput() {
     QFETCH(QString, Tool);
@@ -261,13 +264,26 @@ class TDulosumTest : public QObject {
     QCOMPARE(Got.Status, Expected.Status);
   }
 
-  // The checksum file on standard input, its names read from the folder.
-  void checkStandardInput() {
-    const QByteArray Lines = RunProgram("sha256sum", {"plain", "a b"}, Path("names")).Out;
-    const TOutput Expected = RunProgram(QStringLiteral("sha256sum"), {"-c"}, Path("names"), Lines);
-    const TOutput Got = RunProgram(Dulosum, {"-c", "-"}, Path("names"), Lines);
+  // Listed names are found from the current folder wherever the checksum
+  // file is: on standard input, in a pipe, in another folder.
+  void checksumFileElsewhere_data() {
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QByteArray>("Err");
+    QTest::newRow("standard input") << QStringList{"-c"} << QByteArray();
+    QTest::newRow("-") << QStringList{"-c", "-"} << QByteArray();
+    QTest::newRow("a pipe") << QStringList{"-c", "/dev/stdin"} << QByteArray();
+    QTest::newRow("another folder") << QStringList{"-c", "../SUMS"} << QByteArray("SUMS is not signed\n");
+  }
+  void checksumFileElsewhere() {
+    QFETCH(QStringList, Arguments);
+    QFETCH(QByteArray, Err);
+    const QByteArray Lines = RunProgram("sha256sum", {"plain", "a b", "new\nline"}, Path("names")).Out;
+    WriteFileBytes(Path("SUMS"), Lines);
+    const TOutput Expected = RunProgram(QStringLiteral("sha256sum"), Arguments, Path("names"), Lines);
+    const TOutput Got = RunProgram(Dulosum, Arguments, Path("names"), Lines);
+    QFile::remove(Path("SUMS"));
     QCOMPARE(Got.Out, Expected.Out);
-    QCOMPARE(Got.Err, QByteArray());
+    QCOMPARE(Got.Err, Err);
     QCOMPARE(Got.Status, 0);
   }
 
@@ -275,25 +291,30 @@ class TDulosumTest : public QObject {
   // words; a bad one fails every line of its file, whatever they say.
   void signatures_data() {
     QTest::addColumn<QString>("Signer");  // empty: no signature
+    QTest::addColumn<bool>("Clear");      // clear-signed, not beside
     QTest::addColumn<bool>("Damaged");
     QTest::addColumn<QString>("Said");
     QTest::addColumn<QByteArray>("Out");
     QTest::addColumn<int>("Status");
     const QByteArray OK = "data: OK\nmore data: OK\n";
-    QTest::newRow("good") << TTestKeyring::Publisher << false
+    QTest::newRow("good") << TTestKeyring::Publisher << false << false
                           << "SHA256SUMS is signed by Test Publisher <pub@example.org>" << OK << 0;
-    QTest::newRow("not certified") << TTestKeyring::Other << false
+    // Its armour is no malformed line: standard error says only who signed it.
+    QTest::newRow("good, clear-signed") << TTestKeyring::Publisher << true << false
+                                        << "SHA256SUMS is signed by Test Publisher <pub@example.org>" << OK << 0;
+    QTest::newRow("not certified") << TTestKeyring::Other << false << false
                                    << "SHA256SUMS is signed by Other Publisher 100% Zürich <other@example.org>, a key "
                                       "you have not certified"
                                    << OK << 0;
-    QTest::newRow("unknown") << TTestKeyring::Unknown << false << "SHA256SUMS is signed by an unknown key, fingerprint "
-                             << OK << 0;
-    QTest::newRow("bad") << TTestKeyring::Publisher << true << "SHA256SUMS has a bad signature"
+    QTest::newRow("unknown") << TTestKeyring::Unknown << false << false
+                             << "SHA256SUMS is signed by an unknown key, fingerprint " << OK << 0;
+    QTest::newRow("bad") << TTestKeyring::Publisher << false << true << "SHA256SUMS has a bad signature"
                          << QByteArray("data: FAILED\nmore data: FAILED\n") << 1;
-    QTest::newRow("not signed") << QString() << false << "SHA256SUMS is not signed" << OK << 0;
+    QTest::newRow("not signed") << QString() << false << false << "SHA256SUMS is not signed" << OK << 0;
   }
   void signatures() {
     QFETCH(QString, Signer);
+    QFETCH(bool, Clear);
     QFETCH(bool, Damaged);
     QFETCH(QString, Said);
     QFETCH(QByteArray, Out);
@@ -305,7 +326,9 @@ class TDulosumTest : public QObject {
     WriteFileBytes(Folder.filePath("more data"), "more of it");
     const QByteArray Sums = RunProgram("sha256sum", {"data", "more data"}, Folder.path()).Out;
     WriteFileBytes(Folder.filePath("SHA256SUMS"), Sums);
-    if (!Signer.isEmpty()) {
+    if (Clear) {
+      WriteFileBytes(Folder.filePath("SHA256SUMS"), Keyring->Sign(Signer, Sums, TTestKeyring::kfClear));
+    } else if (!Signer.isEmpty()) {
       WriteFileBytes(Folder.filePath("SHA256SUMS.asc"), Keyring->Sign(Signer, Sums, TTestKeyring::kfArmoured));
       // One blank more: the lines still hold, the signature does not.
       if (Damaged) WriteFileBytes(Folder.filePath("SHA256SUMS"), Sums + "\n");
@@ -317,6 +340,7 @@ class TDulosumTest : public QObject {
       QCOMPARE(FirstLine.remove(u' '), QString(Said + Keyring->Fingerprint(Signer)).remove(u' '));
     else
       QCOMPARE(FirstLine, Said);
+    if (Clear) QCOMPARE(Got.Err, Said.toUtf8() + '\n');
     QCOMPARE(Got.Status, Status);
   }
 
@@ -413,6 +437,25 @@ class TDulosumTest : public QObject {
     const TOutput Version = RunProgram(Dulosum, {"--version"}, FFolder.path());
     QCOMPARE(Version.Status, 0);
     QVERIFY2(Version.Out.startsWith("dulosum "), Version.Out);
+  }
+
+  // The command reads and writes nothing of the settings store.
+  void noSettings() {
+    QTemporaryDir Home;
+    const QString Sums = Path(QStringLiteral("names/SUMS"));
+    WriteFileBytes(Sums, RunProgram("sha256sum", {"plain"}, Path("names")).Out);
+    for (const QStringList& Arguments : QList<QStringList>{{"plain"}, {"-c", "SUMS"}, {"--help"}, {"-a", "nothing"}}) {
+      QProcess Process;
+      QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+      Environment.insert(QStringLiteral("HOME"), Home.path());
+      Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
+      Process.setProcessEnvironment(Environment);
+      Process.setWorkingDirectory(Path("names"));
+      Process.start(Dulosum, Arguments);
+      QVERIFY(Process.waitForFinished());
+    }
+    QFile::remove(Sums);
+    QCOMPARE(QDir(Home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
   }
 };
 
