@@ -10,6 +10,7 @@
 #include "console.h"
 #include "hashcommand.h"
 #include "runfollow.h"
+#include "verifyfollow.h"
 #include "verifymode.h"
 
 namespace {
@@ -59,7 +60,9 @@ int main(int argc, char* argv[]) {
     case cmVerify: {
       Console.Flush();
       QTextStream Out(stdout), Err(stderr);
-      return VerifyDownload({Request.Names.value(0), Request.Expect}, Out, Err);
+      return VerifyDownload({Request.Names.value(0), Request.Expect,
+                             [&Console](TBackgroundRun& Run) { return FollowDownloadRead(Run, Console); }},
+                            Out, Err);
     }
     case cmCheck: return CheckFiles(Request, Console);
     case cmHash: break;

@@ -16,6 +16,7 @@ packages=(
   weston qt6-wayland
   locales
   librust-blake3-dev libxxhash-dev b3sum xxhash
+  bash-completion
 )
 
 # Locales the tests switch to, to check the separators of a user's locale.
