@@ -129,8 +129,6 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
   const QFileInfo Info(Name);
   Checked.Stream = Name == StandardInput || !Info.isFile();
   TChecklist& List = Checked.List;
-  // Read first, so that its own copies of the text are gone before ours.
-  if (!Checked.Stream) List = ReadChecklist(Name, &AbortRequested);
   TBytesRead Read = ReadBytes(Name, MaxChecklistSize);
   if (!Read.Error.isEmpty()) {
     Checked.ReadError = Read.Error;
@@ -141,16 +139,26 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
     return;
   }
   std::optional<QString> Text = Utf8Text(Read.Data);
-  if (Checked.Stream) {
-    // Standard input, a pipe (dulosum -c <(...)): read here, as the file
-    // reader takes regular files only.
-    List.FileName = Name;
+  List.FileName = Name;
+  if (Checked.Stream || (Text && !Read.TooLarge)) {
+    // Read once, here, as the list reader would read it (standard input
+    // and pipes, as dulosum -c <(...) gives, only so).
     if (Text) {
       const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
       List.Signature = Signed.Signature;
-      if (List.Signature.State != ssBad && Signed.Text != Read.Data) Text = Utf8Text(Signed.Text).value_or(*Text);
-      ReadChecklistText(*Text, List, &AbortRequested);
+      // The lines a good signature covers; those of a file are still
+      // counted for the malformed ones as the file stands, as sha256sum
+      // counts them.
+      const std::optional<QString> Covered =
+          List.Signature.State != ssBad && Signed.Text != Read.Data ? Utf8Text(Signed.Text) : std::nullopt;
+      Read.Data = QByteArray();  // not held beside the entries
+      ReadChecklistText(Covered ? *Covered : *Text, List, &AbortRequested);
+      if (Checked.Stream && Covered) Text = Covered;  // as standard input always was
     }
+  } else {
+    // The list reader's own words for what it does not take.
+    Read.Data = QByteArray();
+    List = ReadChecklist(Name, &AbortRequested);
   }
   Read.Data = QByteArray();
   // Listed names are found from the current folder, as sha256sum -c finds them.
