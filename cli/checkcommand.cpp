@@ -144,13 +144,15 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
     // Read once, here, as the list reader would read it (standard input
     // and pipes, as dulosum -c <(...) gives, only so).
     if (Text) {
-      const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
-      List.Signature = Signed.Signature;
       // The lines a good signature covers; those of a file are still
       // counted for the malformed ones as the file stands, as sha256sum
       // counts them.
-      const std::optional<QString> Covered =
-          List.Signature.State != ssBad && Signed.Text != Read.Data ? Utf8Text(Signed.Text) : std::nullopt;
+      std::optional<QString> Covered;
+      {
+        const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
+        List.Signature = Signed.Signature;
+        if (List.Signature.State != ssBad && Signed.Text != Read.Data) Covered = Utf8Text(Signed.Text);
+      }
       Read.Data = QByteArray();  // not held beside the entries
       ReadChecklistText(Covered ? *Covered : *Text, List, &AbortRequested);
       if (Checked.Stream && Covered) Text = Covered;  // as standard input always was
