@@ -9,9 +9,9 @@
 # file with a signed SHA256SUMS beside it (a key made by gpg for the test):
 # its signature row is spoken and its accessible name read back, and a
 # checksum file chosen through the dialog of the button beside Expected
-# gives its verdict. Between the two, BLAKE3 is turned on in More
-# checksums by keys, its new row reached by Tab and its 64 digits spoken
-# after a run. Skipped (exit status 77) where Orca or its bus cannot
+# gives its verdict. Before the first run, BLAKE3 is turned on in More
+# checksums by keys and its new row reached by Tab; after it, its 64
+# digits are spoken. Skipped (exit status 77) where Orca or its bus cannot
 # start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
@@ -151,76 +151,13 @@ for control in "${controls[@]}"; do
   said_since "$control" || fail "Tab did not reach '$control' as Orca tells it"
 done
 
-# A run with SHA-512 ticked (Alt+5): the name typed key by key, Enter
-# starts, the end is heard.
-mark
-xdotool key alt+5
-said_since "SHA-512 check box checked" || fail "Alt+5 did not tick SHA-512"
-mark
-xdotool key alt+f
-said_since "File name editable combo box" || fail "Alt+F did not reach the file name"
-# At a person's pace: Orca drops events that come in a flood.
-xdotool type --delay 150 "$data"
-sleep 1
-xdotool key Return
-said_since "Processed 3,145,728 bytes" || fail "the end of the run was not spoken"
-
-# A result is read where Tab reaches it: FIELD's CHECKSUM is spoken whole.
-heard_at_tab() {
-  mark
-  for _ in $(seq $((${#controls[@]} + 1))); do
-    xdotool key Tab
-    said_since "$1 checksum read only text" 1 && break
-  done
-  said_since "$2" || fail "the $1 field's checksum $2 was not spoken whole"
-}
-md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
-heard_at_tab MD5 "$md5"
-# The two-line field's 128 digits are all read, the last one too.
-heard_at_tab SHA-512 "$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)"
-
-# The publisher's checksum pasted into Expected: the verdict is spoken.
-command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
-printf '%s' "$md5" | xclip -i -selection clipboard
-mark
-xdotool key alt+e ctrl+v
-said_since "Matches MD5" || fail "the verdict was not spoken"
-
-# A signed SHA256SUMS beside another file: the signature row is spoken, and
-# its accessible name read back from the AT-SPI tree says the same.
-mark
-xdotool key --delay 300 alt+e ctrl+a BackSpace
-sleep 0.5
-xdotool key --delay 300 alt+f ctrl+a
-xdotool type --delay 150 "$signed"
-sleep 1
-xdotool key Return
-row="SHA256SUMS is signed by $publisher"
-said_since "Matches SHA-256 (from SHA256SUMS)" 20 || fail "the verdict from the signed SHA256SUMS was not spoken"
-said_since "$row" 20 || fail "the signature row was not spoken"
-named=$(/usr/bin/python3 - "SHA256SUMS is" <<'PYEOF'
-import sys
-import pyatspi
-def found(node):
-    return node.getRoleName() != "application" and (node.name or "").startswith(sys.argv[1])
-for app in pyatspi.Registry.getDesktop(0):
-    if app is None:
-        continue
-    label = pyatspi.findDescendant(app, found)
-    if label is not None:
-        print(label.name)
-        break
-PYEOF
-)
-[ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
-
-
-# BLAKE3 turned on by keys alone: Alt+R opens More checksums, its access
-# key there turns it on; Tab reaches its box and, after a run started with
-# Alt+S, its field, whose 64 digits are spoken whole. Orca may lag far
+# BLAKE3 turned on by keys alone: Space opens More checksums, its access
+# key there turns it on, and Tab reaches its new box; after the run below
+# its field's 64 digits are spoken whole. Orca may lag far
 # behind the keys on a loaded machine, so each key waits for what it does:
 # the menu's state and the new row are read from the windows and the
 # accessible tree, and every Tab waits for the next thing Orca says.
+
 # Whether the window shows a control of ROLE (an AT-SPI role name) named NAME.
 showing() {
   /usr/bin/python3 - "$1" "$2" <<'PYEOF'
@@ -261,36 +198,86 @@ tab_until_said() {
   done
   return 1
 }
-# A menu closes when the window manager moves the focus, as it may do late
-# on a loaded machine after the window grew for the signature row: the
-# window is let settle and not activated again, and a menu that closed
-# before its key is opened again.
-geometry() { xdotool getwindowgeometry "$window" | tr -d '\n'; }
-settled() {
-  local before
-  before=$(geometry)
-  sleep 1
-  [ "$(geometry)" = "$before" ]
-}
-opened=
-for _ in 1 2 3; do
-  within 20 settled || fail "the window did not stop changing its size"
-  mark
-  xdotool key alt+r
-  within 10 menu_open && said_since "CRC32" 30 && menu_open && { opened=1; break; }
-  if menu_open; then xdotool key Escape; within 10 not menu_open; fi
-done
-[ -n "$opened" ] || fail "Alt+R did not open More checksums, its first entry spoken, to stay"
+# More checksums is reached by Tab and opened with Space, as a screen
+# reader's user opens it: with Orca's key listener between X and the
+# program, an Alt+R's Alt can reach the menu after it opened and close it
+# again (the keyboard smoke test opens it with Alt+R, without Orca).
+tab_until_said "More checksums push button" || fail "Tab did not reach More checksums"
+mark
+xdotool key space
+within 10 menu_open || fail "Space did not open More checksums"
+said_since "CRC32" 30 || fail "Orca did not speak More checksums' first entry"
 xdotool key k
 within 20 not menu_open || fail "More checksums stayed open after its key for BLAKE3"
 within 20 showing "check box" BLAKE3 || fail "BLAKE3's key in More checksums did not add its row"
 tab_until_said "BLAKE3 check box checked" || fail "Tab did not reach BLAKE3's box, checked"
+
+# A run with SHA-512 ticked (Alt+5): the name typed key by key, Enter
+# starts, the end is heard.
 mark
-xdotool key alt+s
-said_since "Processed 1,048,576 bytes" 30 || fail "the run with BLAKE3 did not end"
+xdotool key alt+5
+said_since "SHA-512 check box checked" || fail "Alt+5 did not tick SHA-512"
+mark
+xdotool key alt+f
+said_since "File name editable combo box" || fail "Alt+F did not reach the file name"
+# At a person's pace: Orca drops events that come in a flood.
+xdotool type --delay 150 "$data"
+sleep 1
+xdotool key Return
+said_since "Processed 3,145,728 bytes" || fail "the end of the run was not spoken"
+
+# A result is read where Tab reaches it: FIELD's CHECKSUM is spoken whole.
+heard_at_tab() {
+  mark
+  for _ in $(seq $((${#controls[@]} + 1))); do
+    xdotool key Tab
+    said_since "$1 checksum read only text" 1 && break
+  done
+  said_since "$2" || fail "the $1 field's checksum $2 was not spoken whole"
+}
+md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+heard_at_tab MD5 "$md5"
+# The two-line field's 128 digits are all read, the last one too.
+heard_at_tab SHA-512 "$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)"
 tab_until_said "BLAKE3 checksum read only text" || fail "Tab did not reach BLAKE3's field"
-b3=$(b3sum "$signed" | cut -d' ' -f1 | tr a-f A-F)
+b3=$(b3sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 said_since "$b3" 20 || fail "the BLAKE3 field's checksum $b3 was not spoken whole"
+
+# The publisher's checksum pasted into Expected: the verdict is spoken.
+command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
+printf '%s' "$md5" | xclip -i -selection clipboard
+mark
+xdotool key alt+e ctrl+v
+said_since "Matches MD5" || fail "the verdict was not spoken"
+
+# A signed SHA256SUMS beside another file: the signature row is spoken, and
+# its accessible name read back from the AT-SPI tree says the same.
+mark
+xdotool key --delay 300 alt+e ctrl+a BackSpace
+sleep 0.5
+xdotool key --delay 300 alt+f ctrl+a
+xdotool type --delay 150 "$signed"
+sleep 1
+xdotool key Return
+row="SHA256SUMS is signed by $publisher"
+said_since "Matches SHA-256 (from SHA256SUMS)" 20 || fail "the verdict from the signed SHA256SUMS was not spoken"
+said_since "$row" 20 || fail "the signature row was not spoken"
+named=$(/usr/bin/python3 - "SHA256SUMS is" <<'PYEOF'
+import sys
+import pyatspi
+def found(node):
+    return node.getRoleName() != "application" and (node.name or "").startswith(sys.argv[1])
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None:
+        continue
+    label = pyatspi.findDescendant(app, found)
+    if label is not None:
+        print(label.name)
+        break
+PYEOF
+)
+[ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
+
 
 # A checksum file elsewhere, chosen with the button beside Expected through
 # the file dialog, by keys alone: its line for the file decides.
