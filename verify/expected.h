@@ -27,9 +27,22 @@ struct TExpectedChecksum {
   // Kind is then the first of that length in the table.
   bool Unlabelled = false;
   bool DotSlash = false;  // the line lists the name after "./", as "sha256sum -c" then names it too
+  // The name holds "\" on a line without coreutils' escapes: a Windows path
+  // (WindowsListedName). ListedName keeps it as written.
+  bool WindowsPath = false;
 
   bool operator==(const TExpectedChecksum&) const = default;
 };
+
+// The name a line lists read as a Windows path ("sub\x.bin", ".\x.bin",
+// "C:\Users\me\x.bin"): "/" for every "\", without a leading "./"; empty
+// when the line lists no Windows path. A file that exists under the name as
+// written still comes first.
+QString WindowsListedName(const TExpectedChecksum& Checksum);
+// Whether a name from WindowsListedName is absolute on Windows ("C:/...",
+// "/...", "//server/share/..."): a folder of another machine, so that only
+// its last part can name a file here.
+bool IsWindowsAbsolute(const QString& WindowsName);
 
 // Every checksum line of a text, in order:
 // - a bare checksum, its length telling the algorithm where only one has it
@@ -60,6 +73,21 @@ QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& Che
 // twice; stops once Visit returns false.
 void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
                          const std::function<bool(TExpectedChecksum&& Checksum)>& Visit);
+
+// The text of a checksum file's bytes: UTF-8, or UTF-16LE, UTF-16BE or
+// UTF-8 with a byte order mark (which goes). A line that is not text of
+// that encoding (Latin-1 from an old tool) is left empty, so that the
+// others keep their numbers, and is named in UnreadableLines (from 1).
+// Bytes that are not text at all (a NUL outside UTF-16) give no Text.
+struct TChecksumText {
+  std::optional<QString> Text;
+  QList<qsizetype> UnreadableLines;
+  bool Utf16 = false;
+};
+TChecksumText DecodeChecksumText(const QByteArray& Bytes);
+// What to tell of the lines that could not be read, translated: "line 4 is
+// not UTF-8 text", "lines 4 and 9 are not UTF-8 text"; empty for none.
+QString UnreadableLinesText(const TChecksumText& Decoded);
 
 // The largest checksum file that is read, the most files read beside a
 // file, and the most bytes read for one search beside a file.

@@ -216,6 +216,7 @@ class TestExpected : public QObject {
         TExpectedChecksum Written = Line;
         Written.Unlabelled = KindOf(Line.Kind).Form == lfGNU && SharedLength(Line.Hex);
         if (Written.Unlabelled) Written.Kind = FirstOfLength(Line.Hex);
+        Written.WindowsPath = false;  // the "\\" it writes is escaped
         QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Digest(Line.Hex), Line.ListedName)),
                  QList<TExpectedChecksum>{Written});
       }
@@ -874,7 +875,9 @@ class TestExpected : public QObject {
                                               QString(MaxChecksumFileSize, QLatin1Char('#'))}
                                << All << "";
     QTest::newRow("binary bytes") << QStringList{QStringLiteral("SHA256SUMS=%4  file.iso\n\u0000\n")} << All << "";
-    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All << "";
+    // Only the line that is not UTF-8 is lost.
+    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All
+                               << "Matches SHA-256 (from SHA256SUMS)";
     QTest::newRow("unreadable") << QStringList{"SHA256SUMS=%4  file.iso\n", "chmod 0"} << All << "";
     QTest::newRow("a folder of that name") << QStringList{"SHA256SUMS/"} << All << "";
     QTest::newRow("a pipe of that name") << QStringList{"SHA256SUMS|"} << All << "";
