@@ -698,8 +698,13 @@ QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
       ::opendir(QFile::encodeName(Folder.isEmpty() ? QStringLiteral(".") : Folder).constData()), ::closedir);
   if (!Directory) return {};
   std::vector<QString> Own(size_t(OwnExtensions.size()));
-  QStringList Others;
+  // Lists by name (SHA256SUMS) come before names of an extension alone,
+  // which are often another file's own (y.iso.sha256).
+  QStringList SameStem, Others, OfOthers;
   const QString OwnPrefix = Base + u'.';
+  // x.sfv or x.md5 beside x.bin is likelier its own than release.sfv.
+  const qsizetype Dot = Base.lastIndexOf(u'.');
+  const QString StemPrefix = Dot > 0 ? Base.left(Dot + 1) : QString();
   while (const dirent* Entry = ::readdir(Directory.get())) {
     if (Entry->d_type != DT_REG && Entry->d_type != DT_LNK && Entry->d_type != DT_UNKNOWN) continue;
     const QString Name = QFile::decodeName(Entry->d_name);
@@ -719,13 +724,27 @@ QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
     const bool Listing = Name.startsWith(QLatin1String("checksum."), Qt::CaseInsensitive) ||
                          std::any_of(std::begin(Endings), std::end(Endings),
                                      [&](const QString& Ending) { return Name.endsWith(Ending, Qt::CaseInsensitive); });
-    if (Listing) Others.append(Name);
+    const qsizetype LastDot = Name.lastIndexOf(u'.');
+    const bool OfExtension =
+        LastDot > 0 && std::any_of(OwnExtensions.cbegin(), OwnExtensions.cend(), [&](const QString& Known) {
+          return QStringView(Name).mid(LastDot + 1).compare(Known, Qt::CaseInsensitive) == 0;
+        });
+    if (OfExtension && !StemPrefix.isEmpty() && Name.startsWith(StemPrefix) && LastDot == StemPrefix.size() - 1)
+      SameStem.append(Name);
+    else if (Listing)
+      Others.append(Name);
+    else if (OfExtension)
+      OfOthers.append(Name);
   }
+  std::sort(SameStem.begin(), SameStem.end());
   std::sort(Others.begin(), Others.end());
+  std::sort(OfOthers.begin(), OfOthers.end());
   QStringList Candidates;
   for (const QString& Name : Own)
     if (!Name.isEmpty()) Candidates.append(Name);
+  Candidates += SameStem;
   Candidates += Others;
+  Candidates += OfOthers;
   if (Candidates.size() > MaxChecksumCandidates) Candidates.resize(MaxChecksumCandidates);
   return Candidates;
 }
@@ -794,19 +813,23 @@ TChecksumText DecodeChecksumText(const QByteArray& Bytes) {
     // A byte that UTF-8 cannot hold spoils its line only: decoded one line at
     // a time, so that one line's broken sequence cannot swallow the next.
     Text.clear();
+    bool AnyRead = false;
     qsizetype Number = 1;
     for (qsizetype Start = 0; Start <= Bytes.size(); ++Number) {
       qsizetype End = Bytes.indexOf('\n', Start);
       if (End < 0) End = Bytes.size();
       QStringDecoder LineDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
       const QString Line = LineDecoder.decode(QByteArrayView(Bytes).sliced(Start, End - Start));
-      if (LineDecoder.hasError())
+      if (LineDecoder.hasError()) {
         Decoded.UnreadableLines.append(Number);
-      else
+      } else {
         Text += Line;
+        AnyRead = AnyRead || !Line.trimmed().isEmpty();
+      }
       if (End < Bytes.size()) Text += u'\n';
       Start = End + 1;
     }
+    if (!AnyRead) return {};  // no line of text at all
   }
   Decoded.Text = std::move(Text);
   return Decoded;

@@ -58,6 +58,13 @@ bool IsWindowsAbsolute(const QString& WindowsName);
 //   it ("SHA2-384(<name>)= <hex>"), with the same escapes;
 // - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum
 //   but for two groups of 8 digits ("deadbeef CBF43926": a hex name).
+// - PowerShell's Get-FileHash: the table's rows "<tag>  <HEX>  <path>" (its
+//   header and rule lines hold none), and Format-List's block "Algorithm :
+//   SHA256", "Hash      : <HEX>", "Path      : <path>", a long value wrapped
+//   onto lines indented to its column; a "Hash : <HEX>" without a path is
+//   bare, labelled by an "Algorithm" line before it in its block.
+// A name with "\" on a line without escapes is kept as written and marked
+// WindowsPath.
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
 // the algorithm but whose length does not fit it is no checksum line.
@@ -126,13 +133,15 @@ struct TExpectation {
 };
 
 // Text the user gave for the file named FileBaseName; its lines concern the
-// file when they are bare or name it (also as the last part of a path, or
-// with blanks after it).
+// file when they are bare or name it (also as the last part of a path, a
+// Windows one too, or with blanks after it).
 TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName);
 
 // A checksum file the user chose for the file, read as ExpectationOfText
 // reads text; one that cannot be read (not a regular file, larger than
-// MaxChecksumFileSize, not UTF-8 text) gives an Error naming it. When its
+// MaxChecksumFileSize, not text: DecodeChecksumText) gives an Error naming
+// it, as does one whose lines do not concern the file when some of its lines
+// could not be read ("line 4 is not UTF-8 text"). When its
 // lines concern the file, its signature is checked (CheckChecksumFile): of a
 // clear-signed file only what the signature covers counts. Blocks for as long
 // as gpg takes, at most its time limit; Cancelled, when set, stops the wait.
@@ -143,11 +152,15 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // extension of the table ("<file>.sha256", ".sfv", ".b3", ".xxh128", ...,
 // which may also hold the bare checksum) in the table's order, then by name
 // every other file of the folder whose name, letter case ignored, ends in
-// "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with
-// "CHECKSUM."; the name tells what its unlabelled lines are, as for
-// ParseChecksumLines (B3SUMS: BLAKE3; b2sums.txt: BLAKE2b). Their
-// lines for the file are those that list its base name exactly. At most
-// MaxChecksumCandidates files are opened, and only regular UTF-8 text files
+// "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt", begins with
+// "CHECKSUM." or ends in an extension of the table ("release.sfv"), those
+// of the file's stem ("x.md5" beside x.bin) before the others; the name
+// tells what its unlabelled lines are, as for ParseChecksumLines (B3SUMS:
+// BLAKE3; b2sums.txt: BLAKE2b). Their lines for the file are those that
+// list its base name exactly, or as a Windows path ".\x.bin", or as the last
+// part of one that is absolute ("C:\Users\me\x.bin"; "sub\x.bin" is
+// another file). At most MaxChecksumCandidates files are opened, and only
+// regular text files (DecodeChecksumText)
 // of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others
 // are passed over. The signature of each file whose lines concern the file
 // is checked, as for a chosen one. Safe on any thread; Cancelled, when set,
