@@ -773,15 +773,30 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
   return AlgorithmCount - 1;
 }
 
-// Numbers of the lines of Text that hold U+FFFD, which a decoder leaves for
-// what it could not read, the lines emptied.
-QList<qsizetype> EmptyLinesWithReplacement(QString& Text) {
+// Whether a line decoded from UTF-16 holds what no text holds: a surrogate
+// without its other half (Qt's decoder passes it on), or the U+FFFD a
+// decoder that failed put in (Replaced).
+bool IsBrokenUtf16(QStringView Line, bool Replaced) {
+  for (qsizetype I = 0; I < Line.size(); ++I) {
+    const QChar C = Line[I];
+    if (Replaced && C == QChar::ReplacementCharacter) return true;
+    if (C.isHighSurrogate() && I + 1 < Line.size() && Line[I + 1].isLowSurrogate()) {
+      ++I;
+    } else if (C.isSurrogate()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Numbers of the lines of Text that are broken UTF-16, the lines emptied.
+QList<qsizetype> EmptyBrokenLines(QString& Text, bool Replaced) {
   QList<qsizetype> Lines;
   qsizetype Number = 1;
   for (qsizetype Start = 0; Start <= Text.size(); ++Number) {
     qsizetype End = Text.indexOf(u'\n', Start);
     if (End < 0) End = Text.size();
-    if (QStringView(Text).mid(Start, End - Start).contains(QChar::ReplacementCharacter)) {
+    if (IsBrokenUtf16(QStringView(Text).mid(Start, End - Start), Replaced)) {
       Lines.append(Number);
       Text.remove(Start, End - Start);
       End = Start;
@@ -802,7 +817,7 @@ TChecksumText DecodeChecksumText(const QByteArray& Bytes) {
     QStringDecoder Decoder(LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     QString Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
     if (Text.contains(QChar(0))) return Decoded;
-    if (Decoder.hasError()) Decoded.UnreadableLines = EmptyLinesWithReplacement(Text);
+    Decoded.UnreadableLines = EmptyBrokenLines(Text, Decoder.hasError());
     Decoded.Text = std::move(Text);
     return Decoded;
   }
