@@ -338,9 +338,12 @@ bool ParsePowerShellRow(QStringView Line, std::optional<TParsedLine>& Parsed) {
   qsizetype End = Start;
   while (End < Line.size() && IsHexDigit(Line[End])) ++End;
   if (End == Start || (End < Line.size() && !Line[End].isSpace())) return false;
+  const QStringView Path = Trimmed(Line.mid(End));
+  // "CRC32 CBF43926" is the SFV line of a file named CRC32: Get-FileHash has no CRC-32.
+  if (Path.isEmpty() && Algorithm == ckCRC32) return false;
   Parsed.reset();
   if (End - Start == DigitsOf(Algorithm))
-    Parsed = TParsedLine{Algorithm, Line.mid(Start, End - Start), Trimmed(Line.mid(End)), false, true};
+    Parsed = TParsedLine{Algorithm, Line.mid(Start, End - Start), Path, false, true};
   return true;
 }
 

@@ -203,6 +203,7 @@ class TestExpected : public QObject {
                                       << true;
     QTest::newRow("Hash line, Algorithm of another block before")
         << "Algorithm : SHA1\n\nHash : " + MD5 << ckMD5 << MD5.toUpper() << "" << true;
+    QTest::newRow("SFV of a file named as a tag") << "CRC32 " + CRC << ckCRC32 << CRC.toUpper() << "CRC32" << false;
     QTest::newRow("tag and colon with a blank between")
         << "SHA256 : " + SHA256 << ckSHA256 << SHA256.toUpper() << "" << false;
     QTest::newRow("clear-signed: only the signed part")
@@ -1074,6 +1075,34 @@ class TestExpected : public QObject {
     const std::optional<QString> Text = DecodeChecksumText(ReadFileBytes(Path)).Text;
     QVERIFY(Text);
     QCOMPARE(JudgeExpected(*Text, name, EveryResult).Text, verdict.section(" (from ", 0, 0));
+  }
+
+  // Beside the file, as Windows saves them: UTF-16 is read, not passed over.
+  void besideReadsWindowsFiles_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("savedAs");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("SHA256SUMS, UTF-16LE") << "SHA256SUMS-utf16le"
+                                          << "SHA256SUMS"
+                                          << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("B3SUMS, UTF-16BE") << "B3SUMS-utf16be"
+                                      << "B3SUMS"
+                                      << "Matches BLAKE3 (from B3SUMS)";
+    QTest::newRow("Get-FileHash saved as x.sha256") << "get-filehash-table-utf16le.txt"
+                                                    << "x.sha256"
+                                                    << "Matches SHA-256 (from x.sha256)";
+    QTest::newRow("HashCheck's backslash paths") << "hashcheck.sha256"
+                                                 << "x.bin.sha256"
+                                                 << "Matches SHA-256 (from x.bin.sha256)";
+  }
+  void besideReadsWindowsFiles() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, verdict);
+    const QString Folder = QStringLiteral("windows/%1/").arg(QTest::currentDataTag());
+    const QString File = FFiles.Write(Folder + "x.bin", "123456789");
+    FFiles.Write(Folder + savedAs, ReadTestData("checksums/windows/" + fixture));
+    QCOMPARE(Judge(ExpectationBeside(File), "x.bin", EveryResult).Text, verdict);
   }
 
   // The file's own checksum files first, then those of its stem, the lists
