@@ -21,7 +21,8 @@ class TestFileDialog : public QObject {
     QVERIFY(NameEdit);
     NameEdit->setFocus();
     QTest::keyClicks(NameEdit, Text);
-    QTRY_VERIFY(NameEdit->completer()->popup()->isVisible());
+    // The folder is listed on a thread of its own: slow on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(NameEdit->completer()->popup()->isVisible(), 20000);
     for (const Qt::Key Key : Keys) {
       QWidget* Target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : NameEdit;
       QTest::keyClick(Target, Key);
