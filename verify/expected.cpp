@@ -328,8 +328,9 @@ bool ParseSFV(QStringView Line, std::optional<TParsedLine>& Parsed) {
 // columns padded with blanks; the path may be left out (Format-Table
 // Algorithm, Hash).
 bool ParsePowerShellRow(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  static constexpr qsizetype Longest = LongestTag();
   qsizetype TagEnd = 0;
-  while (TagEnd < Line.size() && !Line[TagEnd].isSpace()) ++TagEnd;
+  while (TagEnd < Line.size() && TagEnd <= Longest && !Line[TagEnd].isSpace()) ++TagEnd;
   const int Algorithm = AlgorithmOfTag(Line.left(TagEnd));
   if (Algorithm < 0) return false;
   qsizetype Start = TagEnd;
@@ -440,7 +441,9 @@ class TLineReader {
 
   // "Key : value" of Format-List, the key padded: the key and the value's column.
   static bool SplitField(QStringView Line, QStringView& Key, qsizetype& Column) {
-    const qsizetype Colon = Line.indexOf(u':');
+    // Its keys are short: a long line of another form is not searched through.
+    constexpr qsizetype LongestKey = 32;
+    const qsizetype Colon = Line.left(LongestKey).indexOf(u':');
     if (Colon <= 0 || Line.front().isSpace()) return false;
     Key = TrimmedRight(Line.left(Colon));
     if (Key.contains(u' ')) return false;
