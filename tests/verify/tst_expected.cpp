@@ -297,6 +297,26 @@ class TestExpected : public QObject {
              "Listed for another file: C:\\Users\\me\\x.bin");
   }
 
+  // Get-FileHash | Format-List of several files: a block each, its
+  // Algorithm line labelling its Hash only.
+  void formatListBlocks() {
+    const QString Text = "\r\n\r\nAlgorithm : SHA256\r\nHash      : " + SHA256.toUpper() +
+                         "\r\nPath      : C:\\a.iso\r\n\r\nAlgorithm : MD5\r\nHash      : " + MD5.toUpper() +
+                         "\r\nPath      : C:\\b.iso\r\n\r\nHash      : " + SHA256.toUpper() + "\r\n\r\n\r\n";
+    const QList<TExpectedChecksum> Read = ParseChecksumLines(Text);
+    QCOMPARE(Read.size(), 3);
+    QCOMPARE(Read[0].Kind, ckSHA256);
+    QCOMPARE(Read[0].ListedName, "C:\\a.iso");
+    QCOMPARE(Read[1].Kind, ckMD5);
+    QCOMPARE(Read[1].ListedName, "C:\\b.iso");
+    QVERIFY(Read[2].Unlabelled);
+    QCOMPARE(Read[2].ListedName, QString());
+    // One that stops after the first line is not handed the rest.
+    int Visited = 0;
+    ForEachChecksumLine(Text, QString(), [&](TExpectedChecksum&&) { return ++Visited < 1; });
+    QCOMPARE(Visited, 1);
+  }
+
   // Checksum files' bytes: UTF-16 and a UTF-8 BOM read as text; a line of
   // another encoding is named, the others kept in place.
   void decodesChecksumFiles_data() {
