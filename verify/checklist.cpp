@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "atomicsave.h"
 #include "exceptions.h"
@@ -80,6 +82,9 @@ int EntryKindOf(const TExpectedChecksum& Checksum, QString& Algorithm) {
   return Kind;
 }
 
+bool IsClearSigned(QStringView Text);
+qsizetype BodyStart(QStringView Text);
+
 // The text of a checksum file, its signature checked: under a good or
 // unchecked one the text it covers. Its bytes are gone when this returns, so
 // that a long list does not hold them beside its text and entries.
@@ -97,7 +102,11 @@ std::optional<QString> SignedText(TChecklist& List, const std::atomic<bool>* Can
   // Under a bad signature nothing counts: its lines only name the files to
   // show as failed, read through the armour as they stand.
   if (List.Signature.State == ssBad || Signed.Text == *Bytes.Data) return Content;
-  return TextOf(Signed.Text).value_or(*Content);
+  std::optional<QString> Covered = TextOf(Signed.Text);
+  if (!Covered) return Content;
+  // Lines are told by their number in the file, not in the text it signs.
+  if (IsClearSigned(*Content)) List.FirstLineNumber = BodyStart(*Content) + 1;
+  return Covered;
 }
 
 QString CountText(size_t Count) { return FormatNumber(static_cast<long double>(Count), 0); }
@@ -119,6 +128,147 @@ QString NamesText(const QStringList& Names) {
 bool IsCutAtTheEnds(QChar C) {
   const char16_t U = C.unicode();
   return C.isSpace() || U == 0x200B || U == 0x200C || U == 0x200D || U == 0x2060 || U == 0xFEFF;
+}
+
+QStringView TrimmedLine(QStringView Line) {
+  while (!Line.isEmpty() && IsCutAtTheEnds(Line.front())) Line = Line.mid(1);
+  while (!Line.isEmpty() && IsCutAtTheEnds(Line.back())) Line.chop(1);
+  return Line;
+}
+
+const QString SignedBegin = QStringLiteral("-----BEGIN PGP SIGNED MESSAGE-----");
+
+bool IsLineAt(QStringView Text, qsizetype At, QStringView Wanted) {
+  const qsizetype Start = Text.lastIndexOf(u'\n', At) + 1;
+  qsizetype End = Text.indexOf(u'\n', At);
+  if (End < 0) End = Text.size();
+  return TrimmedLine(Text.mid(Start, End - Start)) == Wanted;
+}
+
+// Whether Text is clear-signed: a line is the armour's first (a name may
+// hold its text).
+bool IsClearSigned(QStringView Text) {
+  for (qsizetype At = Text.indexOf(SignedBegin); At >= 0; At = Text.indexOf(SignedBegin, At + 1))
+    if (IsLineAt(Text, At, SignedBegin)) return true;
+  return false;
+}
+
+// Calls Visit(Index, Line) with the lines of Text the checksum lines are
+// read from, as ForEachChecksumLine takes them: of a clear-signed text only
+// its body, dash escapes undone. Index counts Text's lines from 0.
+template <typename TVisit>
+void ForEachBodyLine(QStringView Text, TVisit&& Visit) {
+  static const QString SignatureBegin = QStringLiteral("-----BEGIN PGP SIGNATURE-----");
+  const bool Signed = IsClearSigned(Text);
+  enum { Outside, Headers, Body } State = Signed ? Outside : Body;
+  qsizetype Index = 0;
+  for (qsizetype Start = 0; Start <= Text.size(); ++Index) {
+    qsizetype End = Text.indexOf(u'\n', Start);
+    if (End < 0) End = Text.size();
+    QStringView Line = Text.mid(Start, End - Start);
+    Start = End + 1;
+    if (Line.endsWith(u'\r')) Line.chop(1);
+    if (State == Body) {
+      if (!Signed) {
+        if (!Visit(Index, Line)) return;
+      } else if (TrimmedLine(Line) == SignatureBegin) {
+        State = Outside;
+      } else if (!Visit(Index, Line.startsWith(QLatin1String("- ")) ? Line.mid(2) : Line)) {
+        return;
+      }
+    } else if (State == Outside) {
+      if (TrimmedLine(Line) == SignedBegin) State = Headers;
+    } else if (TrimmedLine(Line).isEmpty()) {
+      State = Body;
+    }
+  }
+}
+
+// The index of the first body line of a clear-signed Text: after the
+// armour's headers, which end at the first blank line.
+qsizetype BodyStart(QStringView Text) {
+  qsizetype Index = 0;
+  bool InHeaders = false;
+  for (qsizetype Start = 0; Start <= Text.size(); ++Index) {
+    qsizetype End = Text.indexOf(u'\n', Start);
+    if (End < 0) End = Text.size();
+    const QStringView Line = TrimmedLine(Text.mid(Start, End - Start));
+    Start = End + 1;
+    if (!InHeaders)
+      InHeaders = Line == SignedBegin;
+    else if (Line.isEmpty())
+      return Index + 1;
+  }
+  return 0;
+}
+
+bool IsCommentOrBlank(QStringView Line) {
+  const QStringView Trimmed = TrimmedLine(Line);
+  return Trimmed.isEmpty() || Trimmed.front() == u'#' || Trimmed.front() == u';';
+}
+
+// A table's rule, "---------  ----": it and the heading above it belong to
+// the table, though neither holds a checksum.
+bool IsRule(QStringView Line) {
+  const QStringView Trimmed = TrimmedLine(Line);
+  if (Trimmed.size() < 3) return false;
+  for (const QChar C : Trimmed)
+    if (C != u'-' && C != u'=' && !C.isSpace()) return false;
+  return true;
+}
+
+// The lines of Text that give no file's checksum, by index (from 0). Each
+// paragraph (lines between blank ones) that holds such a line is read whole
+// too: when the whole gives more files than its lines one by one, its lines
+// are one form that spans them (a table, a block of "Name : value" fields),
+// none of them unread.
+void FindUnreadLines(QStringView Text, const QString& FileName, const std::atomic<bool>* Cancelled,
+                     const std::function<void(qsizetype)>& Unread) {
+  qsizetype Named = 0;
+  const std::function<bool(TExpectedChecksum &&)> Count = [&Named](TExpectedChecksum&& Checksum) {
+    Named += !Checksum.ListedName.isEmpty();
+    return true;
+  };
+  struct TLine {
+    qsizetype Index;
+    QStringView Text;
+    qsizetype Named;
+  };
+  std::vector<TLine> Paragraph;
+  const auto Settle = [&] {
+    if (Paragraph.empty()) return;
+    qsizetype OneByOne = 0;
+    bool AnyUnread = false;
+    for (const TLine& Line : Paragraph) {
+      OneByOne += Line.Named;
+      AnyUnread |= Line.Named == 0 && !IsCommentOrBlank(Line.Text);
+    }
+    if (AnyUnread) {
+      QString Whole;
+      for (const TLine& Line : Paragraph) (Whole += Line.Text) += u'\n';
+      Named = 0;
+      ForEachChecksumLine(Whole, FileName, Count);
+      if (Named <= OneByOne)
+        for (size_t I = 0; I < Paragraph.size(); ++I) {
+          const TLine& Line = Paragraph[I];
+          const bool Heading = I + 1 < Paragraph.size() && IsRule(Paragraph[I + 1].Text);
+          if (Line.Named == 0 && !IsCommentOrBlank(Line.Text) && !IsRule(Line.Text) && !Heading) Unread(Line.Index);
+        }
+    }
+    Paragraph.clear();
+  };
+  ForEachBodyLine(Text, [&](qsizetype Index, QStringView Line) {
+    if ((Index & 0xFFF) == 0 && IsCancelled(Cancelled)) return false;
+    if (TrimmedLine(Line).isEmpty()) {
+      Settle();
+      return true;
+    }
+    Named = 0;
+    if (!IsCommentOrBlank(Line)) ForEachChecksumLine(Line, FileName, Count);
+    Paragraph.push_back({Index, Line, Named});
+    return true;
+  });
+  Settle();
 }
 
 }  // namespace
@@ -147,8 +297,24 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
     List.Entries.push_back(std::move(Entry));
     return true;
   });
+  // Every line that is neither blank nor a comment gives a file, as in
+  // nearly every checksum file: nothing is unread, and nothing is read twice.
+  qsizetype Candidates = 0;
+  ForEachBodyLine(Text, [&](qsizetype, QStringView Line) {
+    Candidates += !IsCommentOrBlank(Line);
+    return true;
+  });
+  List.UnreadLines.clear();
+  List.UnreadLineCount = 0;
+  if (qsizetype(Listed) < Candidates && !IsCancelled(Cancelled))
+    FindUnreadLines(Text, List.FileName, Cancelled, [&List](qsizetype Index) {
+      if (size_t(List.UnreadLineCount++) < MaxChecklistEntries)
+        List.UnreadLines.push_back(List.FirstLineNumber + Index);
+    });
   const QString Name = QFileInfo(List.FileName).fileName();
   if (IsCancelled(Cancelled)) {
+    List.UnreadLines.clear();
+    List.UnreadLineCount = 0;
     std::vector<TChecklistEntry>().swap(List.Entries);
     List.Error = QCoreApplication::translate("Checklist", "Reading the checksum file \"%1\" was aborted").arg(Name);
   } else if (Listed > MaxChecklistEntries) {
@@ -179,18 +345,26 @@ QString ListedFilePath(const QString& Folder, const QString& ListedName) {
   return Folder.endsWith(QLatin1Char('/')) ? Folder + Name : Folder + QLatin1Char('/') + Name;
 }
 
+bool LiesOutsideFolder(const QString& ListedName) {
+  if (ListedName.startsWith(u'/')) return true;
+  for (const QStringView Part : QStringView(ListedName).split(u'/'))
+    if (Part == QLatin1String("..")) return true;
+  return false;
+}
+
 qsizetype ListedFileCount(const QString& ChecksumFileName) {
   const TBytes Bytes = ReadWhole(ChecksumFileName, MaxChecklistSize, true);
   if (!Bytes.Data) return 0;
   const std::optional<QString> Text = TextOf(*Bytes.Data);
   if (!Text) return 0;
   // Counted one line at a time: a file of millions of lines is not held as a list.
-  qsizetype Count = 0;
+  // rhash --bsd gives a file a line per checksum: one file all the same.
+  QSet<QString> Names;
   ForEachChecksumLine(*Text, QString(), [&](TExpectedChecksum&& Checksum) {
-    Count += !Checksum.ListedName.isEmpty();
+    if (!Checksum.ListedName.isEmpty()) Names.insert(Checksum.ListedName);
     return true;
   });
-  return Count;
+  return Names.size();
 }
 
 QString DefaultChecksumFileName(TChecksum Kind) { return QLatin1String(KindOf(Kind).ChecksumFileName); }

@@ -308,14 +308,22 @@ class TestListMain : public QObject {
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Opened.load(), 2);
     const int Result = Form->Model->ColumnOf(TListModel::ckResult);
-    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "FAILED", "FAILED", "OK", "FAILED"}));
-    for (int Row : {3, 4})
-      QCOMPARE(Form->Model->index(Row, Result).data(Qt::ToolTipRole).toString(),
-               "Conflicting checksums: another line gives this file another SHA-256");
-    QCOMPARE(Form->Model->index(6, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA-224 is not offered");
+    // A row per file, with every checksum its lines give.
+    QCOMPARE(Column(*Form, 0), QStringList({"one", "two"}));
+    QCOMPARE(Column(*Form, Result), QStringList({"OK", "FAILED"}));
+    const QString OneTip = Form->Model->index(0, Result).data(Qt::ToolTipRole).toString();
+    QVERIFY2(OneTip.startsWith("Not checked: SHA-224 is not offered\n"), qPrintable(OneTip));
+    for (const char* Checked : {"SHA-512", "SHA-384", "SHA-1"})
+      QVERIFY2(OneTip.contains(QStringLiteral("The file's %1 is").arg(Checked)), Checked);
+    QVERIFY(Form->Model->index(1, Result)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("Conflicting checksums: another line gives this file another SHA-256"));
     const int SHA512 = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
     QVERIFY(SHA512 > 0);
     QCOMPARE(Form->Model->index(0, SHA512).data().toString(), OpenSSLDigestHex("SHA512", "1"));
+    QCOMPARE(Form->Model->index(1, SHA512).data().toString(), QString());
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 2 files: 1 OK, 1 FAILED");
     Q_UNUSED(One);
     Q_UNUSED(Two);
   }
