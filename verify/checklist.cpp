@@ -347,8 +347,15 @@ QString ListedFilePath(const QString& Folder, const QString& ListedName) {
 
 bool LiesOutsideFolder(const QString& ListedName) {
   if (ListedName.startsWith(u'/')) return true;
-  for (const QStringView Part : QStringView(ListedName).split(u'/'))
-    if (Part == QLatin1String("..")) return true;
+  // "a/../b" stays inside; "a/../../b" climbs out on its way.
+  qsizetype Depth = 0;
+  for (const QStringView Part : QStringView(ListedName).split(u'/')) {
+    if (Part == QLatin1String("..")) {
+      if (--Depth < 0) return true;
+    } else if (!Part.isEmpty() && Part != QLatin1String(".")) {
+      ++Depth;
+    }
+  }
   return false;
 }
 

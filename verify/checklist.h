@@ -74,8 +74,8 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
 QString ListedFilePath(const QString& Folder, const QString& ListedName);
 
 // Whether a listed name lies outside its checksum file's folder: an
-// absolute path, or one with a ".." part. "sha256sum -c" reads it all the
-// same; a list that names it is worth a warning.
+// absolute path, or one whose ".." parts climb above it. "sha256sum -c"
+// reads it all the same; a list that names it is worth a warning.
 bool LiesOutsideFolder(const QString& ListedName);
 
 // How many files ChecksumFileName lists (a file named by several lines once);
