@@ -216,6 +216,7 @@ class TestExpected : public QObject {
         TExpectedChecksum Written = Line;
         Written.Unlabelled = KindOf(Line.Kind).Form == lfGNU && SharedLength(Line.Hex);
         if (Written.Unlabelled) Written.Kind = FirstOfLength(Line.Hex);
+        Written.WindowsPath = false;  // the "\\" it writes is escaped
         QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Digest(Line.Hex), Line.ListedName)),
                  QList<TExpectedChecksum>{Written});
       }
@@ -873,8 +874,21 @@ class TestExpected : public QObject {
     QTest::newRow("too large") << QStringList{"SHA256SUMS=%4  file.iso\n" +
                                               QString(MaxChecksumFileSize, QLatin1Char('#'))}
                                << All << "";
+    // Windows paths: "\\" is the folder separator, only an absolute path's last part names the file.
+    QTest::newRow("Windows path of another folder")
+        << QStringList{"file.iso.sha256=%5 *sub\\file.iso\r\n"} << All << "";
+    QTest::newRow("Windows path .\\file.iso")
+        << QStringList{"SHA256SUMS=%4 *.\\file.iso\r\n"} << All << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("Windows drive path") << QStringList{"hashes.md5=%2 *C:\\Users\\me\\file.iso\r\n"} << All
+                                        << "Matches MD5 (from hashes.md5)";
+    // Any checksum file of the table's extensions, the file's own first, then those of its stem.
+    QTest::newRow("release.sfv") << QStringList{"release.sfv=other.iso 12345678\nfile.iso %1\n"} << All
+                                 << "Matches CRC32 (from release.sfv)";
+    QTest::newRow("<stem>.md5") << QStringList{"file.md5=%2  file.iso\n"} << All << "Matches MD5 (from file.md5)";
     QTest::newRow("binary bytes") << QStringList{QStringLiteral("SHA256SUMS=%4  file.iso\n\u0000\n")} << All << "";
-    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All << "";
+    // Only the line that is not UTF-8 is lost.
+    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All
+                               << "Matches SHA-256 (from SHA256SUMS)";
     QTest::newRow("unreadable") << QStringList{"SHA256SUMS=%4  file.iso\n", "chmod 0"} << All << "";
     QTest::newRow("a folder of that name") << QStringList{"SHA256SUMS/"} << All << "";
     QTest::newRow("a pipe of that name") << QStringList{"SHA256SUMS|"} << All << "";
@@ -902,6 +916,74 @@ class TestExpected : public QObject {
     }
     const TExpectation Expectation = ExpectationBeside(File);
     QCOMPARE(Judge(Expectation, "file.iso", ResultsWithout(missing)).Text, verdict);
+  }
+
+  // Files as Windows tools and OpenSSL 3 write them (tests/data/checksums/
+  // windows, made by its make.sh), chosen and pasted: x.bin is the check string.
+  void windowsAndOpenSSL3Files_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("verdict");  // as a chosen file; pasted, without " (from <file>)"
+    const struct {
+      const char* File;
+      const char* Name;
+      const char* Verdict;
+    } Cases[] = {
+        {"openssl3-sha256.txt", "x.bin", "Matches SHA-256"},
+        {"openssl3-sha512.txt", "x.bin", "Matches SHA-512"},
+        {"openssl3-sha3-256.txt", "x.bin", "Matches SHA3-256"},
+        {"openssl3-sha3-512.txt", "x.bin", "Matches SHA3-512"},
+        {"openssl3-blake2b512.txt", "x.bin", "Matches BLAKE2b"},
+        {"openssl3-md5.txt", "x.bin", "Matches MD5"},
+        {"openssl3-r-sha256.txt", "x.bin", "Matches SHA-256"},
+        {"SHA256SUMS-utf16le", "x.bin", "Matches SHA-256"},
+        {"B3SUMS-utf16be", "x.bin", "Matches BLAKE3"},
+        {"XXH128SUMS-utf8bom", "x.bin", "Matches XXH128"},
+        {"rhash.sfv", "x.bin", "Matches CRC32"},
+        {"latin1.sfv", "x.bin", "Matches CRC32"},
+        {"latin1.sfv", "r\u00e9sum\u00e9.txt", "Cannot read latin1.sfv: line 2 is not UTF-8 text"},
+        {"get-filehash-table.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-table.txt", "other.bin", "Does not match SHA-256"},
+        {"get-filehash-table-utf16le.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-row.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-list.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-list-sha512.txt", "x.bin", "Matches SHA-512"},
+        {"get-filehash-hash-line.txt", "x.bin", "Matches SHA-1"},
+        {"hashcheck.sha256", "x.bin", "Matches SHA-256"},
+        {"backslash.md5", "x.bin", "Matches MD5"},
+        {"backslash.md5", "Downloads", "No line for Downloads (in backslash.md5)"},
+    };
+    for (const auto& Case : Cases) {
+      const QString Name = QString::fromUtf8(Case.Name);
+      QString Verdict = QString::fromUtf8(Case.Verdict);
+      if (Verdict.startsWith("Matches") || Verdict.startsWith("Does not"))
+        Verdict += QStringLiteral(" (from %1)").arg(Case.File);
+      QTest::addRow("%s, %s", Case.File, Case.Name) << QString::fromLatin1(Case.File) << Name << Verdict;
+    }
+  }
+  void windowsAndOpenSSL3Files() {
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, verdict);
+    const QString Path = TestDataPath("checksums/windows/" + file);
+    QCOMPARE(Judge(ExpectationOfFile(Path, name), name, EveryResult).Text, verdict);
+    if (verdict.startsWith("Cannot read") || verdict.startsWith("No line")) return;
+    const std::optional<QString> Text = DecodeChecksumText(ReadFileBytes(Path)).Text;
+    QVERIFY(Text);
+    QCOMPARE(JudgeExpected(*Text, name, EveryResult).Text, verdict.section(" (from ", 0, 0));
+  }
+
+  // The file's own checksum files first, then those of its stem, the lists
+  // by name, and the other files of a checksum's extension; files of no
+  // checksum's name are not read.
+  void besideReadsTheFilesOwnFirst() {
+    const QString Folder = FFiles.Path("order") + u'/';
+    const QString File = FFiles.Write("order/file.iso", "123456789");
+    for (const char* Name : {"a.sfv", "file.sfv", "file.iso.sfv", "release.sha256", "SHA256SUMS", "notes.txt",
+                             "file.iso.txt", "x.sha3-256"})
+      FFiles.Write(QStringLiteral("order/") + Name, Filled("%4  file.iso\n").toUtf8());
+    QCOMPARE(ExpectationBeside(File).Read,
+             (QStringList{"file.iso.sfv", "file.sfv", "SHA256SUMS", "a.sfv", "release.sha256", "x.sha3-256"}));
   }
 
   // b2sum -l writes a shorter BLAKE2b as sha256sum and sha384sum write
