@@ -60,12 +60,15 @@ TBytes ReadWhole(const QString& FileName, qint64 MaxSize, bool Probe) {
   return {std::move(Data), QString()};
 }
 
-// The text of a checksum file: UTF-8 without NUL.
-std::optional<QString> TextOf(const QByteArray& Data) {
-  QStringDecoder Decoder(QStringDecoder::Utf8);
-  QString Text = Decoder.decode(Data);
-  if (Data.contains('\0') || Decoder.hasError()) return std::nullopt;
-  return Text;
+// The text of a checksum file, as DecodeChecksumText reads it; the lines
+// it could not decode (emptied in the text) into Unreadable, numbered from
+// FirstLine.
+std::optional<QString> TextOf(const QByteArray& Data, std::vector<qsizetype>* Unreadable = nullptr,
+                              qsizetype FirstLine = 1) {
+  TChecksumText Decoded = DecodeChecksumText(Data);
+  if (Unreadable)
+    for (const qsizetype Line : Decoded.UnreadableLines) Unreadable->push_back(FirstLine - 1 + Line);
+  return std::move(Decoded.Text);
 }
 
 // The checksum a line gives, of those the engines calculate; -1 for one
@@ -88,10 +91,11 @@ qsizetype BodyStart(QStringView Text);
 // The text of a checksum file, its signature checked: under a good or
 // unchecked one the text it covers. Its bytes are gone when this returns, so
 // that a long list does not hold them beside its text and entries.
-std::optional<QString> SignedText(TChecklist& List, const std::atomic<bool>* Cancelled) {
+std::optional<QString> SignedText(TChecklist& List, std::vector<qsizetype>& Undecoded,
+                                  const std::atomic<bool>* Cancelled) {
   TBytes Bytes = ReadWhole(List.FileName, MaxChecklistSize, false);
   std::optional<QString> Content;
-  if (Bytes.Data) Content = TextOf(*Bytes.Data);
+  if (Bytes.Data) Content = TextOf(*Bytes.Data, &Undecoded);
   if (!Content) {
     List.Error = QStringLiteral("Cannot read the checksum file \"%1\": %2")
                      .arg(List.FileName, Bytes.Data ? QStringLiteral("it is not a text file") : Bytes.Error);
@@ -102,10 +106,13 @@ std::optional<QString> SignedText(TChecklist& List, const std::atomic<bool>* Can
   // Under a bad signature nothing counts: its lines only name the files to
   // show as failed, read through the armour as they stand.
   if (List.Signature.State == ssBad || Signed.Text == *Bytes.Data) return Content;
-  std::optional<QString> Covered = TextOf(Signed.Text);
-  if (!Covered) return Content;
   // Lines are told by their number in the file, not in the text it signs.
-  if (IsClearSigned(*Content)) List.FirstLineNumber = BodyStart(*Content) + 1;
+  const qsizetype FirstLine = IsClearSigned(*Content) ? BodyStart(*Content) + 1 : 1;
+  std::vector<qsizetype> CoveredUndecoded;
+  std::optional<QString> Covered = TextOf(Signed.Text, &CoveredUndecoded, FirstLine);
+  if (!Covered) return Content;
+  List.FirstLineNumber = FirstLine;
+  Undecoded = std::move(CoveredUndecoded);
   return Covered;
 }
 
@@ -291,6 +298,7 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
     if (Checksum.Unlabelled)
       for (const TChecksumKind& Kind : Checksums)
         if (Kind.Digits == Checksum.Hex.size()) Entry.Candidates |= ChecksumBit(Kind.Checksum);
+    if (Checksum.WindowsPath) Entry.WindowsName = WindowsListedName(Checksum);
     Entry.ListedName = std::move(Checksum.ListedName);
     if (Checksum.DotSlash) Entry.ListedName.prepend(QLatin1String("./"));
     Entry.Digest = QByteArray::fromHex(Checksum.Hex.toLatin1());
@@ -333,8 +341,17 @@ TChecklist ReadChecklist(const QString& ChecksumFileName, const std::atomic<bool
   TChecklist List;
   List.FileName = ChecksumFileName;
   List.Folder = QFileInfo(ChecksumFileName).absolutePath();
-  const std::optional<QString> Text = SignedText(List, Cancelled);
-  if (Text) ReadChecklistText(*Text, List, Cancelled);
+  std::vector<qsizetype> Undecoded;
+  const std::optional<QString> Text = SignedText(List, Undecoded, Cancelled);
+  if (!Text) return List;
+  ReadChecklistText(*Text, List, Cancelled);
+  // A line of another encoding than the file's is one that cannot be read.
+  if (!Undecoded.empty() && List.Error.isEmpty()) {
+    List.UnreadLineCount += qsizetype(Undecoded.size());
+    List.UnreadLines.insert(List.UnreadLines.end(), Undecoded.begin(), Undecoded.end());
+    std::sort(List.UnreadLines.begin(), List.UnreadLines.end());
+    if (List.UnreadLines.size() > MaxChecklistEntries) List.UnreadLines.resize(MaxChecklistEntries);
+  }
   return List;
 }
 
@@ -343,6 +360,20 @@ QString ListedFilePath(const QString& Folder, const QString& ListedName) {
   QString Name = ListedName;
   while (Name.startsWith(QLatin1String("./"))) Name.remove(0, 2);
   return Folder.endsWith(QLatin1Char('/')) ? Folder + Name : Folder + QLatin1Char('/') + Name;
+}
+
+static bool Exists(const QString& Path) {
+  struct stat Status;
+  return ::lstat(QFile::encodeName(Path).constData(), &Status) == 0;
+}
+
+TListedFile ListedFileOf(const QString& Folder, const TChecklistEntry& Entry) {
+  const QString AsWritten = ListedFilePath(Folder, Entry.ListedName);
+  if (Entry.WindowsName.isEmpty() || Exists(AsWritten)) return {AsWritten, LiesOutsideFolder(Entry.ListedName)};
+  // Another machine's folder: only the file's name can be looked for here.
+  if (IsWindowsAbsolute(Entry.WindowsName))
+    return {ListedFilePath(Folder, Entry.WindowsName.mid(Entry.WindowsName.lastIndexOf(u'/') + 1)), false};
+  return {ListedFilePath(Folder, Entry.WindowsName), LiesOutsideFolder(Entry.WindowsName)};
 }
 
 bool LiesOutsideFolder(const QString& ListedName) {
@@ -368,7 +399,8 @@ qsizetype ListedFileCount(const QString& ChecksumFileName) {
   // rhash --bsd gives a file a line per checksum: one file all the same.
   QSet<QString> Names;
   ForEachChecksumLine(*Text, QString(), [&](TExpectedChecksum&& Checksum) {
-    if (!Checksum.ListedName.isEmpty()) Names.insert(Checksum.ListedName);
+    if (!Checksum.ListedName.isEmpty())
+      Names.insert(Checksum.WindowsPath ? WindowsListedName(Checksum) : Checksum.ListedName);
     return true;
   });
   return Names.size();

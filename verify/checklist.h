@@ -17,9 +17,12 @@
 // One line of a checksum file that names a file.
 struct TChecklistEntry {
   QString ListedName;  // as the line gives it, escapes undone, a leading "./" kept
-  int Kind = -1;       // the TChecksum its line gives; -1 for one that is not calculated
-  QString Algorithm;   // as shown: "SHA-256"
-  QByteArray Digest;   // the bytes it expects
+  // Where the name holds "\" on a line without escapes: the name read as a
+  // Windows path (WindowsListedName), "/" for every "\"; else empty.
+  QString WindowsName;
+  int Kind = -1;      // the TChecksum its line gives; -1 for one that is not calculated
+  QString Algorithm;  // as shown: "SHA-256"
+  QByteArray Digest;  // the bytes it expects
   // What its line may be: Kind alone, or where neither the line nor the
   // file's name tells, every checksum of its length (Kind the first).
   TChecksumSet Candidates = 0;
@@ -72,6 +75,17 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
 
 // The file a listed name names: itself when absolute, else relative to Folder.
 QString ListedFilePath(const QString& Folder, const QString& ListedName);
+
+// The file an entry names, and whether it lies outside the checksum file's
+// folder (LiesOutsideFolder). A Windows path names the file under its name
+// as written where that exists, else the one it names with "/" for "\";
+// one from another machine's folder ("C:\Users\me\x.bin") only by its
+// last part, in Folder.
+struct TListedFile {
+  QString Path;
+  bool Outside = false;
+};
+TListedFile ListedFileOf(const QString& Folder, const TChecklistEntry& Entry);
 
 // Whether a listed name lies outside its checksum file's folder: an
 // absolute path, or one whose ".." parts climb above it. "sha256sum -c"

@@ -86,7 +86,8 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
   for (size_t Entry = 0; Entry < Entries; ++Entry) {
     if ((Entry & 0xFFF) == 0 && Cancelled && Cancelled->load(std::memory_order_relaxed)) return {};
     const QString& Name = List.Entries[Entry].ListedName;
-    QString Path = ListedFilePath(List.Folder, Name);
+    TListedFile Listed = ListedFileOf(List.Folder, List.Entries[Entry]);
+    QString& Path = Listed.Path;
     const auto Found = RowOfPath.constFind(Path);
     if (Found != RowOfPath.constEnd()) {
       NextEntry[size_t(LastEntry[size_t(*Found)])] = int32_t(Entry);
@@ -94,6 +95,7 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
       continue;
     }
     RowOfPath.insert(Path, int32_t(Rows.Names.size()));
+    if (Listed.Outside) Rows.Outside.insert(Rows.Names.size());
     Rows.Names.push_back(Name);
     Paths.push_back(std::move(Path));
     FirstEntry.push_back(int32_t(Entry));
@@ -145,7 +147,6 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
       Notes << QStringLiteral("Not checked: %1 is not offered").arg(Algorithm);
     if (!Notes.isEmpty()) Rows.Notes[Row] = Notes.join(u'\n');
     Rows.Failed.push_back(Bad || Conflicting != 0);
-    if (LiesOutsideFolder(Rows.Names[Row])) Rows.Outside.insert(Row);
     Rows.Files.push_back(!Bad && Kinds != 0 ? int32_t(Plan.Files.size()) : -1);
     if (Rows.Files.back() >= 0) Plan.Files.push_back({Paths[Row], Kinds});
   }

@@ -407,6 +407,25 @@ class TestListMain : public QObject {
                                         << " 3 files: 3 OK, 2 entries lie outside the checksum file's folder"
                                         << "This entry lies outside the checksum file's folder"
                                         << QStringList{"sha256sum", "rhash"};
+    // As Windows tools write them (tests/data/checksums/windows).
+    QTest::newRow("HashCheck, backslash paths")
+        << "windows/hashcheck.sha256" << QStringList{"sub\\x.bin", "x.bin"} << QStringList{"OK", "OK"}
+        << " 2 files: 2 OK" << QString() << QStringList{"rhash"};
+    QTest::newRow("a drive path by its last part")
+        << "windows/backslash.md5" << QStringList{"sub\\x.bin", "C:\\Users\\me\\Downloads\\x.bin"}
+        << QStringList{"OK", "OK"} << " 2 files: 2 OK" << QString() << QStringList();
+    QTest::newRow("Get-FileHash's table")
+        << "windows/get-filehash-table.txt"
+        << QStringList{"C:\\Users\\me\\Downloads\\x.bin", "C:\\Users\\me\\Downloads\\other.bin"}
+        << QStringList{"OK", "Missing"} << " 2 files: 1 OK, 1 missing" << QString() << QStringList();
+    QTest::newRow("Get-FileHash | Format-List")
+        << "windows/get-filehash-list-sha512.txt" << QStringList{"C:\\Users\\me\\Downloads\\x.bin"} << QStringList{"OK"}
+        << " 1 file: 1 OK" << QString() << QStringList();
+    QTest::newRow("PowerShell's UTF-16") << "windows/SHA256SUMS-utf16le" << QStringList{"x.bin"} << QStringList{"OK"}
+                                         << " 1 file: 1 OK" << QString() << QStringList();
+    QTest::newRow("a line of another encoding")
+        << "windows/latin1.sfv" << QStringList{"x.bin", "1 line could not be read: line 2"} << QStringList{"OK", ""}
+        << " 1 file: 1 OK, 1 line could not be read" << QString() << QStringList();
   }
   void honestLists() {
     QFETCH(QString, checksumFile);
@@ -420,6 +439,12 @@ class TestListMain : public QObject {
       const QString From = It.next();
       WriteFileBytes(Folder + From.mid(TestDataPath("checksums/lists").size()), ReadFileBytes(From));
     }
+    for (QDirIterator It(TestDataPath("checksums/windows"), QDir::Files); It.hasNext();) {
+      const QString From = It.next();
+      WriteFileBytes(Folder + "/windows/" + QFileInfo(From).fileName(), ReadFileBytes(From));
+    }
+    WriteFileBytes(Folder + "/windows/x.bin", "123456789");
+    WriteFileBytes(Folder + "/windows/sub/x.bin", "123456789");
     WriteFileBytes(Folder + "/d", "changed");
     // An absolute name, as sha256sum writes it when given one.
     QFile Outside(Folder + "/sub/outside.sha256");
