@@ -51,8 +51,10 @@ struct TChecklist {
 constexpr qint64 MaxChecklistSize = 64 << 20;
 constexpr size_t MaxChecklistEntries = 1000000;
 
-// Reads ChecksumFileName and checks its signature (CheckChecksumFile, which
-// may block for its time limit: never on the window's thread). Its entries
+// Reads ChecksumFileName (text as DecodeChecksumText reads it: a line of
+// another encoding is one that cannot be read) and checks its signature
+// (CheckChecksumFile, which may block for its time limit: never on the
+// window's thread). Its entries
 // are the lines of every form ParseChecksumLines reads that name a file;
 // under a good or unchecked signature those of the text it covers. The
 // file's name tells what the lines of a length several share are, as

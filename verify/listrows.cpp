@@ -250,6 +250,7 @@ TChecksumSet DifferingChecksums(const TListRows& Rows, size_t Row, const TListRe
 }
 
 TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* Results) {
+  if (Rows.Mode != lmCheck) return crPending;
   if (Rows.IsUnreadLinesRow(Row)) return crLinesUnread;
   if (Rows.Failed[Row]) return crFailed;
   if (Rows.ChecksOf(Row).empty()) return crNotChecked;
