@@ -229,8 +229,13 @@ bool IsRule(QStringView Line) {
 // too: when the whole gives more files than its lines one by one, its lines
 // are one form that spans them (a table, a block of "Name : value" fields),
 // none of them unread.
-void FindUnreadLines(QStringView Text, const QString& FileName, const std::atomic<bool>* Cancelled,
+void FindUnreadLines(QStringView Text, const std::atomic<bool>* Cancelled,
                      const std::function<void(qsizetype)>& Unread) {
+  // Whether a line gives a file does not hang on the checksum file's name
+  // (that only tells what its digits are): none is given, which saves
+  // reading it for every line.
+  const QString FileName;
+  const bool Signed = IsClearSigned(Text);
   qsizetype Named = 0;
   const std::function<bool(TExpectedChecksum &&)> Count = [&Named](TExpectedChecksum&& Checksum) {
     Named += !Checksum.ListedName.isEmpty();
@@ -251,10 +256,17 @@ void FindUnreadLines(QStringView Text, const QString& FileName, const std::atomi
       AnyUnread |= Line.Named == 0 && !IsCommentOrBlank(Line.Text);
     }
     if (AnyUnread) {
-      QString Whole;
-      for (const TLine& Line : Paragraph) (Whole += Line.Text) += u'\n';
       Named = 0;
-      ForEachChecksumLine(Whole, FileName, Count);
+      if (Signed) {
+        // Dash escapes undone: the lines are no longer one piece of Text.
+        QString Whole;
+        for (const TLine& Line : Paragraph) (Whole += Line.Text) += u'\n';
+        ForEachChecksumLine(Whole, FileName, Count);
+      } else {
+        const QChar* Begin = Paragraph.front().Text.data();
+        const QStringView Last = Paragraph.back().Text;
+        ForEachChecksumLine(QStringView(Begin, Last.data() + Last.size()), FileName, Count);
+      }
       if (Named <= OneByOne)
         for (size_t I = 0; I < Paragraph.size(); ++I) {
           const TLine& Line = Paragraph[I];
@@ -315,7 +327,7 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
   List.UnreadLines.clear();
   List.UnreadLineCount = 0;
   if (qsizetype(Listed) < Candidates && !IsCancelled(Cancelled))
-    FindUnreadLines(Text, List.FileName, Cancelled, [&List](qsizetype Index) {
+    FindUnreadLines(Text, Cancelled, [&List](qsizetype Index) {
       if (size_t(List.UnreadLineCount++) < MaxChecklistEntries)
         List.UnreadLines.push_back(List.FirstLineNumber + Index);
     });

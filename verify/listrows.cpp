@@ -179,9 +179,11 @@ QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count) {
     Listed = Numbers.value(0);
   }
   const int N = int(std::min<qsizetype>(Count, INT_MAX));
-  return N == 1
-             ? QCoreApplication::translate("ListRows", "%n line could not be read: line %1", nullptr, N).arg(Listed)
-             : QCoreApplication::translate("ListRows", "%n lines could not be read: lines %1", nullptr, N).arg(Listed);
+  const QString Number = FormatNumber(static_cast<long double>(Count), 0);
+  return N == 1 ? QCoreApplication::translate("ListRows", "%1 line could not be read: line %2", nullptr, N)
+                      .arg(Number, Listed)
+                : QCoreApplication::translate("ListRows", "%1 lines could not be read: lines %2", nullptr, N)
+                      .arg(Number, Listed);
 }
 
 TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std::atomic<bool>* Cancelled) {
@@ -334,21 +336,23 @@ QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool B
     Parts << QStringLiteral("%1 unreadable").arg(FormatNumber(static_cast<long double>(Counts.Unreadable), 0));
   if (Counts.Skipped)
     Parts << QStringLiteral("%1 passed over").arg(FormatNumber(static_cast<long double>(Counts.Skipped), 0));
+  // Plural forms by the count; the number formatted as the others are.
+  const auto Counted = [](const char* One, const char* Many, qsizetype Count) {
+    const int N = int(std::min<qsizetype>(Count, INT_MAX));
+    return QCoreApplication::translate("ListRows", N == 1 ? One : Many, nullptr, N)
+        .arg(FormatNumber(static_cast<long double>(Count), 0));
+  };
   if (Counts.NotChecked)
-    Parts << QCoreApplication::translate("ListRows", "%n not checked", nullptr, int(Counts.NotChecked));
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 not checked"), QT_TRANSLATE_NOOP("ListRows", "%1 not checked"),
+                     qsizetype(Counts.NotChecked));
   if (BadSignature) Parts << QStringLiteral("the checksum file's signature is bad");
-  if (Counts.UnreadLines) {
-    const int Lines = int(std::min<qsizetype>(Counts.UnreadLines, INT_MAX));
-    Parts << (Lines == 1 ? QCoreApplication::translate("ListRows", "%n line could not be read", nullptr, Lines)
-                         : QCoreApplication::translate("ListRows", "%n lines could not be read", nullptr, Lines));
-  }
-  if (Counts.Outside) {
-    const int Outside = int(Counts.Outside);
-    Parts << (Outside == 1 ? QCoreApplication::translate("ListRows", "%n entry lies outside the checksum file's folder",
-                                                         nullptr, Outside)
-                           : QCoreApplication::translate(
-                                 "ListRows", "%n entries lie outside the checksum file's folder", nullptr, Outside));
-  }
+  if (Counts.UnreadLines)
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 line could not be read"),
+                     QT_TRANSLATE_NOOP("ListRows", "%1 lines could not be read"), Counts.UnreadLines);
+  if (Counts.Outside)
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 entry lies outside the checksum file's folder"),
+                     QT_TRANSLATE_NOOP("ListRows", "%1 entries lie outside the checksum file's folder"),
+                     qsizetype(Counts.Outside));
   if (Rows.Mode == lmCheck)
     return u' ' + CountText(Counts.Rows, "file", "files") + QStringLiteral(": ") + Parts.join(", ");
   return u' ' + CountText(Counts.Read, "file", "files") + QStringLiteral(", ") + Parts.join(", ");
