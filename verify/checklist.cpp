@@ -224,21 +224,22 @@ bool IsRule(QStringView Line) {
   return true;
 }
 
-// The lines of Text that give no file's checksum, by index (from 0). Each
-// paragraph (lines between blank ones) that holds such a line is read whole
-// too: when the whole gives more files than its lines one by one, its lines
-// are one form that spans them (a table, a block of "Name : value" fields),
-// none of them unread.
-void FindUnreadLines(QStringView Text, const std::atomic<bool>* Cancelled,
+// The lines of Text that give no file's checksum, by index (from 0); Named:
+// how many of its lines the whole text gives files by. When the lines one by
+// one give fewer, some form spans lines (a table, a block of "Name : value"
+// fields): then each paragraph (lines between blank ones) that holds a line
+// read alone as nothing is read whole too, and if it gives more files than
+// its lines one by one, none of its lines is unread.
+void FindUnreadLines(QStringView Text, qsizetype Named, const std::atomic<bool>* Cancelled,
                      const std::function<void(qsizetype)>& Unread) {
   // Whether a line gives a file does not hang on the checksum file's name
   // (that only tells what its digits are): none is given, which saves
   // reading it for every line.
   const QString FileName;
   const bool Signed = IsClearSigned(Text);
-  qsizetype Named = 0;
-  const std::function<bool(TExpectedChecksum &&)> Count = [&Named](TExpectedChecksum&& Checksum) {
-    Named += !Checksum.ListedName.isEmpty();
+  qsizetype Counted = 0;
+  const std::function<bool(TExpectedChecksum &&)> Count = [&Counted](TExpectedChecksum&& Checksum) {
+    Counted += !Checksum.ListedName.isEmpty();
     return true;
   };
   struct TLine {
@@ -246,48 +247,60 @@ void FindUnreadLines(QStringView Text, const std::atomic<bool>* Cancelled,
     QStringView Text;
     qsizetype Named;
   };
-  std::vector<TLine> Paragraph;
-  const auto Settle = [&] {
-    if (Paragraph.empty()) return;
-    qsizetype OneByOne = 0;
-    bool AnyUnread = false;
-    for (const TLine& Line : Paragraph) {
-      OneByOne += Line.Named;
-      AnyUnread |= Line.Named == 0 && !IsCommentOrBlank(Line.Text);
-    }
-    if (AnyUnread) {
-      Named = 0;
-      if (Signed) {
-        // Dash escapes undone: the lines are no longer one piece of Text.
-        QString Whole;
-        for (const TLine& Line : Paragraph) (Whole += Line.Text) += u'\n';
-        ForEachChecksumLine(Whole, FileName, Count);
-      } else {
-        const QChar* Begin = Paragraph.front().Text.data();
-        const QStringView Last = Paragraph.back().Text;
-        ForEachChecksumLine(QStringView(Begin, Last.data() + Last.size()), FileName, Count);
-      }
-      if (Named <= OneByOne)
-        for (size_t I = 0; I < Paragraph.size(); ++I) {
-          const TLine& Line = Paragraph[I];
-          const bool Heading = I + 1 < Paragraph.size() && IsRule(Paragraph[I + 1].Text);
-          if (Line.Named == 0 && !IsCommentOrBlank(Line.Text) && !IsRule(Line.Text) && !Heading) Unread(Line.Index);
-        }
-    }
-    Paragraph.clear();
+  // The paragraphs that hold a line read alone as nothing, one after the other.
+  std::vector<TLine> Kept;
+  std::vector<std::pair<size_t, qsizetype>> Paragraphs;  // where each begins in Kept, what its lines give
+  size_t Begin = 0;
+  qsizetype OneByOne = 0, InParagraph = 0, AllOneByOne = 0;
+  bool AnyUnread = false;
+  const auto EndParagraph = [&] {
+    if (AnyUnread)
+      Paragraphs.push_back({Begin, InParagraph});
+    else
+      Kept.resize(Begin);
+    Begin = Kept.size();
+    InParagraph = 0;
+    AnyUnread = false;
   };
   ForEachBodyLine(Text, [&](qsizetype Index, QStringView Line) {
     if ((Index & 0xFFF) == 0 && IsCancelled(Cancelled)) return false;
     if (TrimmedLine(Line).isEmpty()) {
-      Settle();
+      EndParagraph();
       return true;
     }
-    Named = 0;
-    if (!IsCommentOrBlank(Line)) ForEachChecksumLine(Line, FileName, Count);
-    Paragraph.push_back({Index, Line, Named});
+    Counted = 0;
+    const bool Comment = IsCommentOrBlank(Line);
+    if (!Comment) ForEachChecksumLine(Line, FileName, Count);
+    Kept.push_back({Index, Line, Counted});
+    InParagraph += Counted;
+    AllOneByOne += Counted;
+    AnyUnread |= Counted == 0 && !Comment;
     return true;
   });
-  Settle();
+  EndParagraph();
+  const bool Spanning = Named > AllOneByOne;
+  for (size_t P = 0; P < Paragraphs.size(); ++P) {
+    const size_t From = Paragraphs[P].first, To = P + 1 < Paragraphs.size() ? Paragraphs[P + 1].first : Kept.size();
+    OneByOne = Paragraphs[P].second;
+    if (Spanning) {
+      Counted = 0;
+      if (Signed) {
+        // Dash escapes undone: the lines are no longer one piece of Text.
+        QString Whole;
+        for (size_t I = From; I < To; ++I) (Whole += Kept[I].Text) += u'\n';
+        ForEachChecksumLine(Whole, FileName, Count);
+      } else {
+        const QStringView Last = Kept[To - 1].Text;
+        ForEachChecksumLine(QStringView(Kept[From].Text.data(), Last.data() + Last.size()), FileName, Count);
+      }
+      if (Counted > OneByOne) continue;
+    }
+    for (size_t I = From; I < To; ++I) {
+      const TLine& Line = Kept[I];
+      const bool Heading = I + 1 < To && IsRule(Kept[I + 1].Text);
+      if (Line.Named == 0 && !IsCommentOrBlank(Line.Text) && !IsRule(Line.Text) && !Heading) Unread(Line.Index);
+    }
+  }
 }
 
 }  // namespace
@@ -327,7 +340,7 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
   List.UnreadLines.clear();
   List.UnreadLineCount = 0;
   if (qsizetype(Listed) < Candidates && !IsCancelled(Cancelled))
-    FindUnreadLines(Text, Cancelled, [&List](qsizetype Index) {
+    FindUnreadLines(Text, qsizetype(Listed), Cancelled, [&List](qsizetype Index) {
       if (size_t(List.UnreadLineCount++) < MaxChecklistEntries)
         List.UnreadLines.push_back(List.FirstLineNumber + Index);
     });

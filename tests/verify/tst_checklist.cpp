@@ -232,6 +232,14 @@ class TestChecklist : public QObject {
     QTest::newRow("a bare checksum names no file") << A + "\n" + QByteArray(64, 'c') + "\n"
                                                    << std::vector<qsizetype>{2};
     QTest::newRow("no checksum's length") << A + "\n" + QByteArray(20, 'c') + "  c\n" << std::vector<qsizetype>{2};
+    // Forms that span lines: Get-FileHash's table (its heading and rule)
+    // and its Format-List block; a line of junk after them still counts.
+    const QByteArray Table = ReadTestData("checksums/windows/get-filehash-table.txt");
+    const QByteArray Block = ReadTestData("checksums/windows/get-filehash-list-sha512.txt");
+    QTest::newRow("Get-FileHash's table") << Table << std::vector<qsizetype>{};
+    QTest::newRow("Format-List") << Block << std::vector<qsizetype>{};
+    QTest::newRow("Format-List, then junk") << Block + "junk\n"
+                                            << std::vector<qsizetype>{qsizetype(Block.count('\n') + 1)};
     QTest::newRow("CRLF, no final line end") << A + "\r\njunk\r\n" + B << std::vector<qsizetype>{2};
   }
   void unreadLines() {
