@@ -328,8 +328,9 @@ bool ParseSFV(QStringView Line, std::optional<TParsedLine>& Parsed) {
 // columns padded with blanks; the path may be left out (Format-Table
 // Algorithm, Hash).
 bool ParsePowerShellRow(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  static constexpr qsizetype Longest = LongestTag();
   qsizetype TagEnd = 0;
-  while (TagEnd < Line.size() && !Line[TagEnd].isSpace()) ++TagEnd;
+  while (TagEnd < Line.size() && TagEnd <= Longest && !Line[TagEnd].isSpace()) ++TagEnd;
   const int Algorithm = AlgorithmOfTag(Line.left(TagEnd));
   if (Algorithm < 0) return false;
   qsizetype Start = TagEnd;
@@ -338,9 +339,12 @@ bool ParsePowerShellRow(QStringView Line, std::optional<TParsedLine>& Parsed) {
   qsizetype End = Start;
   while (End < Line.size() && IsHexDigit(Line[End])) ++End;
   if (End == Start || (End < Line.size() && !Line[End].isSpace())) return false;
+  const QStringView Path = Trimmed(Line.mid(End));
+  // "CRC32 CBF43926" is the SFV line of a file named CRC32: Get-FileHash has no CRC-32.
+  if (Path.isEmpty() && Algorithm == ckCRC32) return false;
   Parsed.reset();
   if (End - Start == DigitsOf(Algorithm))
-    Parsed = TParsedLine{Algorithm, Line.mid(Start, End - Start), Trimmed(Line.mid(End)), false, true};
+    Parsed = TParsedLine{Algorithm, Line.mid(Start, End - Start), Path, false, true};
   return true;
 }
 
@@ -437,7 +441,9 @@ class TLineReader {
 
   // "Key : value" of Format-List, the key padded: the key and the value's column.
   static bool SplitField(QStringView Line, QStringView& Key, qsizetype& Column) {
-    const qsizetype Colon = Line.indexOf(u':');
+    // Its keys are short: a long line of another form is not searched through.
+    constexpr qsizetype LongestKey = 32;
+    const qsizetype Colon = Line.left(LongestKey).indexOf(u':');
     if (Colon <= 0 || Line.front().isSpace()) return false;
     Key = TrimmedRight(Line.left(Colon));
     if (Key.contains(u' ')) return false;
@@ -773,15 +779,30 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
   return AlgorithmCount - 1;
 }
 
-// Numbers of the lines of Text that hold U+FFFD, which a decoder leaves for
-// what it could not read, the lines emptied.
-QList<qsizetype> EmptyLinesWithReplacement(QString& Text) {
+// Whether a line decoded from UTF-16 holds what no text holds: a surrogate
+// without its other half (Qt's decoder passes it on), or the U+FFFD a
+// decoder that failed put in (Replaced).
+bool IsBrokenUtf16(QStringView Line, bool Replaced) {
+  for (qsizetype I = 0; I < Line.size(); ++I) {
+    const QChar C = Line[I];
+    if (Replaced && C == QChar::ReplacementCharacter) return true;
+    if (C.isHighSurrogate() && I + 1 < Line.size() && Line[I + 1].isLowSurrogate()) {
+      ++I;
+    } else if (C.isSurrogate()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Numbers of the lines of Text that are broken UTF-16, the lines emptied.
+QList<qsizetype> EmptyBrokenLines(QString& Text, bool Replaced) {
   QList<qsizetype> Lines;
   qsizetype Number = 1;
   for (qsizetype Start = 0; Start <= Text.size(); ++Number) {
     qsizetype End = Text.indexOf(u'\n', Start);
     if (End < 0) End = Text.size();
-    if (QStringView(Text).mid(Start, End - Start).contains(QChar::ReplacementCharacter)) {
+    if (IsBrokenUtf16(QStringView(Text).mid(Start, End - Start), Replaced)) {
       Lines.append(Number);
       Text.remove(Start, End - Start);
       End = Start;
@@ -802,7 +823,7 @@ TChecksumText DecodeChecksumText(const QByteArray& Bytes) {
     QStringDecoder Decoder(LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     QString Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
     if (Text.contains(QChar(0))) return Decoded;
-    if (Decoder.hasError()) Decoded.UnreadableLines = EmptyLinesWithReplacement(Text);
+    Decoded.UnreadableLines = EmptyBrokenLines(Text, Decoder.hasError());
     Decoded.Text = std::move(Text);
     return Decoded;
   }
