@@ -181,8 +181,15 @@ class TChecksumFileCheck {
       const TCheckResult Result = CheckResult(Rows, FNext, Results);
       if (Result == crPending) return;
       WarnUpTo(Checked, FNext);
+      // The list's own row of its unreadable lines: --warn and the summary tell them.
+      if (Result == crLinesUnread) continue;
       const QString& Name = Rows.Names[FNext];
       if (Result == crMissing && FRequest.IgnoreMissing) continue;
+      if (Result == crNotChecked) {
+        // Only checksums not offered: neither a pass nor a mismatch, and said why.
+        ++FNotChecked;
+        if (!FRequest.Status) FConsole.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Rows.Note(FNext)));
+      }
       if (Result == crOK || (Result == crFailed && !Rows.Failed[FNext])) ++FComputed;
       if (Result == crFailed) {
         ++FMismatched;
@@ -236,6 +243,9 @@ class TChecksumFileCheck {
       if (FMismatched)
         FConsole.Error(Counted(FMismatched, "WARNING: 1 computed checksum did NOT match",
                                "WARNING: %1 computed checksums did NOT match"));
+      if (FNotChecked)
+        FConsole.Error(Counted(FNotChecked, "WARNING: 1 listed file was not checked",
+                               "WARNING: %1 listed files were not checked"));
       if (FRequest.IgnoreMissing && FComputed == 0) FConsole.Error(Tr("%1: no file was verified").arg(FShownName));
     }
     const bool Passed = FComputed > 0 && FMismatched == 0 && FReadFailures == 0 && !FBadSignature &&
@@ -251,7 +261,7 @@ class TChecksumFileCheck {
   bool FBadSignature = false;
   size_t FNext = 0;
   size_t FWarned = 0;
-  size_t FComputed = 0, FMismatched = 0, FReadFailures = 0;
+  size_t FComputed = 0, FMismatched = 0, FReadFailures = 0, FNotChecked = 0;
 };
 
 }  // namespace
