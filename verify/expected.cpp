@@ -687,17 +687,7 @@ void CollectSigned(const QString& Path, const TFileText& File, const QString& Ba
 
 // The candidate files beside Base in Folder, in the order they are read.
 QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
-  // "<file>.<ext>" of every checksum, in the table's order.
-  static const QStringList OwnExtensions = [] {
-    QStringList Extensions;
-    for (const TChecksumKind& Kind : Checksums)
-      AnyPart(Kind.Extensions, [&](std::string_view Extension) {
-        if (Extension.starts_with('.')) Extension.remove_prefix(1);
-        Extensions << QString::fromLatin1(Extension.data(), qsizetype(Extension.size()));
-        return false;
-      });
-    return Extensions;
-  }();
+  static const QStringList OwnExtensions = ChecksumFileExtensions();
   static const QString Endings[] = {QStringLiteral("checksum"), QStringLiteral("checksums"), QStringLiteral("sums"),
                                     QStringLiteral("sums.txt"), QStringLiteral("sum.txt")};
   const std::unique_ptr<DIR, int (*)(DIR*)> Directory(
@@ -813,6 +803,17 @@ QList<qsizetype> EmptyBrokenLines(QString& Text, bool Replaced) {
 }
 
 }  // namespace
+
+QStringList ChecksumFileExtensions() {
+  QStringList Extensions;
+  for (const TChecksumKind& Kind : Checksums)
+    AnyPart(Kind.Extensions, [&](std::string_view Extension) {
+      if (Extension.starts_with('.')) Extension.remove_prefix(1);
+      Extensions << QString::fromLatin1(Extension.data(), qsizetype(Extension.size()));
+      return false;
+    });
+  return Extensions;
+}
 
 TChecksumText DecodeChecksumText(const QByteArray& Bytes) {
   TChecksumText Decoded;

@@ -167,6 +167,10 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // stops it between files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
 
+// The extensions that name a checksum file's algorithm, from the table, in
+// its order and without their dots: "sha256", "sfv", "b3".
+QStringList ChecksumFileExtensions();
+
 enum TVerdictState {
   vsNone,
   vsMatch,
