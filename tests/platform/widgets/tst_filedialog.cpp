@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,7 +22,6 @@ class TestFileDialog : public QObject {
     QVERIFY(NameEdit);
     NameEdit->setFocus();
     QTest::keyClicks(NameEdit, Text);
-    // The folder is listed on a thread of its own: slow on a loaded machine.
     QTRY_VERIFY_WITH_TIMEOUT(NameEdit->completer()->popup()->isVisible(), 20000);
     for (const Qt::Key Key : Keys) {
       QWidget* Target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : NameEdit;
@@ -34,6 +34,12 @@ class TestFileDialog : public QObject {
     Dialog.setDirectory(FFiles.Folder());
     Dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
+    // The folder is listed on a thread of its own, slow on a loaded machine;
+    // a completer asked before it is listed offers nothing, and does not
+    // offer again when the listing comes.
+    auto* Model = Dialog.findChild<QFileSystemModel*>();
+    QVERIFY(Model);
+    QTRY_VERIFY_WITH_TIMEOUT(Model->rowCount(Model->index(FFiles.Folder())) >= 3, 20000);
   }
 
  private slots:
