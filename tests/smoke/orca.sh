@@ -172,6 +172,21 @@ for app in pyatspi.Registry.getDesktop(0):
 sys.exit(1)
 PYEOF
 }
+# Whether the focused text field holds TEXT.
+focused_text_is() {
+  /usr/bin/python3 - "$1" <<'PYEOF'
+import sys
+import pyatspi
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() == "text"
+for app in pyatspi.Registry.getDesktop(0):
+    field = pyatspi.findDescendant(app, focused) if app is not None else None
+    if field is not None:
+        text = field.queryText()
+        sys.exit(0 if text.getText(0, text.characterCount) == sys.argv[1] else 1)
+sys.exit(1)
+PYEOF
+}
 # Whether a menu of the program is open: Qt leaves popups out of the
 # accessible tree, but each is a window of the program's class.
 menu_open() { xdotool search --onlyvisible --class ombrisk | grep -qvx "$window"; }
@@ -289,7 +304,11 @@ said_since "Choose a checksum file push button" || fail "Tab from Expected did n
 xdotool key space
 said_since "Choose a checksum file dialog" 20 || fail "the checksum file dialog was not spoken"
 sleep 1
-xdotool type --delay 100 "$work/elsewhere/release.md5"
+chosen="$work/elsewhere/release.md5"
+xdotool type --delay 100 "$chosen"
+# Orca's key listener hands the keys on late on a loaded machine: Enter
+# waits until the name field holds the whole name.
+within 30 focused_text_is "$chosen" || fail "the dialog's name field did not get the typed name"
 xdotool key Return
 said_since "Matches MD5 (from release.md5)" 20 || fail "the chosen checksum file's verdict was not spoken"
 
