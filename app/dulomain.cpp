@@ -355,10 +355,12 @@ QFileDialog* TDuloMainForm::ChecksumFileDialog() {
   ChecksumDialog->setFileMode(QFileDialog::ExistingFile);
   ChecksumDialog->setAcceptMode(QFileDialog::AcceptOpen);
   ChecksumDialog->setWindowTitle(QStringLiteral("Choose a checksum file"));
-  ChecksumDialog->setNameFilters({QStringLiteral("Checksum files (*.sha256 *.sha256sum *.sha1 *.md5 *.sfv *.sha512 "
-                                                 "*.sha512sum *.b2 *SUMS *sums *sum.txt *CHECKSUM* *checksum* "
-                                                 "*.txt *.asc)"),
-                                  QStringLiteral("All files (*)")});
+  QStringList Patterns;
+  for (const QString& Extension : ChecksumFileExtensions()) Patterns << QStringLiteral("*.") + Extension;
+  Patterns << QStringLiteral("*SUMS") << QStringLiteral("*sums") << QStringLiteral("*sum.txt")
+           << QStringLiteral("*CHECKSUM*") << QStringLiteral("*checksum*") << QStringLiteral("*.txt")
+           << QStringLiteral("*.asc");
+  ChecksumDialog->setNameFilters({tr("Checksum files (%1)").arg(Patterns.join(QLatin1Char(' '))), tr("All files (*)")});
   return ChecksumDialog;
 }
 

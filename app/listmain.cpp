@@ -201,7 +201,7 @@ int TListMainForm::ColumnWidth(const TListModel::TColumn& Column, int64_t Larges
           FormatNumber(LargestSize >= 0 ? static_cast<long double>(LargestSize) : 999'999'999'999.0L, 0));
       break;
     case TListModel::ckResult:
-      for (const TCheckResult Result : {crOK, crFailed, crMissing, crUnreadable})
+      for (const TCheckResult Result : {crOK, crFailed, crMissing, crUnreadable, crNotChecked})
         Content = std::max(Content, Text.horizontalAdvance(TListModel::ResultText(Result)));
       Content += TListModel::MarkSize() + 2 * Margin;
       break;

@@ -18,7 +18,9 @@ TMark MarkOf(TCheckResult Result) {
     case crOK: return mkGood;
     case crFailed: return mkBad;
     case crMissing:
-    case crUnreadable: return mkWarning;
+    case crUnreadable:
+    case crNotChecked:
+    case crLinesUnread: return mkWarning;
     case crPending: break;
   }
   return mkNone;
@@ -103,7 +105,9 @@ QString TListModel::ResultText(TCheckResult Result) {
     case crFailed: return QStringLiteral("FAILED");
     case crMissing: return QStringLiteral("Missing");
     case crUnreadable: return QStringLiteral("Unreadable");
-    case crPending: break;
+    case crNotChecked: return tr("Not checked");
+    case crPending:
+    case crLinesUnread: break;
   }
   return QString();
 }
@@ -165,7 +169,7 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
     case ckResult: return ResultText(CheckResult(FRows, Row, Results()));
     case ckDigest: break;
   }
-  if (FRows.Mode == lmCheck && FRows.Kinds[Row] != Column.Checksum) return QString();
+  if (FRows.Mode == lmCheck && FRows.ExpectedDigest(Row, Column.Checksum).isEmpty()) return QString();
   if (State == fsDone) return UpperHex(FResults->Digest(size_t(File), Column.Checksum));
   // A row that has no checksums says why in its first checksum column.
   if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
@@ -180,22 +184,35 @@ QString TListModel::ToolTip(size_t Row, const TColumn& Column) const {
   const int32_t File = FRows.Files[Row];
   const TFileState State = File >= 0 && FResults ? FResults->State(size_t(File)) : fsPending;
   const QString Reason = State == fsMissing || State == fsUnreadable ? FResults->Reason(size_t(File)) : QString();
+  const QString Outside = FRows.LiesOutside(Row) ? tr("This entry lies outside the checksum file's folder") : QString();
   switch (Column.Kind) {
-    case ckName: return ShownName(FRows.Names[Row]);
+    case ckName: return FRows.IsUnreadLinesRow(Row) ? FRows.Names[Row] : ShownName(FRows.Names[Row]);
     case ckSize: return QString();
     case ckResult: break;
     case ckDigest: return !Note.isEmpty() ? Note : Reason;
   }
+  QStringList Lines;
+  if (!Note.isEmpty()) Lines << Note;
   const TCheckResult Result = CheckResult(FRows, Row, Results());
-  if (!Note.isEmpty()) return Note;
-  if (Result == crMissing || Result == crUnreadable) return Reason;
-  if (Result != crOK && Result != crFailed) return QString();
-  const auto Kind = TChecksum(FRows.Kinds[Row]);
-  const QString Name = QLatin1String(ChecksumName(Kind));
-  const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Row).toByteArray().toHex());
-  if (Result == crOK) return QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
-  return QStringLiteral("The file's %1 is %2; the checksum file gives %3")
-      .arg(Name, QString::fromLatin1(FResults->Digest(size_t(File), Kind).toByteArray().toHex()), Expected);
+  if (Result == crMissing || Result == crUnreadable) Lines << Reason;
+  if (State == fsDone) {
+    // Each checksum the lines give, those that differ first.
+    const TChecksumSet Differing = DifferingChecksums(FRows, Row, Results());
+    QStringList Differ, Agree;
+    for (const TListRows::TCheck& Check : FRows.ChecksOf(Row)) {
+      const QString Name = QLatin1String(ChecksumName(Check.Kind));
+      const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Check).toByteArray().toHex());
+      if (Contains(Differing, Check.Kind))
+        Differ << QStringLiteral("The file's %1 is %2; the checksum file gives %3")
+                      .arg(Name, QString::fromLatin1(FResults->Digest(size_t(File), Check.Kind).toByteArray().toHex()),
+                           Expected);
+      else
+        Agree << QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
+    }
+    Lines << Differ << Agree;
+  }
+  if (!Outside.isEmpty()) Lines << Outside;
+  return Lines.join(u'\n');
 }
 
 QVariant TListModel::Foreground(size_t Row, const TColumn& Column) const {

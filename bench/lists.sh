@@ -5,7 +5,8 @@
 #     it lists the folder, and from Enter until the file is written
 #     (bench_savedialog; the files hashed first with SHA-256 only);
 # (b) the memory of checking a checksum file of 100,000 and of 1,000,000
-#     one-letter names, and of refusing one of 64 MiB (6.1 million names):
+#     names (26 files there, the others missing), and of refusing one of
+#     64 MiB (6.1 million one-letter names):
 #     peak resident set, and the time (bench_list);
 # (c) Abort and close of the window in the middle of the 1,000,000-name
 #     check, at several moments (bench_listclose).
@@ -35,8 +36,10 @@ for i in range(100000):
 for i in range(26):
     open(f"{work}/{chr(97 + i)}", "w").write("x")
 cycle = b"".join(bytes([97 + i]) + b" 8CDC1683\n" for i in range(26))
+# A row per listed file: long lists name distinct files, the 26 first there.
 for name, lines in (("100k.sfv", 100000), ("1m.sfv", 1000000)):
-    open(f"{work}/{name}", "wb").write(cycle * (lines // 26) + cycle[: 11 * (lines % 26)])
+    names = [chr(97 + i) for i in range(26)] + [f"n{i:07d}" for i in range(26, lines)]
+    open(f"{work}/{name}", "wb").write(b"".join(n.encode() + b" 8CDC1683\n" for n in names))
 open(f"{work}/hostile.sfv", "wb").write(cycle * ((64 << 20) // len(cycle)))
 PY
 

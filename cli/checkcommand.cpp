@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <atomic>
 #include <cerrno>
@@ -78,7 +78,7 @@ constexpr size_t BatchEntries = 8192;
 struct TCheckedFile {
   TChecklist List;  // its entries, moved out batch by batch
   TListPlan Plan;   // the batch being checked
-  size_t BatchStart = 0;
+  size_t BatchStart = 0, BatchEnd = 0;
   size_t BatchSize = BatchEntries;
   QString ReadError;  // it could not be read: the system's words
   QString Problem;    // it was read, but gives no list: why
@@ -87,42 +87,43 @@ struct TCheckedFile {
   std::vector<TMalformedLine> Malformed;
 };
 
-// Whether two lines give one file different checksums of one kind: both
-// then fail, which only a plan of every line can tell. By a hash of each
-// path, so that the question costs little beside the entries; a hash that
-// two paths share counts as a conflict, which only costs the batches.
-bool MayConflict(const TChecklist& List) {
-  if (List.Signature.State == ssBad) return false;
-  QHash<size_t, size_t> First;
-  First.reserve(qsizetype(List.Entries.size()));
-  for (size_t Index = 0; Index < List.Entries.size(); ++Index) {
-    const TChecklistEntry& Entry = List.Entries[Index];
-    if (Entry.Kind < 0 || Entry.Digest.size() != ChecksumBytes(TChecksum(Entry.Kind))) continue;
-    const size_t Key = qHash(ListedFilePath(List.Folder, Entry.ListedName)) * ChecksumCount + size_t(Entry.Kind);
-    const auto Found = First.constFind(Key);
-    if (Found == First.constEnd())
-      First.insert(Key, Index);
-    else if (List.Entries[*Found].Digest != Entry.Digest)
-      return true;
+// Whether two lines name one file: a plan gives a file one row for all its
+// lines (and fails it on a conflict), which only a plan of every line can
+// tell. By a hash of each path, so that the question costs little beside
+// the entries; a hash that two paths share counts too, which only costs
+// the batches.
+bool NamesAFileTwice(const TChecklist& List) {
+  QSet<size_t> Paths;
+  Paths.reserve(qsizetype(List.Entries.size()));
+  for (const TChecklistEntry& Entry : List.Entries) {
+    const size_t Key = qHash(ListedFilePath(List.Folder, Entry.ListedName));
+    if (Paths.contains(Key)) return true;
+    Paths.insert(Key);
   }
   return false;
 }
 
-// The plan of the next batch of lines, from BatchStart on.
+// The plan of the next batch of lines, from BatchStart on; the row of the
+// lines not read comes with the last.
 void PlanBatch(TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
   TChecklist Batch;
   Batch.FileName = Checked.List.FileName;
   Batch.Folder = Checked.List.Folder;
   Batch.Signature = Checked.List.Signature;
+  Batch.FirstLineNumber = Checked.List.FirstLineNumber;
   std::vector<TChecklistEntry>& Entries = Checked.List.Entries;
-  const size_t End = std::min(Entries.size(), Checked.BatchStart + Checked.BatchSize);
+  Checked.BatchEnd = std::min(Entries.size(), Checked.BatchStart + Checked.BatchSize);
   Batch.Entries.assign(std::make_move_iterator(Entries.begin() + qsizetype(Checked.BatchStart)),
-                       std::make_move_iterator(Entries.begin() + qsizetype(End)));
+                       std::make_move_iterator(Entries.begin() + qsizetype(Checked.BatchEnd)));
+  if (Checked.BatchEnd == Entries.size()) {
+    Batch.UnreadLines = Checked.List.UnreadLines;
+    Batch.UnreadLineCount = Checked.List.UnreadLineCount;
+  }
   Checked.Plan = PlanCheck(Batch, &AbortRequested);
 }
 
 bool MoreBatches(const TCheckedFile& Checked) {
-  return Checked.BatchStart + Checked.Plan.Rows.Count() < Checked.List.Entries.size() && Checked.Plan.Rows.Count() > 0;
+  return Checked.BatchEnd < Checked.List.Entries.size() && Checked.Plan.Rows.Count() > 0;
 }
 
 void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
@@ -174,7 +175,7 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
     if (Checked.NoLines && List.Signature.State != ssBad) return;
     if (!List.Error.isEmpty() && List.Entries.empty()) Checked.Problem = List.Error;
   }
-  if (MayConflict(List)) Checked.BatchSize = List.Entries.size();
+  if (NamesAFileTwice(List)) Checked.BatchSize = List.Entries.size();
   PlanBatch(Checked, AbortRequested);
 }
 
@@ -218,7 +219,7 @@ class TChecksumFileCheck {
         return 1;
       }
       if (!MoreBatches(*Checked)) break;
-      Checked->BatchStart += Checked->Plan.Rows.Count();
+      Checked->BatchStart = Checked->BatchEnd;
       FNext = 0;
       // Planned on the run's thread, as the first batch is.
       Planner = [Checked](const std::atomic<bool>& AbortRequested) {
@@ -257,8 +258,15 @@ class TChecksumFileCheck {
       const TCheckResult Result = CheckResult(Rows, FNext, Results);
       if (Result == crPending) return;
       WarnUpTo(Checked, Checked.BatchStart + FNext);
+      // The list's own row of its unreadable lines: --warn and the summary tell them.
+      if (Result == crLinesUnread) continue;
       const QString& Name = Rows.Names[FNext];
       if (Result == crMissing && FRequest.IgnoreMissing) continue;
+      if (Result == crNotChecked) {
+        // Only checksums not offered: neither a pass nor a mismatch, and said why.
+        ++FNotChecked;
+        if (!FRequest.Status) FConsole.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Rows.Note(FNext)));
+      }
       if (Result == crOK || (Result == crFailed && !Rows.Failed[FNext])) ++FComputed;
       if (Result == crFailed) {
         ++FMismatched;
@@ -316,6 +324,9 @@ class TChecksumFileCheck {
       if (FMismatched)
         FConsole.Error(Counted(FMismatched, "WARNING: 1 computed checksum did NOT match",
                                "WARNING: %1 computed checksums did NOT match"));
+      if (FNotChecked)
+        FConsole.Error(Counted(FNotChecked, "WARNING: 1 listed file was not checked",
+                               "WARNING: %1 listed files were not checked"));
       if (FRequest.IgnoreMissing && FComputed == 0) FConsole.Error(Tr("%1: no file was verified").arg(FShownName));
     }
     const bool Passed = FComputed > 0 && FMismatched == 0 && FReadFailures == 0 && !FBadSignature &&
@@ -333,7 +344,7 @@ class TChecksumFileCheck {
   size_t FWarned = 0;
   int64_t FStartTime = -1;
   int64_t FBytesBefore = 0;
-  size_t FComputed = 0, FMismatched = 0, FReadFailures = 0;
+  size_t FComputed = 0, FMismatched = 0, FReadFailures = 0, FNotChecked = 0;
 };
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <memory>
 
 #include "arguments.h"
 #include "checkcommand.h"
-#include "checksumengine.h"
 #include "commandline.h"
 #include "console.h"
 #include "hashcommand.h"
 #include "runfollow.h"
-#include "verifyfollow.h"
 #include "verifymode.h"
 
 namespace {
@@ -23,15 +20,6 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext& Context, const QStr
     std::fprintf(stderr, "%s\n", qFormatLogMessage(Type, Context, Message).toLocal8Bit().constData());
     std::fflush(stderr);
   }
-}
-
-// BLAKE3's C code detects the CPU's features on first use, unguarded: done
-// once here, before any reading thread starts, no two threads race for it.
-void DetectBlake3Features() {
-  const uint8_t Byte = 0;
-  const std::unique_ptr<TChecksumEngine> Engine = MakeChecksumEngine(ckBLAKE3);
-  Engine->Update(&Byte, 1);
-  Engine->Final();
 }
 
 }  // namespace
@@ -51,7 +39,6 @@ int main(int argc, char* argv[]) {
     Console.Note(QCoreApplication::translate("dulosum", "Try 'dulosum --help' for more information."));
     return 1;
   }
-  DetectBlake3Features();
   switch (Request.Mode) {
     case cmHelp: Console.Out(DulosumHelpText().toUtf8()); return 0;
     case cmVersion:
@@ -60,9 +47,7 @@ int main(int argc, char* argv[]) {
     case cmVerify: {
       Console.Flush();
       QTextStream Out(stdout), Err(stderr);
-      return VerifyDownload({Request.Names.value(0), Request.Expect,
-                             [&Console](TBackgroundRun& Run) { return FollowDownloadRead(Run, Console); }},
-                            Out, Err);
+      return VerifyDownload({Request.Names.value(0), Request.Expect, &Console}, Out, Err);
     }
     case cmCheck: return CheckFiles(Request, Console);
     case cmHash: break;

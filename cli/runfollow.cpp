@@ -10,22 +10,19 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "runkeeper.h"
-
 namespace {
 
 int InterruptRead = -1, InterruptPipe = -1;
+std::atomic<bool> Interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler sets it");
 
 void OnInterrupt(int) {
   const int Saved = errno;
+  Interrupted.store(true);
   const char Byte = 1;
   [[maybe_unused]] const ssize_t Written = ::write(InterruptPipe, &Byte, 1);
   errno = Saved;
 }
-
-// How often the run is looked at: the progress line's rate and the delay
-// before a finished file's line is printed.
-constexpr std::chrono::milliseconds FollowInterval(50);
 
 // How long an interrupted run may take to stop: a read blocked on a pipe
 // does not return for an abort, and the process then ends without it.
@@ -47,31 +44,43 @@ void WatchInterrupts() {
 
 int InterruptHandle() { return InterruptRead; }
 
-bool RunList(const TListPlanner& Plan, const std::function<void(TListRun&)>& Follow,
-             const std::function<void(TListRun&)>& Ended) {
-  TRunKeeper<TListRun> Keeper(FollowInterval);
+const std::atomic<bool>& InterruptFlag() { return Interrupted; }
+
+std::optional<TReadingThread::TClock::time_point> FollowUntilQuit(
+    const std::function<void(const std::function<void()>& Quit)>& Start, const std::function<void()>& Abort) {
   QEventLoop Loop;
-  bool Interrupted = false;
-  Keeper.OnFollow = Follow;
-  Keeper.OnEnded = [&](TListRun& Run) {
-    Ended(Run);
-    Loop.quit();
-  };
-  Keeper.OnAbandonedEnded = [&] { Loop.quit(); };
-  QSocketNotifier Notifier(InterruptRead, QSocketNotifier::Read);
-  QObject::connect(&Notifier, &QSocketNotifier::activated, &Loop, [&] {
+  bool Quitting = false;
+  std::optional<TReadingThread::TClock::time_point> JoinBy;
+  // Without WatchInterrupts (a test of the caller), Ctrl+C keeps its default.
+  const auto Stop = [&] {
     char Bytes[16];
     while (::read(InterruptRead, Bytes, sizeof Bytes) > 0) {
     }
-    if (Interrupted) return;
-    Interrupted = true;
-    Keeper.Abort();
+    if (JoinBy) return;
+    JoinBy = TReadingThread::TClock::now() + StopGrace;
+    Abort();
     QTimer::singleShot(StopGrace, &Loop, &QEventLoop::quit);
+  };
+  std::unique_ptr<QSocketNotifier> Notifier;
+  if (InterruptRead >= 0) {
+    Notifier = std::make_unique<QSocketNotifier>(InterruptRead, QSocketNotifier::Read);
+    QObject::connect(Notifier.get(), &QSocketNotifier::activated, &Loop, Stop);
+  }
+  Start([&] {
+    Quitting = true;
+    Loop.quit();
   });
-  Keeper.Start([&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
-    return std::make_unique<TListRun>(Plan, TListRunOptions{}, Notices.Planned, Notices.Ended, Before);
-  });
-  Loop.exec();
-  if (Interrupted) Keeper.Join(TReadingThread::TClock::now() + StopGrace);
-  return Interrupted;
+  // A Ctrl+C whose byte another wait has taken already.
+  if (Interrupted) Stop();
+  if (!Quitting) Loop.exec();
+  return JoinBy;
+}
+
+bool RunList(const TListPlanner& Plan, const std::function<void(TListRun&)>& Follow,
+             const std::function<void(TListRun&)>& Ended) {
+  return RunThroughKeeper<TListRun>(
+      [&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
+        return std::make_unique<TListRun>(Plan, TListRunOptions{}, Notices.Planned, Notices.Ended, Before);
+      },
+      Follow, Ended);
 }

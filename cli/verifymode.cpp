@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "backgroundrun.h"
+#include "console.h"
 #include "cpustate.h"
 #include "downloadsignature.h"
 #include "exceptions.h"
 #include "expected.h"
+#include "runfollow.h"
 
 namespace {
-
-constexpr int InterruptedStatus = 130;
 
 QString Translated(const char* Text) { return QCoreApplication::translate("VerifyDownload", Text); }
 
@@ -69,20 +69,37 @@ QString ErrorText(const std::exception_ptr& Error) {
   return Translated("the file could not be read");
 }
 
+// The progress line of a read that takes longer than a second.
+void ShowProgress(const TBackgroundRun& Run, TConsole& Console) {
+  if (!Console.ShowsProgress() || Run.Waiting() || Run.Ended()) return;
+  const TBackgroundRun::TProgress Progress = Run.Progress();
+  const int64_t Now = Run.Milliseconds();
+  const int64_t Elapsed = Now - Run.StartTime();
+  if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
+  Console.Progress(Run.Ending() ? Run.StatusText().trimmed()
+                                : ProgressLineText(Progress.Taken, Progress.Total, Elapsed,
+                                                   Now - Run.LastMoved() >= StalledDelay, Run.FileName()));
+}
+
 // Reads the file once for Selected, and its own signature along when asked to.
 TRead ReadFile(const TVerifyRequest& Request, TChecksumSet Selected, bool WithSignature) {
   const auto Signature = WithSignature ? std::make_shared<TDownloadSignatureReader>() : nullptr;
-  TBackgroundRun Run(
-      Request.FileName, Selected, TRunOptions{}, [] {}, {}, Signature);
   TRead Read;
-  if (Request.Follow)
-    Read.Stopped = !Request.Follow(Run);
-  else
-    Run.EndedFuture().wait();
+  Read.Stopped = RunThroughKeeper<TBackgroundRun>(
+      [&](const std::vector<std::shared_future<void>>& Before, const TRunNotices& Notices) {
+        return std::make_unique<TBackgroundRun>(Request.FileName, Selected, TRunOptions{}, Notices.Ended, Before,
+                                                Signature);
+      },
+      [&](TBackgroundRun& Run) {
+        if (Request.Console) ShowProgress(Run, *Request.Console);
+      },
+      [&](TBackgroundRun& Run) {
+        Read.Results = Run.Results();
+        if (!Read.Results)
+          Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(Request.FileName);
+      });
+  if (Request.Console) Request.Console->EndProgress();
   if (Read.Stopped) return Read;
-  Read.Results = Run.Results();
-  if (!Read.Results)
-    Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(Request.FileName);
   if (Signature) Read.Signature = Signature->Signature();
   return Read;
 }
@@ -117,9 +134,16 @@ int ExitStatus(const TVerdict& Verdict, const QList<TSignature>& Row,
 }  // namespace
 
 int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream& Err) {
+  if (Request.FileName == QLatin1String("-")) {
+    Complain(Err, Translated("--verify needs a file: standard input cannot be read again for its checksum "
+                             "and signature files"));
+    return 2;
+  }
   const QString Base = QFileInfo(Request.FileName).fileName();
-  const TExpectation Expectation =
-      Request.Expected ? ExpectationOfText(*Request.Expected, Base) : ExpectationBeside(Request.FileName);
+  // The signature checks wait for gpg, up to its time limit: Ctrl+C stops them.
+  const TExpectation Expectation = Request.Expected ? ExpectationOfText(*Request.Expected, Base)
+                                                    : ExpectationBeside(Request.FileName, &InterruptFlag());
+  if (InterruptFlag()) return InterruptedStatus;
   if (Request.Expected && Expectation.Claims.isEmpty()) {
     // Reading a large file first would only delay what the text alone tells.
     const QString Text = Judge(Expectation, Base, std::nullopt).Text;

@@ -12,12 +12,30 @@ const blake3_hasher* Hasher(const unsigned char* Room) {
   return std::launder(reinterpret_cast<const blake3_hasher*>(Room));
 }
 
+// BLAKE3's C code detects the CPU's features on its first compression and
+// stores them in a plain global: two threads hashing at once for the first
+// time race on it. One hash under a static's guard does it before any hasher
+// is handed out, so every later use only reads what was stored.
+void DetectCpuFeaturesOnce() {
+  static const bool Detected = [] {
+    blake3_hasher Probe;
+    blake3_hasher_init(&Probe);
+    const uint8_t Byte = 0;
+    blake3_hasher_update(&Probe, &Byte, 1);
+    uint8_t Digest[BLAKE3_OUT_LEN];
+    blake3_hasher_finalize(&Probe, Digest, sizeof Digest);
+    return true;
+  }();
+  (void)Detected;
+}
+
 }  // namespace
 
 TBlake3::TBlake3() {
   static_assert(sizeof(blake3_hasher) <= HasherRoom && alignof(blake3_hasher) <= HasherAlignment,
                 "the room for blake3_hasher does not fit the installed blake3.h");
   static_assert(BLAKE3_OUT_LEN == Size);
+  DetectCpuFeaturesOnce();
   blake3_hasher_init(new (FHasher) blake3_hasher);
 }
 

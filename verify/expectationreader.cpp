@@ -81,14 +81,13 @@ quint64 TExpectationReader::Start(std::function<TDelivery(const std::atomic<bool
   auto State = std::make_shared<TJobState>(&FDeliveries);
   // The thread holds what it reads with; what it returns names the reader
   // but runs only on the reader's thread, from the mailbox.
-  auto Job = std::make_unique<TJob>(
-      State, [this, State, Request, Work = std::move(Work), BeforeRead = BeforeRead] {
-        if (BeforeRead) BeforeRead();
-        TDelivery Delivery = Work(State->Cancelled, Request);
-        const std::lock_guard Lock(State->Lock);
-        if (!State->Cancelled && State->Deliveries)
-          State->Deliveries->Post([this, Request, Delivery = std::move(Delivery)] { Deliver(Request, Delivery); });
-      });
+  auto Job = std::make_unique<TJob>(State, [this, State, Request, Work = std::move(Work), BeforeRead = BeforeRead] {
+    if (BeforeRead) BeforeRead();
+    TDelivery Delivery = Work(State->Cancelled, Request);
+    const std::lock_guard Lock(State->Lock);
+    if (!State->Cancelled && State->Deliveries)
+      State->Deliveries->Post([this, Request, Delivery = std::move(Delivery)] { Deliver(Request, Delivery); });
+  });
   FJobs.push_back(std::move(Job));
   return Request;
 }

@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <list>
-#include <atomic>
 #include <memory>
 
 #include "expected.h"

@@ -258,7 +258,7 @@ bool IsGroupedHex(QStringView Text, qsizetype& Digits, int* Groups = nullptr) {
 bool ParsePrefixed(QStringView Line, std::optional<TParsedLine>& Parsed) {
   const qsizetype Colon = Line.indexOf(u':');
   if (Colon <= 0) return false;
-  const int Algorithm = AlgorithmOfTag(Line.left(Colon));
+  const int Algorithm = AlgorithmOfTag(TrimmedRight(Line.left(Colon)));
   if (Algorithm < 0) return false;
   const QStringView Hex = TrimmedLeft(Line.mid(Colon + 1));
   qsizetype Digits = 0;
@@ -324,6 +324,30 @@ bool ParseSFV(QStringView Line, std::optional<TParsedLine>& Parsed) {
   return true;
 }
 
+// A row of PowerShell's Get-FileHash table, "<tag>  <hex>  <path>", the
+// columns padded with blanks; the path may be left out (Format-Table
+// Algorithm, Hash).
+bool ParsePowerShellRow(QStringView Line, std::optional<TParsedLine>& Parsed) {
+  static constexpr qsizetype Longest = LongestTag();
+  qsizetype TagEnd = 0;
+  while (TagEnd < Line.size() && TagEnd <= Longest && !Line[TagEnd].isSpace()) ++TagEnd;
+  const int Algorithm = AlgorithmOfTag(Line.left(TagEnd));
+  if (Algorithm < 0) return false;
+  qsizetype Start = TagEnd;
+  while (Start < Line.size() && Line[Start].isSpace()) ++Start;
+  if (Start == TagEnd) return false;
+  qsizetype End = Start;
+  while (End < Line.size() && IsHexDigit(Line[End])) ++End;
+  if (End == Start || (End < Line.size() && !Line[End].isSpace())) return false;
+  const QStringView Path = Trimmed(Line.mid(End));
+  // "CRC32 CBF43926" is the SFV line of a file named CRC32: Get-FileHash has no CRC-32.
+  if (Path.isEmpty() && Algorithm == ckCRC32) return false;
+  Parsed.reset();
+  if (End - Start == DigitsOf(Algorithm))
+    Parsed = TParsedLine{Algorithm, Line.mid(Start, End - Start), Path, false, true};
+  return true;
+}
+
 std::optional<TParsedLine> ParseLine(QStringView Line) {
   if (Line.endsWith(u'\r')) Line.chop(1);
   const QStringView Whole = Trimmed(Line);
@@ -339,7 +363,7 @@ std::optional<TParsedLine> ParseLine(QStringView Line) {
     const int Algorithm = AlgorithmOfLength(Digits);
     if (Algorithm >= 0) return TParsedLine{Algorithm, Whole, {}, false};
   }
-  if (ParsePrefixed(Whole, Parsed) || ParseBSD(Whole, Parsed)) return Parsed;
+  if (ParsePrefixed(Whole, Parsed) || ParseBSD(Whole, Parsed) || ParsePowerShellRow(Whole, Parsed)) return Parsed;
   // A GNU name may end in blanks: only the line's leading ones go.
   const QStringView Unindented = TrimmedLeft(Line);
   bool OneBlank = false;
@@ -388,6 +412,98 @@ void ForEachSignedLine(QStringView Text, TVisit&& Visit) {
   }
 }
 
+// The lines of Text read as checksum lines, Visit called with each in
+// order until it returns false. PowerShell's Format-List spreads one
+// checksum over a block ("Algorithm : SHA256", "Hash      : <hex>",
+// "Path      : C:\\..."), a long value wrapped onto lines indented to its
+// column; the block's lines are joined here, the others read one by one.
+class TLineReader {
+ public:
+  template <typename TVisit>
+  static void ForEach(QStringView Text, TVisit&& Visit) {
+    TLineReader Reader;
+    bool Going = true;
+    const auto Emit = [&](const TParsedLine& Line) { Going = Going && Visit(Line); };
+    ForEachSignedLine(Text, [&](QStringView Line) {
+      if (Going) Reader.Feed(Line, Emit);
+    });
+    if (Going) Reader.Flush(Emit);
+  }
+
+ private:
+  enum TField { fNone, fHash, fPath };
+
+  int FAlgorithm = -1;  // the block's "Algorithm : ..."; -1 for none
+  bool FHeld = false;   // a "Hash : ..." waits for its path
+  QString FHex, FPath;
+  TField FLast = fNone;  // the field that a line indented to FColumn continues
+  qsizetype FColumn = 0;
+
+  // "Key : value" of Format-List, the key padded: the key and the value's column.
+  static bool SplitField(QStringView Line, QStringView& Key, qsizetype& Column) {
+    // Its keys are short: a long line of another form is not searched through.
+    constexpr qsizetype LongestKey = 32;
+    const qsizetype Colon = Line.left(LongestKey).indexOf(u':');
+    if (Colon <= 0 || Line.front().isSpace()) return false;
+    Key = TrimmedRight(Line.left(Colon));
+    if (Key.contains(u' ')) return false;
+    Column = Colon + 1 < Line.size() && Line[Colon + 1] == u' ' ? Colon + 2 : Colon + 1;
+    return true;
+  }
+
+  template <typename TEmit>
+  void Flush(TEmit&& Emit) {
+    if (FHeld) {
+      FHeld = false;
+      qsizetype Digits = 0;
+      if (IsGroupedHex(FHex, Digits) && Digits == FHex.size()) {
+        const int Algorithm = FAlgorithm >= 0 ? FAlgorithm : AlgorithmOfLength(Digits);
+        if (Algorithm >= 0 && Digits == DigitsOf(Algorithm))
+          Emit(TParsedLine{Algorithm, FHex, FPath, false, FAlgorithm >= 0});
+      }
+    }
+    FLast = fNone;
+  }
+
+  template <typename TEmit>
+  void Feed(QStringView Line, TEmit&& Emit) {
+    if (Line.endsWith(u'\r')) Line.chop(1);
+    if (FLast != fNone && Line.size() > FColumn && TrimmedLeft(Line).size() == Line.size() - FColumn) {
+      (FLast == fHash ? FHex : FPath) += TrimmedRight(Line.mid(FColumn));
+      return;
+    }
+    FLast = fNone;
+    QStringView Key;
+    qsizetype Column = 0;
+    if (SplitField(Line, Key, Column)) {
+      const QStringView Value = Trimmed(Line.mid(Column));
+      if (Key.compare(QLatin1String("Algorithm"), Qt::CaseInsensitive) == 0 && AlgorithmOfTag(Value) >= 0) {
+        Flush(Emit);
+        FAlgorithm = AlgorithmOfTag(Value);
+        return;
+      }
+      if (Key.compare(QLatin1String("Hash"), Qt::CaseInsensitive) == 0) {
+        Flush(Emit);
+        FHeld = true;
+        FHex = Value.toString();
+        FPath.clear();
+        FLast = fHash;
+        FColumn = Column;
+        return;
+      }
+      if (Key.compare(QLatin1String("Path"), Qt::CaseInsensitive) == 0 && FHeld && FPath.isEmpty()) {
+        FPath = Value.toString();
+        FLast = fPath;
+        FColumn = Column;
+        return;
+      }
+    }
+    Flush(Emit);
+    if (Trimmed(Line).isEmpty()) FAlgorithm = -1;  // blocks end at a blank line
+    if (const auto Parsed = ParseLine(Line)) Emit(*Parsed);
+  }
+};
+
 // coreutils' escapes: "\\", "\n" and "\r".
 QString UnescapedName(QStringView Name) {
   QString Text;
@@ -427,6 +543,22 @@ bool ListsLeniently(const QString& Name, const QString& Base) {
          (Listed.endsWith(File) && Listed.size() > File.size() && Listed[Listed.size() - File.size() - 1] == u'/');
 }
 
+bool IsWindowsPath(const TParsedLine& Line) { return !Line.Escaped && Line.Name.contains(u'\\'); }
+
+QString WindowsName(QString Name) {
+  Name.replace(u'\\', u'/');
+  while (Name.startsWith(QLatin1String("./"))) Name.remove(0, 2);
+  return Name;
+}
+
+// Beside the file: "sub\x.bin" is another file than x.bin, ".\x.bin" is
+// x.bin, and of "C:\Users\me\x.bin" only the last part can be meant.
+bool ListsAsWindowsPath(const TParsedLine& Line, const QString& Base) {
+  if (!IsWindowsPath(Line)) return false;
+  const QString Name = WindowsName(Line.Name.toString());
+  return Name == Base || (IsWindowsAbsolute(Name) && QStringView(Name).mid(Name.lastIndexOf(u'/') + 1) == Base);
+}
+
 // The checksum a line gives; Named: the algorithms its checksum file's name
 // tells (AlgorithmsNamedBy). A line that does not label its digits is the
 // one of that length the name tells (in a BLAKE2b file 64 digits are
@@ -454,6 +586,7 @@ TExpectedChecksum ChecksumOf(const TParsedLine& Line, TAlgorithmSet Named) {
   if (!Line.Name.isEmpty()) {
     Checksum.ListedName = ListedName(Line);
     Checksum.DotSlash = Line.Name.startsWith(QLatin1String("./"));
+    Checksum.WindowsPath = IsWindowsPath(Line);
   }
   if (!IsOffered(Algorithm)) Checksum.NotOffered = QLatin1String(NameOf(Algorithm));
   Checksum.Unlabelled = Unlabelled;
@@ -467,21 +600,21 @@ enum TNameRule { nrExact, nrLenient };
 void Collect(QStringView Text, const QString& Base, const QString& Source, bool BareConcerns, TNameRule Rule,
              TExpectation& Into) {
   const TAlgorithmSet NamedBySource = AlgorithmsNamedBy(Source);
-  ForEachSignedLine(Text, [&](QStringView Line) {
-    const auto Parsed = ParseLine(Line);
-    if (!Parsed) return;
+  TLineReader::ForEach(Text, [&](const TParsedLine& Line) {
+    const std::optional<TParsedLine> Parsed = Line;
     ++Into.LineCount;
     bool Concerns = false;
     if (Parsed->Name.isEmpty()) {
       Concerns = BareConcerns;
     } else if (Rule == nrExact) {
-      Concerns = ListsExactly(*Parsed, Base);
+      Concerns = ListsExactly(*Parsed, Base) || ListsAsWindowsPath(*Parsed, Base);
     } else {
       const QString Name = ListedName(*Parsed);
-      Concerns = ListsLeniently(Name, Base);
+      Concerns = ListsLeniently(Name, Base) || (IsWindowsPath(*Parsed) && ListsLeniently(WindowsName(Name), Base));
       if (Into.LineCount == 1) Into.OtherName = Name;
     }
     if (Concerns) Into.Claims.append(TClaim{ChecksumOf(*Parsed, NamedBySource), Source});
+    return true;
   });
   if (Into.LineCount != 1 || !Into.Claims.isEmpty()) Into.OtherName.clear();
 }
@@ -492,15 +625,11 @@ struct TFileText {
   std::optional<QString> Text;
   QString Error;  // why there is none
   qint64 Size = 0;
-  QByteArray Bytes = {};  // as read, for the signature check
+  QByteArray Bytes = {};    // as read, for the signature check
+  QString Unreadable = {};  // the lines that could not be read, if any
 };
 
-std::optional<QString> DecodedText(const QByteArray& Data) {
-  QStringDecoder Decoder(QStringDecoder::Utf8);
-  QString Text = Decoder.decode(Data);
-  if (Data.contains('\0') || Decoder.hasError()) return std::nullopt;
-  return Text;
-}
+std::optional<QString> DecodedText(const QByteArray& Data) { return DecodeChecksumText(Data).Text; }
 
 struct THandle {
   int Value;
@@ -531,9 +660,10 @@ TFileText ReadChecksumFile(const QString& FileName, qint64 MaxSize) {
     if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
   }
   Data.truncate(Got);
-  std::optional<QString> Text = DecodedText(Data);
-  if (!Text) return {std::nullopt, QStringLiteral("not a text file")};
-  return {std::move(Text), QString(), Got, std::move(Data)};
+  TChecksumText Decoded = DecodeChecksumText(Data);
+  if (!Decoded.Text) return {std::nullopt, QStringLiteral("not a text file")};
+  QString Unreadable = UnreadableLinesText(Decoded);
+  return {std::move(Decoded.Text), QString(), Got, std::move(Data), std::move(Unreadable)};
 }
 
 // Adds the lines of a checksum file as Collect does, and when they concern
@@ -557,25 +687,20 @@ void CollectSigned(const QString& Path, const TFileText& File, const QString& Ba
 
 // The candidate files beside Base in Folder, in the order they are read.
 QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
-  // "<file>.<ext>" of every checksum, in the table's order.
-  static const QStringList OwnExtensions = [] {
-    QStringList Extensions;
-    for (const TChecksumKind& Kind : Checksums)
-      AnyPart(Kind.Extensions, [&](std::string_view Extension) {
-        if (Extension.starts_with('.')) Extension.remove_prefix(1);
-        Extensions << QString::fromLatin1(Extension.data(), qsizetype(Extension.size()));
-        return false;
-      });
-    return Extensions;
-  }();
+  static const QStringList OwnExtensions = ChecksumFileExtensions();
   static const QString Endings[] = {QStringLiteral("checksum"), QStringLiteral("checksums"), QStringLiteral("sums"),
                                     QStringLiteral("sums.txt"), QStringLiteral("sum.txt")};
   const std::unique_ptr<DIR, int (*)(DIR*)> Directory(
       ::opendir(QFile::encodeName(Folder.isEmpty() ? QStringLiteral(".") : Folder).constData()), ::closedir);
   if (!Directory) return {};
   std::vector<QString> Own(size_t(OwnExtensions.size()));
-  QStringList Others;
+  // Lists by name (SHA256SUMS) come before names of an extension alone,
+  // which are often another file's own (y.iso.sha256).
+  QStringList SameStem, Others, OfOthers;
   const QString OwnPrefix = Base + u'.';
+  // x.sfv or x.md5 beside x.bin is likelier its own than release.sfv.
+  const qsizetype Dot = Base.lastIndexOf(u'.');
+  const QString StemPrefix = Dot > 0 ? Base.left(Dot + 1) : QString();
   while (const dirent* Entry = ::readdir(Directory.get())) {
     if (Entry->d_type != DT_REG && Entry->d_type != DT_LNK && Entry->d_type != DT_UNKNOWN) continue;
     const QString Name = QFile::decodeName(Entry->d_name);
@@ -595,13 +720,27 @@ QStringList CandidatesBeside(const QString& Folder, const QString& Base) {
     const bool Listing = Name.startsWith(QLatin1String("checksum."), Qt::CaseInsensitive) ||
                          std::any_of(std::begin(Endings), std::end(Endings),
                                      [&](const QString& Ending) { return Name.endsWith(Ending, Qt::CaseInsensitive); });
-    if (Listing) Others.append(Name);
+    const qsizetype LastDot = Name.lastIndexOf(u'.');
+    const bool OfExtension =
+        LastDot > 0 && std::any_of(OwnExtensions.cbegin(), OwnExtensions.cend(), [&](const QString& Known) {
+          return QStringView(Name).mid(LastDot + 1).compare(Known, Qt::CaseInsensitive) == 0;
+        });
+    if (OfExtension && !StemPrefix.isEmpty() && Name.startsWith(StemPrefix) && LastDot == StemPrefix.size() - 1)
+      SameStem.append(Name);
+    else if (Listing)
+      Others.append(Name);
+    else if (OfExtension)
+      OfOthers.append(Name);
   }
+  std::sort(SameStem.begin(), SameStem.end());
   std::sort(Others.begin(), Others.end());
+  std::sort(OfOthers.begin(), OfOthers.end());
   QStringList Candidates;
   for (const QString& Name : Own)
     if (!Name.isEmpty()) Candidates.append(Name);
+  Candidates += SameStem;
   Candidates += Others;
+  Candidates += OfOthers;
   if (Candidates.size() > MaxChecksumCandidates) Candidates.resize(MaxChecksumCandidates);
   return Candidates;
 }
@@ -630,7 +769,113 @@ int AlgorithmOf(const TExpectedChecksum& Checksum) {
   return AlgorithmCount - 1;
 }
 
+// Whether a line decoded from UTF-16 holds what no text holds: a surrogate
+// without its other half (Qt's decoder passes it on), or the U+FFFD a
+// decoder that failed put in (Replaced).
+bool IsBrokenUtf16(QStringView Line, bool Replaced) {
+  for (qsizetype I = 0; I < Line.size(); ++I) {
+    const QChar C = Line[I];
+    if (Replaced && C == QChar::ReplacementCharacter) return true;
+    if (C.isHighSurrogate() && I + 1 < Line.size() && Line[I + 1].isLowSurrogate()) {
+      ++I;
+    } else if (C.isSurrogate()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Numbers of the lines of Text that are broken UTF-16, the lines emptied.
+QList<qsizetype> EmptyBrokenLines(QString& Text, bool Replaced) {
+  QList<qsizetype> Lines;
+  qsizetype Number = 1;
+  for (qsizetype Start = 0; Start <= Text.size(); ++Number) {
+    qsizetype End = Text.indexOf(u'\n', Start);
+    if (End < 0) End = Text.size();
+    if (IsBrokenUtf16(QStringView(Text).mid(Start, End - Start), Replaced)) {
+      Lines.append(Number);
+      Text.remove(Start, End - Start);
+      End = Start;
+    }
+    Start = End + 1;
+  }
+  return Lines;
+}
+
 }  // namespace
+
+QStringList ChecksumFileExtensions() {
+  QStringList Extensions;
+  for (const TChecksumKind& Kind : Checksums)
+    AnyPart(Kind.Extensions, [&](std::string_view Extension) {
+      if (Extension.starts_with('.')) Extension.remove_prefix(1);
+      Extensions << QString::fromLatin1(Extension.data(), qsizetype(Extension.size()));
+      return false;
+    });
+  return Extensions;
+}
+
+TChecksumText DecodeChecksumText(const QByteArray& Bytes) {
+  TChecksumText Decoded;
+  const bool LittleEndian = Bytes.startsWith("\xFF\xFE"), BigEndian = Bytes.startsWith("\xFE\xFF");
+  if (LittleEndian || BigEndian) {
+    // PowerShell 5.1's ">" and Out-File write UTF-16LE with a BOM.
+    Decoded.Utf16 = true;
+    QStringDecoder Decoder(LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    QString Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
+    if (Text.contains(QChar(0))) return Decoded;
+    Decoded.UnreadableLines = EmptyBrokenLines(Text, Decoder.hasError());
+    Decoded.Text = std::move(Text);
+    return Decoded;
+  }
+  if (Bytes.contains('\0')) return Decoded;
+  QStringDecoder Decoder(QStringDecoder::Utf8);  // a UTF-8 BOM goes
+  QString Text = Decoder.decode(Bytes);
+  if (Decoder.hasError()) {
+    // A byte that UTF-8 cannot hold spoils its line only: decoded one line at
+    // a time, so that one line's broken sequence cannot swallow the next.
+    Text.clear();
+    bool AnyRead = false;
+    qsizetype Number = 1;
+    for (qsizetype Start = 0; Start <= Bytes.size(); ++Number) {
+      qsizetype End = Bytes.indexOf('\n', Start);
+      if (End < 0) End = Bytes.size();
+      QStringDecoder LineDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+      const QString Line = LineDecoder.decode(QByteArrayView(Bytes).sliced(Start, End - Start));
+      if (LineDecoder.hasError()) {
+        Decoded.UnreadableLines.append(Number);
+      } else {
+        Text += Line;
+        AnyRead = AnyRead || !Line.trimmed().isEmpty();
+      }
+      if (End < Bytes.size()) Text += u'\n';
+      Start = End + 1;
+    }
+    if (!AnyRead) return {};  // no line of text at all
+  }
+  Decoded.Text = std::move(Text);
+  return Decoded;
+}
+
+QString UnreadableLinesText(const TChecksumText& Decoded) {
+  const QList<qsizetype>& Lines = Decoded.UnreadableLines;
+  if (Lines.isEmpty()) return QString();
+  constexpr qsizetype Named = 5;
+  QStringList Numbers;
+  for (qsizetype I = 0; I < std::min(Lines.size(), Named); ++I) Numbers << QString::number(Lines[I]);
+  QString Joined = Numbers.value(0);
+  if (Lines.size() > Named)
+    Joined = QCoreApplication::translate("ChecksumFile", "%1 and %n more", nullptr, int(Lines.size() - Named))
+                 .arg(Numbers.join(QLatin1String(", ")));
+  else if (Numbers.size() > 1)
+    Joined = QCoreApplication::translate("ChecksumFile", "%1 and %2")
+                 .arg(QStringList(Numbers.mid(0, Numbers.size() - 1)).join(QLatin1String(", ")), Numbers.last());
+  if (Decoded.Utf16)
+    return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-16 text").arg(Joined)
+                             : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-16 text").arg(Joined);
+  return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-8 text").arg(Joined)
+                           : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-8 text").arg(Joined);
+}
 
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName) {
   QList<TExpectedChecksum> Found;
@@ -645,11 +890,18 @@ void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
                          const std::function<bool(TExpectedChecksum&& Checksum)>& Visit) {
   const TAlgorithmSet NamedByFile =
       ChecksumFileName.isEmpty() ? 0 : AlgorithmsNamedBy(QFileInfo(ChecksumFileName).fileName());
-  bool Stopped = false;
-  ForEachSignedLine(Text, [&](QStringView Line) {
-    if (Stopped) return;
-    if (const auto Parsed = ParseLine(Line)) Stopped = !Visit(ChecksumOf(*Parsed, NamedByFile));
-  });
+  TLineReader::ForEach(Text, [&](const TParsedLine& Line) { return Visit(ChecksumOf(Line, NamedByFile)); });
+}
+
+QString WindowsListedName(const TExpectedChecksum& Checksum) {
+  return Checksum.WindowsPath ? WindowsName(Checksum.ListedName) : QString();
+}
+
+bool IsWindowsAbsolute(const QString& WindowsName) {
+  // "C:x.bin" is relative to the drive's folder of the moment: no better.
+  const bool Drive =
+      WindowsName.size() >= 2 && WindowsName[1] == u':' && WindowsName[0].unicode() < 0x80 && WindowsName[0].isLetter();
+  return Drive || WindowsName.startsWith(u'/');
 }
 
 TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName) {
@@ -671,6 +923,10 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
     return Expectation;
   }
   CollectSigned(ChecksumFileName, File, FileBaseName, Expectation.Source, true, nrLenient, Expectation, Cancelled);
+  // The file's line may be among those that could not be read.
+  if (Expectation.Claims.isEmpty() && !File.Unreadable.isEmpty())
+    Expectation.Error =
+        QCoreApplication::translate("Verdict", "Cannot read %1: %2").arg(Expectation.Source, File.Unreadable);
   return Expectation;
 }
 

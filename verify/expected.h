@@ -27,9 +27,22 @@ struct TExpectedChecksum {
   // Kind is then the first of that length in the table.
   bool Unlabelled = false;
   bool DotSlash = false;  // the line lists the name after "./", as "sha256sum -c" then names it too
+  // The name holds "\" on a line without coreutils' escapes: a Windows path
+  // (WindowsListedName). ListedName keeps it as written.
+  bool WindowsPath = false;
 
   bool operator==(const TExpectedChecksum&) const = default;
 };
+
+// The name a line lists read as a Windows path ("sub\x.bin", ".\x.bin",
+// "C:\Users\me\x.bin"): "/" for every "\", without a leading "./"; empty
+// when the line lists no Windows path. A file that exists under the name as
+// written still comes first.
+QString WindowsListedName(const TExpectedChecksum& Checksum);
+// Whether a name from WindowsListedName is absolute on Windows ("C:/...",
+// "/...", "//server/share/..."): a folder of another machine, so that only
+// its last part can name a file here.
+bool IsWindowsAbsolute(const QString& WindowsName);
 
 // Every checksum line of a text, in order:
 // - a bare checksum, its length telling the algorithm where only one has it
@@ -45,6 +58,13 @@ struct TExpectedChecksum {
 //   it ("SHA2-384(<name>)= <hex>"), with the same escapes;
 // - SFV: "<name> <8 hex>", only when the line cannot be a grouped checksum
 //   but for two groups of 8 digits ("deadbeef CBF43926": a hex name).
+// - PowerShell's Get-FileHash: the table's rows "<tag>  <HEX>  <path>" (its
+//   header and rule lines hold none), and Format-List's block "Algorithm :
+//   SHA256", "Hash      : <HEX>", "Path      : <path>", a long value wrapped
+//   onto lines indented to its column; a "Hash : <HEX>" without a path is
+//   bare, labelled by an "Algorithm" line before it in its block.
+// A name with "\" on a line without escapes is kept as written and marked
+// WindowsPath.
 // A PGP clear-signed text is read through its signed parts only. Comments,
 // blank lines and lines of no known form are skipped; a line whose form names
 // the algorithm but whose length does not fit it is no checksum line.
@@ -60,6 +80,21 @@ QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& Che
 // twice; stops once Visit returns false.
 void ForEachChecksumLine(QStringView Text, const QString& ChecksumFileName,
                          const std::function<bool(TExpectedChecksum&& Checksum)>& Visit);
+
+// The text of a checksum file's bytes: UTF-8, or UTF-16LE, UTF-16BE or
+// UTF-8 with a byte order mark (which goes). A line that is not text of
+// that encoding (Latin-1 from an old tool) is left empty, so that the
+// others keep their numbers, and is named in UnreadableLines (from 1).
+// Bytes that are not text at all (a NUL outside UTF-16) give no Text.
+struct TChecksumText {
+  std::optional<QString> Text;
+  QList<qsizetype> UnreadableLines;
+  bool Utf16 = false;
+};
+TChecksumText DecodeChecksumText(const QByteArray& Bytes);
+// What to tell of the lines that could not be read, translated: "line 4 is
+// not UTF-8 text", "lines 4 and 9 are not UTF-8 text"; empty for none.
+QString UnreadableLinesText(const TChecksumText& Decoded);
 
 // The largest checksum file that is read, the most files read beside a
 // file, and the most bytes read for one search beside a file.
@@ -98,13 +133,15 @@ struct TExpectation {
 };
 
 // Text the user gave for the file named FileBaseName; its lines concern the
-// file when they are bare or name it (also as the last part of a path, or
-// with blanks after it).
+// file when they are bare or name it (also as the last part of a path, a
+// Windows one too, or with blanks after it).
 TExpectation ExpectationOfText(const QString& Text, const QString& FileBaseName);
 
 // A checksum file the user chose for the file, read as ExpectationOfText
 // reads text; one that cannot be read (not a regular file, larger than
-// MaxChecksumFileSize, not UTF-8 text) gives an Error naming it. When its
+// MaxChecksumFileSize, not text: DecodeChecksumText) gives an Error naming
+// it, as does one whose lines do not concern the file when some of its lines
+// could not be read ("line 4 is not UTF-8 text"). When its
 // lines concern the file, its signature is checked (CheckChecksumFile): of a
 // clear-signed file only what the signature covers counts. Blocks for as long
 // as gpg takes, at most its time limit; Cancelled, when set, stops the wait.
@@ -115,16 +152,24 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
 // extension of the table ("<file>.sha256", ".sfv", ".b3", ".xxh128", ...,
 // which may also hold the bare checksum) in the table's order, then by name
 // every other file of the folder whose name, letter case ignored, ends in
-// "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt" or begins with
-// "CHECKSUM."; the name tells what its unlabelled lines are, as for
-// ParseChecksumLines (B3SUMS: BLAKE3; b2sums.txt: BLAKE2b). Their
-// lines for the file are those that list its base name exactly. At most
-// MaxChecksumCandidates files are opened, and only regular UTF-8 text files
+// "CHECKSUM", "CHECKSUMS", "SUMS", "sums.txt" or "sum.txt", begins with
+// "CHECKSUM." or ends in an extension of the table ("release.sfv"), those
+// of the file's stem ("x.md5" beside x.bin) before the others; the name
+// tells what its unlabelled lines are, as for ParseChecksumLines (B3SUMS:
+// BLAKE3; b2sums.txt: BLAKE2b). Their lines for the file are those that
+// list its base name exactly, or as a Windows path ".\x.bin", or as the last
+// part of one that is absolute ("C:\Users\me\x.bin"; "sub\x.bin" is
+// another file). At most MaxChecksumCandidates files are opened, and only
+// regular text files (DecodeChecksumText)
 // of at most MaxChecksumFileSize are read, MaxChecksumBytes in all; others
 // are passed over. The signature of each file whose lines concern the file
 // is checked, as for a chosen one. Safe on any thread; Cancelled, when set,
 // stops it between files.
 TExpectation ExpectationBeside(const QString& FileName, const std::atomic<bool>* Cancelled = nullptr);
+
+// The extensions that name a checksum file's algorithm, from the table, in
+// its order and without their dots: "sha256", "sfv", "b3".
+QStringList ChecksumFileExtensions();
 
 enum TVerdictState {
   vsNone,

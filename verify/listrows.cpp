@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <climits>
 
 #include "exceptions.h"
 #include "folderwalk.h"
@@ -54,9 +55,19 @@ QString TListRows::Note(size_t Row) const {
   return Found == Notes.end() ? QString() : Found->second;
 }
 
-QByteArrayView TListRows::ExpectedDigest(size_t Row) const {
-  if (Row >= ExpectedAt.size() || Kinds[Row] < 0) return {};
-  return QByteArrayView(Expected).sliced(ExpectedAt[Row], ChecksumBytes(TChecksum(Kinds[Row])));
+std::span<const TListRows::TCheck> TListRows::ChecksOf(size_t Row) const {
+  if (Row + 1 >= ChecksAt.size()) return {};
+  return std::span<const TCheck>(Checks).subspan(ChecksAt[Row], ChecksAt[Row + 1] - ChecksAt[Row]);
+}
+
+QByteArrayView TListRows::ExpectedDigest(const TCheck& Check) const {
+  return QByteArrayView(Expected).sliced(Check.ExpectedAt, ChecksumBytes(Check.Kind));
+}
+
+QByteArrayView TListRows::ExpectedDigest(size_t Row, TChecksum Kind) const {
+  for (const TCheck& Check : ChecksOf(Row))
+    if (Check.Kind == Kind) return ExpectedDigest(Check);
+  return {};
 }
 
 TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) {
@@ -66,53 +77,113 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
   TListRows& Rows = Plan.Rows;
   Rows.Mode = lmCheck;
   const bool Bad = List.Signature.State == ssBad;
-  TFileIndex Files(Plan.Files);
-  // The first row of each file and checksum: a later line that disagrees
-  // makes both fail.
-  QHash<int64_t, size_t> FirstLine;
-  FirstLine.reserve(qsizetype(List.Entries.size()));
-  Files.Reserve(List.Entries.size());
-  Plan.Files.reserve(List.Entries.size());
-  Rows.Names.reserve(List.Entries.size());
-  Rows.Files.reserve(List.Entries.size());
-  Rows.Kinds.reserve(List.Entries.size());
-  Rows.ExpectedAt.reserve(List.Entries.size());
-  Rows.Failed.reserve(List.Entries.size());
-  Rows.Expected.reserve(qsizetype(List.Entries.size()) * 32);
-  for (const TChecklistEntry& Entry : List.Entries) {
-    const size_t Row = Rows.Count();
-    if ((Row & 0xFFF) == 0 && Cancelled && Cancelled->load(std::memory_order_relaxed)) return {};
-    Rows.Names.push_back(Entry.ListedName);
-    const bool Calculated = Entry.Kind >= 0 && Entry.Digest.size() == ChecksumBytes(TChecksum(Entry.Kind));
-    Rows.Kinds.push_back(int8_t(Calculated ? Entry.Kind : -1));
-    Rows.ExpectedAt.push_back(uint32_t(Rows.Expected.size()));
-    Rows.Failed.push_back(Bad || !Calculated);
-    int32_t File = -1;
-    if (Bad) {
-      Rows.Notes[Row] = QStringLiteral("Not checked: the checksum file's signature is bad");
-    } else if (!Calculated) {
-      Rows.Notes[Row] = QStringLiteral("Not checked: %1 is not offered").arg(Entry.Algorithm);
-    } else {
-      const QString Path = ListedFilePath(List.Folder, Entry.ListedName);
-      File = Files.Add(Path, Path, ChecksumBit(TChecksum(Entry.Kind)));
-      Rows.Expected += Entry.Digest;
-      Rows.Columns |= ChecksumBit(TChecksum(Entry.Kind));
-      const int64_t Key = int64_t(File) * ChecksumCount + Entry.Kind;
-      const auto First = FirstLine.constFind(Key);
-      if (First == FirstLine.constEnd()) {
-        FirstLine.insert(Key, Row);
-      } else if (Rows.ExpectedDigest(*First) != Rows.ExpectedDigest(Row)) {
-        const QString Conflict = QStringLiteral("Conflicting checksums: another line gives this file another %1")
-                                     .arg(QLatin1String(ChecksumName(TChecksum(Entry.Kind))));
-        for (const size_t Each : {size_t(*First), Row}) {
-          Rows.Failed[Each] = true;
-          Rows.Notes[Each] = Conflict;
-        }
-      }
+  const size_t Entries = List.Entries.size();
+  // A row per file: its entries chained, in the order of their lines.
+  QHash<QString, int32_t> RowOfPath;
+  RowOfPath.reserve(qsizetype(Entries));
+  std::vector<QString> Paths;
+  std::vector<int32_t> FirstEntry, LastEntry, NextEntry(Entries, -1);
+  for (size_t Entry = 0; Entry < Entries; ++Entry) {
+    if ((Entry & 0xFFF) == 0 && Cancelled && Cancelled->load(std::memory_order_relaxed)) return {};
+    const QString& Name = List.Entries[Entry].ListedName;
+    TListedFile Listed = ListedFileOf(List.Folder, List.Entries[Entry]);
+    QString& Path = Listed.Path;
+    const auto Found = RowOfPath.constFind(Path);
+    if (Found != RowOfPath.constEnd()) {
+      NextEntry[size_t(LastEntry[size_t(*Found)])] = int32_t(Entry);
+      LastEntry[size_t(*Found)] = int32_t(Entry);
+      continue;
     }
-    Rows.Files.push_back(File);
+    RowOfPath.insert(Path, int32_t(Rows.Names.size()));
+    if (Listed.Outside) Rows.Outside.insert(Rows.Names.size());
+    Rows.Names.push_back(Name);
+    Paths.push_back(std::move(Path));
+    FirstEntry.push_back(int32_t(Entry));
+    LastEntry.push_back(int32_t(Entry));
   }
+  RowOfPath = {};
+  const size_t FileRows = Rows.Names.size();
+  Plan.Files.reserve(FileRows);
+  Rows.Files.reserve(FileRows + 1);
+  Rows.ChecksAt.reserve(FileRows + 2);
+  Rows.Checks.reserve(Entries);
+  Rows.Failed.reserve(FileRows + 1);
+  Rows.Expected.reserve(qsizetype(Entries) * 32);
+  for (size_t Row = 0; Row < FileRows; ++Row) {
+    if ((Row & 0xFFF) == 0 && Cancelled && Cancelled->load(std::memory_order_relaxed)) return {};
+    Rows.ChecksAt.push_back(uint32_t(Rows.Checks.size()));
+    TChecksumSet Kinds = 0, Conflicting = 0;
+    QStringList NotOffered;
+    for (int32_t At = FirstEntry[Row]; At >= 0; At = NextEntry[size_t(At)]) {
+      const TChecklistEntry& Entry = List.Entries[size_t(At)];
+      if (Entry.Kind < 0 || Entry.Digest.size() != ChecksumBytes(TChecksum(Entry.Kind))) {
+        if (!NotOffered.contains(Entry.Algorithm)) NotOffered << Entry.Algorithm;
+        continue;
+      }
+      const auto Kind = TChecksum(Entry.Kind);
+      if (Contains(Kinds, Kind)) {
+        for (size_t Check = Rows.ChecksAt.back(); Check < Rows.Checks.size(); ++Check)
+          if (Rows.Checks[Check].Kind == Kind &&
+              Rows.ExpectedDigest(Rows.Checks[Check]) != QByteArrayView(Entry.Digest))
+            Conflicting |= ChecksumBit(Kind);
+        continue;
+      }
+      Kinds |= ChecksumBit(Kind);
+      Rows.Checks.push_back({Kind, uint32_t(Rows.Expected.size())});
+      Rows.Expected += Entry.Digest;
+    }
+    // The strongest first, as the columns: the tool tip names them so.
+    const auto Begin = Rows.Checks.begin() + Rows.ChecksAt.back();
+    std::stable_sort(Begin, Rows.Checks.end(), [](const TListRows::TCheck& A, const TListRows::TCheck& B) {
+      return KindOf(A.Kind).Strength > KindOf(B.Kind).Strength;
+    });
+    Rows.Columns |= Kinds;
+    QStringList Notes;
+    if (Bad) Notes << QStringLiteral("Not checked: the checksum file's signature is bad");
+    for (const TChecksum Kind : StrongestFirst(Conflicting))
+      Notes << QStringLiteral("Conflicting checksums: another line gives this file another %1")
+                   .arg(QLatin1String(ChecksumName(Kind)));
+    for (const QString& Algorithm : NotOffered)
+      Notes << QStringLiteral("Not checked: %1 is not offered").arg(Algorithm);
+    if (!Notes.isEmpty()) Rows.Notes[Row] = Notes.join(u'\n');
+    Rows.Failed.push_back(Bad || Conflicting != 0);
+    Rows.Files.push_back(!Bad && Kinds != 0 ? int32_t(Plan.Files.size()) : -1);
+    if (Rows.Files.back() >= 0) Plan.Files.push_back({Paths[Row], Kinds});
+  }
+  if (List.UnreadLineCount > 0) {
+    Rows.ChecksAt.push_back(uint32_t(Rows.Checks.size()));
+    Rows.UnreadLines = List.UnreadLines;
+    Rows.UnreadLineCount = List.UnreadLineCount;
+    Rows.Names.push_back(UnreadLinesText(Rows.UnreadLines, Rows.UnreadLineCount));
+    Rows.Files.push_back(-1);
+    Rows.Failed.push_back(false);
+  }
+  Rows.ChecksAt.push_back(uint32_t(Rows.Checks.size()));
   return Plan;
+}
+
+QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count) {
+  constexpr size_t Shown = 10;
+  QStringList Numbers;
+  for (size_t I = 0; I < std::min(Lines.size(), Shown); ++I)
+    Numbers << FormatNumber(static_cast<long double>(Lines[I]), 0);
+  const qsizetype More = Count - qsizetype(Numbers.size());
+  QString Listed;
+  if (More > 0) {
+    Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, int(std::min<qsizetype>(More, INT_MAX)))
+                 .arg(Numbers.join(QLatin1String(", ")));
+  } else if (Numbers.size() > 1) {
+    const QString Last = Numbers.takeLast();
+    Listed = QCoreApplication::translate("ListRows", "%1 and %2").arg(Numbers.join(QLatin1String(", ")), Last);
+  } else {
+    Listed = Numbers.value(0);
+  }
+  const int N = int(std::min<qsizetype>(Count, INT_MAX));
+  const QString Number = FormatNumber(static_cast<long double>(Count), 0);
+  return N == 1 ? QCoreApplication::translate("ListRows", "%1 line could not be read: line %2", nullptr, N)
+                      .arg(Number, Listed)
+                : QCoreApplication::translate("ListRows", "%1 lines could not be read: lines %2", nullptr, N)
+                      .arg(Number, Listed);
 }
 
 TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std::atomic<bool>* Cancelled) {
@@ -171,13 +242,24 @@ QStringList NamesNotRead(const TListRows& Rows, const TListResults* Results) {
   return Names;
 }
 
+TChecksumSet DifferingChecksums(const TListRows& Rows, size_t Row, const TListResults* Results) {
+  const int32_t File = Rows.Files[Row];
+  if (File < 0 || !Results || Results->State(size_t(File)) != fsDone) return 0;
+  TChecksumSet Differing = 0;
+  for (const TListRows::TCheck& Check : Rows.ChecksOf(Row))
+    if (Results->Digest(size_t(File), Check.Kind) != Rows.ExpectedDigest(Check)) Differing |= ChecksumBit(Check.Kind);
+  return Differing;
+}
+
 TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* Results) {
+  if (Rows.Mode != lmCheck) return crPending;
+  if (Rows.IsUnreadLinesRow(Row)) return crLinesUnread;
   if (Rows.Failed[Row]) return crFailed;
+  if (Rows.ChecksOf(Row).empty()) return crNotChecked;
   const int32_t File = Rows.Files[Row];
   if (File < 0 || !Results) return crPending;
   switch (Results->State(size_t(File))) {
-    case fsDone:
-      return Results->Digest(size_t(File), TChecksum(Rows.Kinds[Row])) == Rows.ExpectedDigest(Row) ? crOK : crFailed;
+    case fsDone: return DifferingChecksums(Rows, Row, Results) == 0 ? crOK : crFailed;
     case fsMissing: return crMissing;
     case fsUnreadable: return crUnreadable;
     case fsPending:
@@ -188,7 +270,9 @@ TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* 
 
 TListCounts CountRows(const TListRows& Rows, const TListResults* Results) {
   TListCounts Counts;
-  Counts.Rows = Rows.Count();
+  Counts.Rows = Rows.FileCount();
+  Counts.Outside = Rows.Outside.size();
+  Counts.UnreadLines = Rows.UnreadLineCount;
   for (size_t Row = 0; Row < Rows.Count(); ++Row) {
     if (Rows.Mode == lmCheck) {
       switch (CheckResult(Rows, Row, Results)) {
@@ -196,7 +280,9 @@ TListCounts CountRows(const TListRows& Rows, const TListResults* Results) {
         case crFailed: ++Counts.Failed; break;
         case crMissing: ++Counts.Missing; break;
         case crUnreadable: ++Counts.Unreadable; break;
-        case crPending: break;
+        case crNotChecked: ++Counts.NotChecked; break;
+        case crPending:
+        case crLinesUnread: break;
       }
       continue;
     }
@@ -250,7 +336,23 @@ QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool B
     Parts << QStringLiteral("%1 unreadable").arg(FormatNumber(static_cast<long double>(Counts.Unreadable), 0));
   if (Counts.Skipped)
     Parts << QStringLiteral("%1 passed over").arg(FormatNumber(static_cast<long double>(Counts.Skipped), 0));
+  // Plural forms by the count; the number formatted as the others are.
+  const auto Counted = [](const char* One, const char* Many, qsizetype Count) {
+    const int N = int(std::min<qsizetype>(Count, INT_MAX));
+    return QCoreApplication::translate("ListRows", N == 1 ? One : Many, nullptr, N)
+        .arg(FormatNumber(static_cast<long double>(Count), 0));
+  };
+  if (Counts.NotChecked)
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 not checked"), QT_TRANSLATE_NOOP("ListRows", "%1 not checked"),
+                     qsizetype(Counts.NotChecked));
   if (BadSignature) Parts << QStringLiteral("the checksum file's signature is bad");
+  if (Counts.UnreadLines)
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 line could not be read"),
+                     QT_TRANSLATE_NOOP("ListRows", "%1 lines could not be read"), Counts.UnreadLines);
+  if (Counts.Outside)
+    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 entry lies outside the checksum file's folder"),
+                     QT_TRANSLATE_NOOP("ListRows", "%1 entries lie outside the checksum file's folder"),
+                     qsizetype(Counts.Outside));
   if (Rows.Mode == lmCheck)
     return u' ' + CountText(Counts.Rows, "file", "files") + QStringLiteral(": ") + Parts.join(", ");
   return u' ' + CountText(Counts.Read, "file", "files") + QStringLiteral(", ") + Parts.join(", ");
@@ -267,7 +369,9 @@ QString CheckOutputLine(const QString& Name, TCheckResult Result) {
     case crFailed: return Shown + QStringLiteral(": FAILED");
     case crMissing:
     case crUnreadable: return Shown + QStringLiteral(": FAILED open or read");
-    case crPending: break;
+    case crNotChecked: return Shown + QStringLiteral(": not checked");
+    case crPending:
+    case crLinesUnread: break;
   }
   return QString();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <atomic>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,32 +23,52 @@ enum TListMode { lmNone, lmHash, lmCheck };
 
 // A checked row's result, as "sha256sum -c" would say it: "OK", "FAILED",
 // or that the file could not be read, which tells "Missing" from
-// "Unreadable".
-enum TCheckResult { crPending, crOK, crFailed, crMissing, crUnreadable };
+// "Unreadable"; "Not checked" where its lines give only checksums not
+// offered; and the row after the files that tells the lines not read.
+enum TCheckResult { crPending, crOK, crFailed, crMissing, crUnreadable, crNotChecked, crLinesUnread };
 
 struct TListRows {
   TListMode Mode = lmNone;
   std::vector<QString> Names;  // as listed or given
   std::vector<int32_t> Files;  // the run's file for the row; -1: nothing is read for it
   TChecksumSet Columns = 0;    // the checksums shown
-  // Checking: the checksum the row's line gives (-1: one not calculated),
-  // where its expected bytes begin in Expected, and whether it fails
-  // whatever is read (a bad signature, a conflict, an algorithm not offered).
-  std::vector<int8_t> Kinds;
-  std::vector<uint32_t> ExpectedAt;
+  // Checking: what a row's lines expect, a check per checksum they give,
+  // the strongest first: those of row R from ChecksAt[R] to ChecksAt[R + 1],
+  // their bytes in Expected.
+  struct TCheck {
+    TChecksum Kind;
+    uint32_t ExpectedAt;
+  };
+  std::vector<uint32_t> ChecksAt;
+  std::vector<TCheck> Checks;
   QByteArray Expected;
+  // Whether a row fails whatever is read (a bad signature, a conflict).
   std::vector<bool> Failed;
   // Why a row is not read or fails anyway: passed over in a folder, a
-  // conflict, a bad signature. Few rows have one.
+  // conflict, a bad signature, a checksum not offered. Few rows have one.
   std::unordered_map<size_t, QString> Notes;
+  // Checking: the rows whose name lies outside the checksum file's folder,
+  // and the lines of the checksum file that could not be read (numbers from
+  // 1, at most MaxChecklistEntries of UnreadLineCount). These get a row of
+  // their own, the last.
+  std::unordered_set<size_t> Outside;
+  std::vector<qsizetype> UnreadLines;
+  qsizetype UnreadLineCount = 0;
   // Hashing: the rows of what a folder held that could not be read (a
   // folder, a name that is not UTF-8), told apart from those passed over.
   std::unordered_set<size_t> Unreadable;
 
   size_t Count() const { return Names.size(); }
+  // The rows that name files: all but the row of the lines not read.
+  size_t FileCount() const { return Count() - (UnreadLineCount > 0 ? 1 : 0); }
+  bool IsUnreadLinesRow(size_t Row) const { return UnreadLineCount > 0 && Row + 1 == Count(); }
   QString Note(size_t Row) const;
   bool IsUnreadable(size_t Row) const { return Unreadable.count(Row) != 0; }
-  QByteArrayView ExpectedDigest(size_t Row) const;
+  bool LiesOutside(size_t Row) const { return Outside.count(Row) != 0; }
+  std::span<const TCheck> ChecksOf(size_t Row) const;
+  QByteArrayView ExpectedDigest(const TCheck& Check) const;
+  // The digest the row's lines give for Kind; empty for none.
+  QByteArrayView ExpectedDigest(size_t Row, TChecksum Kind) const;
 };
 
 // What a run reads for a list, and the rows it shows.
@@ -59,11 +80,13 @@ struct TListPlan {
   TSignature Signature;
 };
 
-// The rows for checking every file List names: each file read once,
-// however many lines name it, with every checksum they give. Two lines that
-// give one file different checksums of one algorithm are a conflict: both
-// fail. Under a bad signature nothing is read and every row fails.
-// Cancelled stops it, with no rows.
+// The rows for checking every file List names: a row per file, however
+// many lines name it, with a check for every checksum they give. Two lines
+// that give one file different checksums of one algorithm are a conflict:
+// the row fails. A file whose lines give only checksums not offered is not
+// read. Under a bad signature nothing is read and every row fails. After the
+// files, a row tells the lines that could not be read, if any. Cancelled
+// stops it, with no rows.
 TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled = nullptr);
 
 // The rows for hashing Names as given: a file (or anything that is not a
@@ -77,14 +100,24 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std
 // could not be read), in row order; not those passed over on purpose.
 QStringList NamesNotRead(const TListRows& Rows, const TListResults* Results);
 
-// The row's result: once its file is read, its digest of the line's
-// checksum against the line's. Results may be null (nothing read yet).
+// The row's result: once its file is read, its digest of each checksum its
+// lines give against theirs, FAILED when any differs. Results may be null
+// (nothing read yet).
 TCheckResult CheckResult(const TListRows& Rows, size_t Row, const TListResults* Results);
+
+// The checksums of a row read whose digests differ from its lines'.
+TChecksumSet DifferingChecksums(const TListRows& Rows, size_t Row, const TListResults* Results);
+
+// "2 lines could not be read: lines 4 and 9", the row that tells them.
+QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count);
 
 // The counts of the final status line.
 struct TListCounts {
-  size_t Rows = 0;
+  size_t Rows = 0;                                         // the files
   size_t OK = 0, Failed = 0, Missing = 0, Unreadable = 0;  // checking, and hashing's failures (folders too)
+  size_t NotChecked = 0;                                   // checking: only checksums not offered
+  size_t Outside = 0;                                      // checking: names outside the checksum file's folder
+  qsizetype UnreadLines = 0;                               // checking: lines that could not be read
   size_t Skipped = 0;                                      // hashing: passed over in a folder (links, special files)
   size_t Read = 0;                                         // hashing: files with results
   int64_t Bytes = 0;                                       // hashing: their bytes
@@ -92,7 +125,9 @@ struct TListCounts {
 TListCounts CountRows(const TListRows& Rows, const TListResults* Results);
 
 // The final status line: " 14 files: 12 OK, 1 FAILED, 1 missing" (with
-// ", the checksum file's signature is bad" under one), or " 14 files,
+// ", the checksum file's signature is bad" under one, and what was not
+// checked, lines that could not be read, names outside the checksum file's
+// folder), or " 14 files,
 // 2.1 GB for 0:09" when hashing, with what was missing, unreadable or
 // passed over.
 QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool BadSignature, int64_t Milliseconds);
@@ -101,7 +136,8 @@ QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool B
 QString BytesText(int64_t Bytes);
 
 // What "sha256sum -c" prints for Name and a result, "disk.iso: OK", with
-// its escapes for a name with a line break.
+// its escapes for a name with a line break; "disk.iso: not checked" for one
+// of checksums not offered; nothing for the row of lines not read.
 QString CheckOutputLine(const QString& Name, TCheckResult Result);
 
 // The checksums of Set by the table's strength, the strongest first: the

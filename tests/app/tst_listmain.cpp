@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTranslator>
 #include <QUrl>
@@ -151,6 +154,45 @@ TPeerTools PeerToolsOf(const QString& OptionName) {
       {"XXH128", {"xxhsum", {"-H2"}, "xxhsum", {"--strict", "-c"}}},
   };
   return Tools.value(OptionName);
+}
+
+// A peer's verdicts on a checksum file, run in its folder: the results by
+// name, the worst where several lines name one file, and how many lines it
+// could not read.
+struct TPeerCheck {
+  QMap<QString, QString> Results;  // "OK", "FAILED", "Missing"
+  int UnreadLines = 0;
+};
+TPeerCheck PeerCheck(const QString& Program, const QString& ChecksumFile) {
+  QProcess Process;
+  Process.setWorkingDirectory(QFileInfo(ChecksumFile).absolutePath());
+  const QString Name = QFileInfo(ChecksumFile).fileName();
+  Process.start(Program, Program == "rhash" ? QStringList{"-c", Name} : QStringList{"-c", "-w", Name});
+  if (!Process.waitForFinished(60000)) qFatal("%s did not finish", qPrintable(Program));
+  TPeerCheck Check;
+  const auto Worse = [&](const QString& File, const QString& Result) {
+    QString& Was = Check.Results[File];
+    if (Was.isEmpty() || Was == "OK") Was = Result;
+  };
+  const QStringList Out = QString::fromUtf8(Process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const QString Err = QString::fromUtf8(Process.readAllStandardError());
+  if (Program == "rhash") {
+    // "<name>   OK", "ERR", "Miss" between its rules; "can't parse line" on stderr.
+    static const QRegularExpression Row("^(.*\\S)\\s+(OK|ERR|Miss)\\s*$");
+    for (const QString& Line : Out)
+      if (const auto Match = Row.match(Line); Match.hasMatch() && Line != "Everything OK")
+        Worse(Match.captured(1), Match.captured(2) == "OK" ? "OK" : Match.captured(2) == "ERR" ? "FAILED" : "Missing");
+    Check.UnreadLines = int(Err.count("can't parse line"));
+  } else {
+    for (const QString& Line : Out) {
+      const qsizetype At = Line.lastIndexOf(": ");
+      const QString Result = Line.mid(At + 2);
+      Worse(Line.left(At), Result == "OK" ? "OK" : Result == "FAILED" ? "FAILED" : "Missing");
+    }
+    static const QRegularExpression Warning("WARNING: (\\d+) lines? (is|are) improperly formatted");
+    if (const auto Match = Warning.match(Err); Match.hasMatch()) Check.UnreadLines = Match.captured(1).toInt();
+  }
+  return Check;
 }
 
 void SendDrop(QWidget* Target, const QStringList& Names, bool* Accepted) {
@@ -308,16 +350,159 @@ class TestListMain : public QObject {
     QVERIFY(WaitIdle(*Form));
     QCOMPARE(Opened.load(), 2);
     const int Result = Form->Model->ColumnOf(TListModel::ckResult);
-    QCOMPARE(Column(*Form, Result), QStringList({"OK", "OK", "OK", "FAILED", "FAILED", "OK", "FAILED"}));
-    for (int Row : {3, 4})
-      QCOMPARE(Form->Model->index(Row, Result).data(Qt::ToolTipRole).toString(),
-               "Conflicting checksums: another line gives this file another SHA-256");
-    QCOMPARE(Form->Model->index(6, Result).data(Qt::ToolTipRole).toString(), "Not checked: SHA-224 is not offered");
+    // A row per file, with every checksum its lines give.
+    QCOMPARE(Column(*Form, 0), QStringList({"one", "two"}));
+    QCOMPARE(Column(*Form, Result), QStringList({"OK", "FAILED"}));
+    const QString OneTip = Form->Model->index(0, Result).data(Qt::ToolTipRole).toString();
+    QVERIFY2(OneTip.startsWith("Not checked: SHA-224 is not offered\n"), qPrintable(OneTip));
+    for (const char* Checked : {"SHA-512", "SHA-384", "SHA-1"})
+      QVERIFY2(OneTip.contains(QStringLiteral("The file's %1 is").arg(Checked)), Checked);
+    QVERIFY(Form->Model->index(1, Result)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("Conflicting checksums: another line gives this file another SHA-256"));
     const int SHA512 = Form->Model->ColumnOf(TListModel::ckDigest, ckSHA512);
     QVERIFY(SHA512 > 0);
     QCOMPARE(Form->Model->index(0, SHA512).data().toString(), OpenSSLDigestHex("SHA512", "1"));
+    QCOMPARE(Form->Model->index(1, SHA512).data().toString(), QString());
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 2 files: 1 OK, 1 FAILED");
     Q_UNUSED(One);
     Q_UNUSED(Two);
+  }
+
+  // Checksum files as the tools write them, each checked in the list
+  // window: a row per file with every checksum its lines give, checksums
+  // not offered not checked, lines that cannot be read told in a row and
+  // the status line, names outside the folder warned of. The peers that
+  // check them agree, file for file, where they check the same. "d" is
+  // changed after the files were made; "@" stands for the folder.
+  void honestLists_data() {
+    QTest::addColumn<QString>("checksumFile");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("tip");  // a line of the last file's Result tool tip
+    QTest::addColumn<QStringList>("peers");
+    const QStringList Four{"a", "b", "sub/c", "d"};
+    const QStringList ThreeOK{"OK", "OK", "OK", "FAILED"};
+    QTest::newRow("sha256sum")
+        << "SHA256SUMS" << Four << ThreeOK << " 4 files: 3 OK, 1 FAILED"
+        << "the checksum file gives 4b227777d4dd1fc61c6f884f48641d02b4d121d3fd328cb08b5531fcacdabf8a"
+        << QStringList{"sha256sum", "rhash"};
+    QTest::newRow("rhash --bsd, three checksums")
+        << "rhash-bsd.txt" << Four << ThreeOK << " 4 files: 3 OK, 1 FAILED"
+        << "the checksum file gives a87ff679a2f3e71d9181a67b7542122c" << QStringList{"rhash"};
+    QTest::newRow("b2sum -l 256") << "B2SUMS" << QStringList{"a", "b"} << QStringList{"Not checked", "Not checked"}
+                                  << " 2 files: 2 not checked"
+                                  << "Not checked: BLAKE2b-256 is not offered" << QStringList{"rhash"};
+    QTest::newRow("sha224sum") << "SHA224SUMS" << QStringList{"a", "b"} << QStringList{"Not checked", "Not checked"}
+                               << " 2 files: 2 not checked"
+                               << "Not checked: SHA-224 is not offered" << QStringList{"rhash"};
+    QTest::newRow("malformed lines") << "malformed.sha256"
+                                     << QStringList{"a", "b", "sub/c", "2 lines could not be read: lines 3 and 7"}
+                                     << QStringList{"OK", "OK", "OK", ""} << " 3 files: 3 OK, 2 lines could not be read"
+                                     << QString() << QStringList{"sha256sum", "rhash"};
+    QTest::newRow("outside the folder") << "sub/outside.sha256" << QStringList{"../a", "c", "@/b"}
+                                        << QStringList{"OK", "OK", "OK"}
+                                        << " 3 files: 3 OK, 2 entries lie outside the checksum file's folder"
+                                        << "This entry lies outside the checksum file's folder"
+                                        << QStringList{"sha256sum", "rhash"};
+    // As Windows tools write them (tests/data/checksums/windows).
+    QTest::newRow("HashCheck, backslash paths")
+        << "windows/hashcheck.sha256" << QStringList{"sub\\x.bin", "x.bin"} << QStringList{"OK", "OK"}
+        << " 2 files: 2 OK" << QString() << QStringList{"rhash"};
+    QTest::newRow("a drive path by its last part")
+        << "windows/backslash.md5" << QStringList{"sub\\x.bin", "C:\\Users\\me\\Downloads\\x.bin"}
+        << QStringList{"OK", "OK"} << " 2 files: 2 OK" << QString() << QStringList();
+    QTest::newRow("Get-FileHash's table")
+        << "windows/get-filehash-table.txt"
+        << QStringList{"C:\\Users\\me\\Downloads\\x.bin", "C:\\Users\\me\\Downloads\\other.bin"}
+        << QStringList{"OK", "Missing"} << " 2 files: 1 OK, 1 missing" << QString() << QStringList();
+    QTest::newRow("Get-FileHash | Format-List")
+        << "windows/get-filehash-list-sha512.txt" << QStringList{"C:\\Users\\me\\Downloads\\x.bin"} << QStringList{"OK"}
+        << " 1 file: 1 OK" << QString() << QStringList();
+    QTest::newRow("PowerShell's UTF-16") << "windows/SHA256SUMS-utf16le" << QStringList{"x.bin"} << QStringList{"OK"}
+                                         << " 1 file: 1 OK" << QString() << QStringList();
+    QTest::newRow("a line of another encoding")
+        << "windows/latin1.sfv" << QStringList{"x.bin", "1 line could not be read: line 2"} << QStringList{"OK", ""}
+        << " 1 file: 1 OK, 1 line could not be read" << QString() << QStringList();
+  }
+  void honestLists() {
+    QFETCH(QString, checksumFile);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, results);
+    QFETCH(QString, status);
+    QFETCH(QString, tip);
+    QFETCH(QStringList, peers);
+    const QString Folder = FFiles->Path("lists");
+    for (QDirIterator It(TestDataPath("checksums/lists"), QDir::Files, QDirIterator::Subdirectories); It.hasNext();) {
+      const QString From = It.next();
+      WriteFileBytes(Folder + From.mid(TestDataPath("checksums/lists").size()), ReadFileBytes(From));
+    }
+    for (QDirIterator It(TestDataPath("checksums/windows"), QDir::Files); It.hasNext();) {
+      const QString From = It.next();
+      WriteFileBytes(Folder + "/windows/" + QFileInfo(From).fileName(), ReadFileBytes(From));
+    }
+    WriteFileBytes(Folder + "/windows/x.bin", "123456789");
+    WriteFileBytes(Folder + "/windows/sub/x.bin", "123456789");
+    WriteFileBytes(Folder + "/d", "changed");
+    // An absolute name, as sha256sum writes it when given one.
+    QFile Outside(Folder + "/sub/outside.sha256");
+    QVERIFY(Outside.open(QIODevice::Append));
+    Outside.write(Tool(Folder, "sha256sum", {Folder + "/b"}));
+    Outside.close();
+    names.replaceInStrings("@", Folder);
+
+    TFormPtr Form = CreateForm();
+    Form->CheckChecksumFile(Folder + '/' + checksumFile);
+    QVERIFY(WaitIdle(*Form));
+    const int Result = Form->Model->ColumnOf(TListModel::ckResult);
+    QCOMPARE(Column(*Form, 0), names);
+    QCOMPARE(Column(*Form, Result), results);
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), status);
+    if (!tip.isEmpty()) {
+      const QString Shown = Form->Model->index(int(names.size()) - 1, Result).data(Qt::ToolTipRole).toString();
+      const QStringList Lines = Shown.split('\n');
+      QVERIFY2(std::any_of(Lines.begin(), Lines.end(), [&](const QString& Line) { return Line.endsWith(tip); }),
+               qPrintable(Shown));
+    }
+
+    for (const QString& Peer : peers) {
+      if (QStandardPaths::findExecutable(Peer).isEmpty()) {
+        qWarning("%s is not installed: not compared", qPrintable(Peer));
+        continue;
+      }
+      const TPeerCheck Check = PeerCheck(Peer, Folder + '/' + checksumFile);
+      const TListRows& Rows = Form->Model->Rows();
+      QCOMPARE(Check.UnreadLines, int(Rows.UnreadLineCount));
+      QCOMPARE(size_t(Check.Results.size()), Rows.FileCount());
+      for (size_t Row = 0; Row < Rows.FileCount(); ++Row) {
+        const QString Ours = Column(*Form, Result)[int(Row)];
+        if (Ours != "Not checked") QCOMPARE(Check.Results.value(Rows.Names[Row]), Ours);
+      }
+    }
+  }
+
+  // A file whose lines give several checksums fails when one differs, and
+  // its tool tip names that one first.
+  void oneChecksumOfSeveralDiffers() {
+    const QString Folder = FFiles->Path("several");
+    FFiles->Write("several/a", "1");
+    QByteArray Sums = ReadTestData("checksums/lists/rhash-bsd.txt").split('\n').mid(0, 3).join('\n') + '\n';
+    Sums.replace("356a192b7913b04c54574d18c28d46e6395428ab", "da4b9237bacccdf19c0760cab7aec4a8359010b0");
+    FFiles->Write("several/CHECKSUMS", Sums);
+    TFormPtr Form = CreateForm();
+    Form->CheckChecksumFile(Folder + "/CHECKSUMS");
+    QVERIFY(WaitIdle(*Form));
+    const int Result = Form->Model->ColumnOf(TListModel::ckResult);
+    QCOMPARE(Column(*Form, Result), QStringList{"FAILED"});
+    const QStringList Tip = Form->Model->index(0, Result).data(Qt::ToolTipRole).toString().split('\n');
+    QCOMPARE(Tip.size(), 3);
+    QCOMPARE(Tip[0],
+             "The file's SHA-1 is 356a192b7913b04c54574d18c28d46e6395428ab; the checksum file gives "
+             "da4b9237bacccdf19c0760cab7aec4a8359010b0");
+    QVERIFY(Tip[1].startsWith("The file's SHA-256 is") && Tip[2].startsWith("The file's MD5 is"));
+    QCOMPARE(Form->StatusBar->PanelText(StatusPanel), " 1 file: 1 FAILED");
   }
 
   // A checksum file whose signature is bad decides nothing: every row

@@ -250,7 +250,7 @@ class TDulosumTest : public QObject {
 
   // Lists longer than a run's batch: every line in order across the
   // batches, as sha256sum gives them; a file that two lines give different
-  // checksums fails on both, however far apart the lines are.
+  // checksums fails, however far apart the lines are.
   void longLists() {
     const QString Long = Path(QStringLiteral("long"));
     QStringList Files;
@@ -280,7 +280,8 @@ class TDulosumTest : public QObject {
     WriteFileBytes(Long + QStringLiteral("/SUMS"), Text + QByteArray(64, 'a') + "  f00000\n");
     const TOutput Conflict = RunProgram(Dulosum, {"-c", "SUMS"}, Long);
     QVERIFY(Conflict.Out.startsWith("f00000: FAILED\n"));
-    QVERIFY(Conflict.Out.endsWith("f00000: FAILED\n"));
+    QCOMPARE(Conflict.Out.count("f00000: "), 1);  // a row per file
+    QCOMPARE(Conflict.Out.count(": OK\n"), Files.size() - 2);
     QCOMPARE(Conflict.Status, 1);
   }
 

@@ -1,15 +1,20 @@
 // dulosum --verify: each verdict with its exit status, against checksum
 // files written by the real tools and signatures made by gpg.
 
+#include <gpgme.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
+#include "runfollow.h"
 #include "signature.h"
 #include "testfiles.h"
 #include "testkeyring.h"
@@ -201,6 +206,9 @@ class TestVerifyMode : public QObject {
                              << "No such file or directory";
     QTest::newRow("a folder") << "folder.iso"
                               << "Is a directory";
+    // Its checksum and signature files would need a second read of it.
+    QTest::newRow("standard input") << "-"
+                                    << "--verify needs a file";
   }
   void cannotRead() {
     QFETCH(QString, Name);
@@ -208,10 +216,11 @@ class TestVerifyMode : public QObject {
     const QString Folder = NewFolder();
     QDir(Folder).mkdir("folder.iso");
     WriteFileBytes(Folder + "/SHA256SUMS", QByteArray(64, 'd') + "  " + Name.toUtf8() + "\n");
-    const TOutcome Outcome = Verify(Folder + u'/' + Name);
+    const QString FileName = Name == u'-' ? Name : Folder + u'/' + Name;
+    const TOutcome Outcome = Verify(FileName);
     QCOMPARE(Outcome.Status, 2);
     QCOMPARE(Outcome.Out, QString());
-    QVERIFY2(Outcome.Err.contains(Folder + u'/' + Name) && Outcome.Err.contains(Reason), qPrintable(Outcome.Err));
+    QVERIFY2(Outcome.Err.contains(FileName) && Outcome.Err.contains(Reason), qPrintable(Outcome.Err));
   }
 
   // Text that holds no checksum for the file is told at once, without reading it.
@@ -280,6 +289,46 @@ class TestVerifyMode : public QObject {
     QCOMPARE(Program.exitCode(), 130);
     QCOMPARE(Program.readAllStandardOutput(), QByteArray());
     QVERIFY2(!Program.readAllStandardError().contains("ThreadSanitizer"), "a race");
+  }
+
+  // Ctrl+C while gpg, which never answers, checks the signature beside: the
+  // command stops at once, not at gpg's time limit. Last: Ctrl+C stays
+  // pressed for the rest of the process.
+  void interruptSignatureCheck() {
+    TTestFiles Files;
+    const QString Gpg =
+        Files.Write(QStringLiteral("gpg"), QStringLiteral("#!/bin/sh\n"
+                                                          "case \"$*\" in *--version*) exec gpg \"$@\";; esac\n"
+                                                          "echo $$ > '%1'\n"
+                                                          "exec sleep 60 <&- >&- 2>&-\n")
+                                               .arg(Files.Path(QStringLiteral("pid")))
+                                               .toUtf8());
+    QFile::setPermissions(Gpg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    gpgme_check_version(nullptr);
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, QFile::encodeName(Gpg).constData(), nullptr);
+    const QString Folder = NewFolder();
+    const QByteArray Listing = Sums(Folder, "sha256sum");
+    WriteFileBytes(Folder + "/SHA256SUMS", Listing);
+    WriteFileBytes(Folder + "/SHA256SUMS.gpg",
+                   FKeyring->Sign(TTestKeyring::Publisher, Listing, TTestKeyring::kfBinary));
+
+    WatchInterrupts();
+    std::thread Pressing([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      ::kill(::getpid(), SIGINT);
+    });
+    QElapsedTimer Stopping;
+    Stopping.start();
+    const TOutcome Outcome = Verify(Folder + u'/' + Download);
+    const qint64 Took = Stopping.elapsed();
+    Pressing.join();
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, nullptr, nullptr);
+    const int Pid = ReadFileBytes(Files.Path(QStringLiteral("pid"))).trimmed().toInt();
+    if (Pid > 0) ::kill(Pid, SIGKILL);
+    QCOMPARE(Outcome.Status, 130);
+    QCOMPARE(Outcome.Out, QString());
+    QVERIFY2(Pid > 0, "gpg was not asked");
+    QVERIFY2(Took < 4000, qPrintable(QString::number(Took)));
   }
 };
 

@@ -5,7 +5,8 @@
 # file changed, one missing, one a folder now), its rows read through the
 # clipboard (Ctrl+A, Ctrl+C) against what "sha256sum -c" prints; closed by the
 # window manager, its settings saved under its own key; its title names the
-# checksum file, and later the folder. Then "dulo FOLDER"
+# checksum file, and later the folder. A file of rhash --bsd gives a row per
+# file, not per line. Then "dulo FOLDER"
 # hashes a folder, Alt+V and Enter save its SHA256SUMS, and sha256sum -c
 # passes it from that folder; with BLAKE3 ticked by its access key, Enter runs
 # it again and the B3SUMS saved passes b3sum -c.
@@ -27,7 +28,7 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
   exit 1
 }
-for tool in Xvfb openbox xdotool xclip sha256sum b3sum; do
+for tool in Xvfb openbox xdotool xclip sha256sum b3sum rhash; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -83,6 +84,18 @@ got=$(copy_rows)
 $got
 and sha256sum -c prints
 $want"
+end_program
+# rhash --bsd gives each file a line per checksum, and a line that is no
+# checksum follows: a row per file, as many as rhash -c names.
+bsd="$work/bsd"
+mkdir -p "$bsd/sub"
+printf 1 > "$bsd/a"; printf 2 > "$bsd/sub/c"; printf 3 > "$bsd/d"
+(cd "$bsd" && rhash --bsd --md5 --sha1 --sha256 a sub/c d > CHECKSUMS && echo 'not a checksum' >> CHECKSUMS)
+printf 'changed' > "$bsd/d"
+start_program --check "$bsd/CHECKSUMS"
+got=$(copy_rows)
+[ "$got" = "$(printf 'a: OK\nsub/c: OK\nd: FAILED')" ] || fail "the rows of a rhash --bsd file are
+$got"
 end_program
 store="$XDG_CONFIG_HOME/Quenlar/settings.reg"
 grep -qF '[Software\Quenlar\dulo\List]' "$store" || { cat "$store" >&2; fail "no settings of the list window"; }

@@ -9,9 +9,9 @@
 # file with a signed SHA256SUMS beside it (a key made by gpg for the test):
 # its signature row is spoken and its accessible name read back, and a
 # checksum file chosen through the dialog of the button beside Expected
-# gives its verdict. Between the two, BLAKE3 is turned on in More
-# checksums by keys, its new row reached by Tab and its 64 digits spoken
-# after a run. Skipped (exit status 77) where Orca or its bus cannot
+# gives its verdict. Before the first run, BLAKE3 is turned on in More
+# checksums by keys and its new row reached by Tab; after it, its 64
+# digits are spoken. Skipped (exit status 77) where Orca or its bus cannot
 # start.
 # Usage: orca.sh DULO_EXECUTABLE
 set -euo pipefail
@@ -151,6 +151,82 @@ for control in "${controls[@]}"; do
   said_since "$control" || fail "Tab did not reach '$control' as Orca tells it"
 done
 
+# BLAKE3 turned on by keys alone: Space opens More checksums, its access
+# key there turns it on, and Tab reaches its new box; after the run below
+# its field's 64 digits are spoken whole. Orca may lag far
+# behind the keys on a loaded machine, so each key waits for what it does:
+# the menu's state and the new row are read from the windows and the
+# accessible tree, and every Tab waits for the next thing Orca says.
+
+# Whether the window shows a control of ROLE (an AT-SPI role name) named NAME.
+showing() {
+  /usr/bin/python3 - "$1" "$2" <<'PYEOF'
+import sys
+import pyatspi
+role, name = sys.argv[1], sys.argv[2]
+def found(node):
+    return node.getRoleName() == role and node.name == name and node.getState().contains(pyatspi.STATE_SHOWING)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and pyatspi.findDescendant(app, found) is not None:
+        sys.exit(0)
+sys.exit(1)
+PYEOF
+}
+# Whether the focused text field holds TEXT.
+focused_text_is() {
+  /usr/bin/python3 - "$1" <<'PYEOF'
+import sys
+import pyatspi
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() == "text"
+for app in pyatspi.Registry.getDesktop(0):
+    field = pyatspi.findDescendant(app, focused) if app is not None else None
+    if field is not None:
+        text = field.queryText()
+        sys.exit(0 if text.getText(0, text.characterCount) == sys.argv[1] else 1)
+sys.exit(1)
+PYEOF
+}
+# Whether a menu of the program is open: Qt leaves popups out of the
+# accessible tree, but each is a window of the program's class.
+menu_open() { xdotool search --onlyvisible --class ombrisk | grep -qvx "$window"; }
+# Waits up to SECONDS for COMMAND to succeed.
+within() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 4))); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+not() { ! "$@"; }
+# Tabs on, one key per thing Orca says, until it says TEXT.
+tab_until_said() {
+  mark
+  for _ in $(seq $((${#controls[@]} + 8))); do
+    local before
+    before=$(spoken | wc -l)
+    xdotool key Tab
+    for _ in $(seq 100); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.1; done
+    said_since "$1" 1 && return 0
+  done
+  return 1
+}
+# More checksums is reached by Tab and opened with Space, as a screen
+# reader's user opens it: with Orca's key listener between X and the
+# program, an Alt+R's Alt can reach the menu after it opened and close it
+# again (the keyboard smoke test opens it with Alt+R, without Orca).
+tab_until_said "More checksums push button" || fail "Tab did not reach More checksums"
+mark
+xdotool key space
+within 10 menu_open || fail "Space did not open More checksums"
+said_since "CRC32" 30 || fail "Orca did not speak More checksums' first entry"
+xdotool key k
+within 20 not menu_open || fail "More checksums stayed open after its key for BLAKE3"
+within 20 showing "check box" BLAKE3 || fail "BLAKE3's key in More checksums did not add its row"
+tab_until_said "BLAKE3 check box checked" || fail "Tab did not reach BLAKE3's box, checked"
+
 # A run with SHA-512 ticked (Alt+5): the name typed key by key, Enter
 # starts, the end is heard.
 mark
@@ -178,6 +254,9 @@ md5=$(md5sum "$data" | cut -d' ' -f1 | tr a-f A-F)
 heard_at_tab MD5 "$md5"
 # The two-line field's 128 digits are all read, the last one too.
 heard_at_tab SHA-512 "$(sha512sum "$data" | cut -d' ' -f1 | tr a-f A-F)"
+tab_until_said "BLAKE3 checksum read only text" || fail "Tab did not reach BLAKE3's field"
+b3=$(b3sum "$data" | cut -d' ' -f1 | tr a-f A-F)
+said_since "$b3" 20 || fail "the BLAKE3 field's checksum $b3 was not spoken whole"
 
 # The publisher's checksum pasted into Expected: the verdict is spoken.
 command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
@@ -215,83 +294,6 @@ PYEOF
 [ "$named" = "$row" ] || fail "the signature row's accessible name is '$named', not '$row'"
 
 
-# BLAKE3 turned on by keys alone: Alt+R opens More checksums, its access
-# key there turns it on; Tab reaches its box and, after a run started with
-# Alt+S, its field, whose 64 digits are spoken whole. Orca may lag far
-# behind the keys on a loaded machine, so each key waits for what it does:
-# the menu's state and the new row are read from the windows and the
-# accessible tree, and every Tab waits for the next thing Orca says.
-# Whether the window shows a control of ROLE (an AT-SPI role name) named NAME.
-showing() {
-  /usr/bin/python3 - "$1" "$2" <<'PYEOF'
-import sys
-import pyatspi
-role, name = sys.argv[1], sys.argv[2]
-def found(node):
-    return node.getRoleName() == role and node.name == name and node.getState().contains(pyatspi.STATE_SHOWING)
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and pyatspi.findDescendant(app, found) is not None:
-        sys.exit(0)
-sys.exit(1)
-PYEOF
-}
-# Whether a menu of the program is open: Qt leaves popups out of the
-# accessible tree, but each is a window of the program's class.
-menu_open() { xdotool search --onlyvisible --class ombrisk | grep -qvx "$window"; }
-# Waits up to SECONDS for COMMAND to succeed.
-within() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 4))); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
-not() { ! "$@"; }
-# Tabs on, one key per thing Orca says, until it says TEXT.
-tab_until_said() {
-  mark
-  for _ in $(seq $((${#controls[@]} + 8))); do
-    local before
-    before=$(spoken | wc -l)
-    xdotool key Tab
-    for _ in $(seq 100); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.1; done
-    said_since "$1" 1 && return 0
-  done
-  return 1
-}
-# A menu closes when the window manager moves the focus, as it may do late
-# on a loaded machine after the window grew for the signature row: the
-# window is let settle and not activated again, and a menu that closed
-# before its key is opened again.
-geometry() { xdotool getwindowgeometry "$window" | tr -d '\n'; }
-settled() {
-  local before
-  before=$(geometry)
-  sleep 1
-  [ "$(geometry)" = "$before" ]
-}
-opened=
-for _ in 1 2 3; do
-  within 20 settled || fail "the window did not stop changing its size"
-  mark
-  xdotool key alt+r
-  within 10 menu_open && said_since "CRC32" 30 && menu_open && { opened=1; break; }
-  if menu_open; then xdotool key Escape; within 10 not menu_open; fi
-done
-[ -n "$opened" ] || fail "Alt+R did not open More checksums, its first entry spoken, to stay"
-xdotool key k
-within 20 not menu_open || fail "More checksums stayed open after its key for BLAKE3"
-within 20 showing "check box" BLAKE3 || fail "BLAKE3's key in More checksums did not add its row"
-tab_until_said "BLAKE3 check box checked" || fail "Tab did not reach BLAKE3's box, checked"
-mark
-xdotool key alt+s
-said_since "Processed 1,048,576 bytes" 30 || fail "the run with BLAKE3 did not end"
-tab_until_said "BLAKE3 checksum read only text" || fail "Tab did not reach BLAKE3's field"
-b3=$(b3sum "$signed" | cut -d' ' -f1 | tr a-f A-F)
-said_since "$b3" 20 || fail "the BLAKE3 field's checksum $b3 was not spoken whole"
-
 # A checksum file elsewhere, chosen with the button beside Expected through
 # the file dialog, by keys alone: its line for the file decides.
 mkdir "$work/elsewhere"
@@ -302,7 +304,11 @@ said_since "Choose a checksum file push button" || fail "Tab from Expected did n
 xdotool key space
 said_since "Choose a checksum file dialog" 20 || fail "the checksum file dialog was not spoken"
 sleep 1
-xdotool type --delay 100 "$work/elsewhere/release.md5"
+chosen="$work/elsewhere/release.md5"
+xdotool type --delay 100 "$chosen"
+# Orca's key listener hands the keys on late on a loaded machine: Enter
+# waits until the name field holds the whole name.
+within 30 focused_text_is "$chosen" || fail "the dialog's name field did not get the typed name"
 xdotool key Return
 said_since "Matches MD5 (from release.md5)" 20 || fail "the chosen checksum file's verdict was not spoken"
 

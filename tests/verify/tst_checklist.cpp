@@ -207,10 +207,59 @@ class TestChecklist : public QObject {
     QCOMPARE(List.Entries.size(), size_t(2));
     QCOMPARE(List.Entries[0].ListedName, "Zero");
 
+    // A line that cannot be read is told by its number in the file, not in
+    // the text the signature covers.
+    const QByteArray WithJunk = FKeyring.Sign(TTestKeyring::Publisher, Lines + "junk\n", TTestKeyring::kfClear);
+    const qsizetype JunkLine = WithJunk.left(WithJunk.indexOf("junk")).count('\n') + 1;
+    List = ReadChecklist(FFiles.Write("signed/junk-SUMS", WithJunk));
+    QCOMPARE(List.Signature.State, ssValid);
+    QCOMPARE(List.UnreadLines, std::vector<qsizetype>{JunkLine});
+
     const QString Detached = FFiles.Write("signed/SHA256SUMS", Lines);
     FFiles.Write("signed/SHA256SUMS.gpg", FKeyring.Sign(TTestKeyring::Other, Lines, TTestKeyring::kfBinary));
     QCOMPARE(ReadChecklist(Detached).Signature.State, ssNotCertified);
   }
+
+  // The lines "sha256sum -c -w" warns of, by number: neither blank, a
+  // comment, nor a file's checksum.
+  void unreadLines_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<std::vector<qsizetype>>("unread");
+    const QByteArray A = QByteArray(64, 'a') + "  a", B = QByteArray(64, 'b') + "  b";
+    QTest::newRow("none") << A + "\n" + B + "\n" << std::vector<qsizetype>{};
+    QTest::newRow("among good ones") << A + "\nnot a checksum\n" + B + "\n0123  c\n" << std::vector<qsizetype>{2, 4};
+    QTest::newRow("comments and blanks") << "# made by hand\n; SFV\n\n \t\n" + A + "\n" << std::vector<qsizetype>{};
+    QTest::newRow("a bare checksum names no file") << A + "\n" + QByteArray(64, 'c') + "\n"
+                                                   << std::vector<qsizetype>{2};
+    QTest::newRow("no checksum's length") << A + "\n" + QByteArray(20, 'c') + "  c\n" << std::vector<qsizetype>{2};
+    // Forms that span lines: Get-FileHash's table (its heading and rule)
+    // and its Format-List block; a line of junk after them still counts.
+    const QByteArray Table = ReadTestData("checksums/windows/get-filehash-table.txt");
+    const QByteArray Block = ReadTestData("checksums/windows/get-filehash-list-sha512.txt");
+    QTest::newRow("Get-FileHash's table") << Table << std::vector<qsizetype>{};
+    QTest::newRow("Format-List") << Block << std::vector<qsizetype>{};
+    QTest::newRow("Format-List, then junk") << Block + "junk\n"
+                                            << std::vector<qsizetype>{qsizetype(Block.count('\n') + 1)};
+    QTest::newRow("CRLF, no final line end") << A + "\r\njunk\r\n" + B << std::vector<qsizetype>{2};
+  }
+  void unreadLines() {
+    QFETCH(QByteArray, content);
+    QFETCH(std::vector<qsizetype>, unread);
+    const TChecklist List = ReadChecklist(FFiles.Write("unread.sha256", content));
+    QVERIFY2(List.Error.isEmpty(), qPrintable(List.Error));
+    QCOMPARE(List.UnreadLines, unread);
+    QCOMPARE(List.UnreadLineCount, qsizetype(unread.size()));
+  }
+
+  void namesOutsideTheFolder() {
+    for (const char* Outside : {"../x", "a/../../b", "/etc/passwd", "./../x"})
+      QVERIFY2(LiesOutsideFolder(Outside), Outside);
+    for (const char* Inside : {"x", "./x", "..x", "a..b/c", "sub/...", "a/../b", "sub/.."})
+      QVERIFY2(!LiesOutsideFolder(Inside), Inside);
+  }
+
+  // A file listed by a line per checksum is one file.
+  void countsFilesNotLines() { QCOMPARE(ListedFileCount(TestDataPath("checksums/lists/rhash-bsd.txt")), 4); }
 
   void filesThatListNothing_data() {
     QTest::addColumn<QByteArray>("content");

@@ -184,6 +184,28 @@ class TestExpected : public QObject {
     QTest::newRow("zero-width space, no-break space and BOM around")
         << QStringLiteral("\uFEFF\u200B\u00A0") + SHA256 + QStringLiteral("\u00A0\u200B") << ckSHA256
         << SHA256.toUpper() << "" << true;
+    // PowerShell's Get-FileHash; the header and rule lines hold no checksum.
+    const QString Header =
+        "Algorithm       Hash" + QString(67, u' ') + "Path\r\n---------       ----" + QString(67, u' ') + "----\r\n";
+    QTest::newRow("Get-FileHash table") << "\r\n" + Header + "SHA1            " + SHA1.toUpper() + QString(31, u' ') +
+                                               "C:\\Users\\me\\disk image.iso\r\n\r\n"
+                                        << ckSHA1 << SHA1.toUpper() << "C:\\Users\\me\\disk image.iso" << false;
+    QTest::newRow("Get-FileHash row without a path")
+        << "MD5             " + MD5.toUpper() + "       " << ckMD5 << MD5.toUpper() << "" << false;
+    QTest::newRow("Format-List") << "\r\nAlgorithm : SHA256\r\nHash      : " + SHA256.toUpper() +
+                                        "\r\nPath      : \\\\server\\share\\file.iso\r\n\r\n"
+                                 << ckSHA256 << SHA256.toUpper() << "\\\\server\\share\\file.iso" << false;
+    QTest::newRow("Format-List, the path wrapped")
+        << "Algorithm : MD5\nHash      : " + MD5.toUpper() +
+               "\nPath      : C:\\Users\\me\\a long\n            name.iso\n"
+        << ckMD5 << MD5.toUpper() << "C:\\Users\\me\\a longname.iso" << false;
+    QTest::newRow("a lone Hash line") << "Hash      : " + SHA256.toUpper() << ckSHA256 << SHA256.toUpper() << ""
+                                      << true;
+    QTest::newRow("Hash line, Algorithm of another block before")
+        << "Algorithm : SHA1\n\nHash : " + MD5 << ckMD5 << MD5.toUpper() << "" << true;
+    QTest::newRow("SFV of a file named as a tag") << "CRC32 " + CRC << ckCRC32 << CRC.toUpper() << "CRC32" << false;
+    QTest::newRow("tag and colon with a blank between")
+        << "SHA256 : " + SHA256 << ckSHA256 << SHA256.toUpper() << "" << false;
     QTest::newRow("clear-signed: only the signed part")
         << "junk " + MD5 + "\n-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n- SHA256 (Fedora.iso) = " + SHA256 +
                "\n-----BEGIN PGP SIGNATURE-----\n\niQIz" + SHA1 + "\n-----END PGP SIGNATURE-----\n"
@@ -216,6 +238,7 @@ class TestExpected : public QObject {
         TExpectedChecksum Written = Line;
         Written.Unlabelled = KindOf(Line.Kind).Form == lfGNU && SharedLength(Line.Hex);
         if (Written.Unlabelled) Written.Kind = FirstOfLength(Line.Hex);
+        Written.WindowsPath = false;  // the "\\" it writes is escaped
         QCOMPARE(ParseChecksumLines(ChecksumLine(Line.Kind, Digest(Line.Hex), Line.ListedName)),
                  QList<TExpectedChecksum>{Written});
       }
@@ -234,11 +257,113 @@ class TestExpected : public QObject {
     QTest::newRow("prefix with the wrong length") << "sha1:" + SHA256;
     QTest::newRow("a comment") << "# " + SHA256;
     QTest::newRow("SFV comment") << "; file.iso " + CRC;
+    QTest::newRow("Get-FileHash header and rule alone")
+        << "Algorithm       Hash       Path\r\n---------       ----       ----\r\n";
+    QTest::newRow("Get-FileHash row, wrong length") << "SHA256          " + SHA1 + "       C:\\x.iso";
+    QTest::newRow("Format-List, wrong length") << "Algorithm : SHA1\r\nHash      : " + SHA256 + "\r\n";
+    QTest::newRow("Format-List, Hash not hex") << "Hash      : " + SHA256.chopped(1) + "x";
     QTest::newRow("outside a clear-signed part") << SHA256 + "  x.iso\n-----BEGIN PGP SIGNED MESSAGE-----\n\n";
   }
   void refusesWhatIsNoChecksumLine() {
     QFETCH(QString, text);
     QCOMPARE(ParseChecksumLines(text), QList<TExpectedChecksum>());
+  }
+
+  // A Windows path: "\\" the separator, a drive or root makes it absolute;
+  // an escaped line's "\\" is no separator.
+  void windowsPaths() {
+    const struct {
+      QString Line, Windows;
+      bool Absolute;
+    } Cases[] = {
+        {MD5 + " *sub\\x.bin", "sub/x.bin", false},
+        {MD5 + " *.\\x.bin", "x.bin", false},
+        {MD5 + " *C:\\Users\\me\\x.bin", "C:/Users/me/x.bin", true},
+        {"MD5 (\\\\server\\share\\x.bin) = " + MD5, "//server/share/x.bin", true},
+        {"MD5 (\\x.bin) = " + MD5, "/x.bin", true},
+        {"\\" + MD5 + "  a\\\\b", "", false},
+        {MD5 + "  plain.bin", "", false},
+    };
+    for (const auto& Case : Cases) {
+      const QList<TExpectedChecksum> Read = ParseChecksumLines(Case.Line);
+      QCOMPARE(Read.size(), 1);
+      QCOMPARE(WindowsListedName(Read[0]), Case.Windows);
+      QCOMPARE(IsWindowsAbsolute(WindowsListedName(Read[0])), Case.Absolute);
+    }
+    // As pasted text the last part of any Windows path names the file; the name as written comes first.
+    QCOMPARE(JudgeExpected(MD5 + " *C:\\Users\\me\\x.bin", "x.bin", AllResults).Text, "Matches MD5");
+    QCOMPARE(JudgeExpected(MD5 + " *sub\\x.bin", "sub\\x.bin", AllResults).Text, "Matches MD5");
+    QCOMPARE(JudgeExpected(MD5 + " *C:\\Users\\me\\x.bin", "y.bin", AllResults).Text,
+             "Listed for another file: C:\\Users\\me\\x.bin");
+  }
+
+  // Get-FileHash | Format-List of several files: a block each, its
+  // Algorithm line labelling its Hash only.
+  void formatListBlocks() {
+    const QString Text = "\r\n\r\nAlgorithm : SHA256\r\nHash      : " + SHA256.toUpper() +
+                         "\r\nPath      : C:\\a.iso\r\n\r\nAlgorithm : MD5\r\nHash      : " + MD5.toUpper() +
+                         "\r\nPath      : C:\\b.iso\r\n\r\nHash      : " + SHA256.toUpper() + "\r\n\r\n\r\n";
+    const QList<TExpectedChecksum> Read = ParseChecksumLines(Text);
+    QCOMPARE(Read.size(), 3);
+    QCOMPARE(Read[0].Kind, ckSHA256);
+    QCOMPARE(Read[0].ListedName, "C:\\a.iso");
+    QCOMPARE(Read[1].Kind, ckMD5);
+    QCOMPARE(Read[1].ListedName, "C:\\b.iso");
+    QVERIFY(Read[2].Unlabelled);
+    QCOMPARE(Read[2].ListedName, QString());
+    // One that stops after the first line is not handed the rest.
+    int Visited = 0;
+    ForEachChecksumLine(Text, QString(), [&](TExpectedChecksum&&) { return ++Visited < 1; });
+    QCOMPARE(Visited, 1);
+  }
+
+  // Checksum files' bytes: UTF-16 and a UTF-8 BOM read as text; a line of
+  // another encoding is named, the others kept in place.
+  void decodesChecksumFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");  // "<none>": not text at all
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("UTF-16LE, BOM, CR LF") << QByteArray(
+                                                 "\xff\xfe"
+                                                 "a\0\r\0\n\0\xe9\0",
+                                                 10)
+                                          << "a\r\n\u00e9"
+                                          << "";
+    QTest::newRow("UTF-16BE, BOM") << QByteArray("\xfe\xff\0a\0\n\0b", 8) << "a\nb"
+                                   << "";
+    QTest::newRow("UTF-8, BOM") << QByteArray(
+                                       "\xef\xbb\xbf"
+                                       "a\r\n")
+                                << "a\r\n"
+                                << "";
+    QTest::newRow("a Latin-1 line") << QByteArray("a\nr\xe9sum\xe9\nb\n") << "a\n\nb\n"
+                                    << "line 2 is not UTF-8 text";
+    QTest::newRow("a broken sequence ends with its line") << QByteArray("\xe2\x82\na\n\xff\n") << "\na\n\n"
+                                                          << "lines 1 and 3 are not UTF-8 text";
+    QTest::newRow("UTF-16LE, a lone surrogate") << QByteArray(
+                                                       "\xff\xfe"
+                                                       "a\0\n\0\x00\xd8\n\0b\0",
+                                                       12)
+                                                << "a\n\nb"
+                                                << "line 2 is not UTF-16 text";
+    QTest::newRow("no line of text") << QByteArray("\xff\xd8\xff\xe0") << "<none>"
+                                     << "";
+    QTest::newRow("NUL without a BOM") << QByteArray("a\0\n\0", 4) << "<none>"
+                                       << "";
+    QTest::newRow("NUL in UTF-16") << QByteArray(
+                                          "\xff\xfe"
+                                          "a\0\0\0",
+                                          6)
+                                   << "<none>"
+                                   << "";
+  }
+  void decodesChecksumFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, unreadable);
+    const TChecksumText Decoded = DecodeChecksumText(bytes);
+    QCOMPARE(Decoded.Text.value_or("<none>"), text);
+    QCOMPARE(UnreadableLinesText(Decoded), unreadable);
   }
 
   void knownButNotOffered() {
@@ -873,8 +998,21 @@ class TestExpected : public QObject {
     QTest::newRow("too large") << QStringList{"SHA256SUMS=%4  file.iso\n" +
                                               QString(MaxChecksumFileSize, QLatin1Char('#'))}
                                << All << "";
+    // Windows paths: "\\" is the folder separator, only an absolute path's last part names the file.
+    QTest::newRow("Windows path of another folder")
+        << QStringList{"file.iso.sha256=%5 *sub\\file.iso\r\n"} << All << "";
+    QTest::newRow("Windows path .\\file.iso")
+        << QStringList{"SHA256SUMS=%4 *.\\file.iso\r\n"} << All << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("Windows drive path") << QStringList{"hashes.md5=%2 *C:\\Users\\me\\file.iso\r\n"} << All
+                                        << "Matches MD5 (from hashes.md5)";
+    // Any checksum file of the table's extensions, the file's own first, then those of its stem.
+    QTest::newRow("release.sfv") << QStringList{"release.sfv=other.iso 12345678\nfile.iso %1\n"} << All
+                                 << "Matches CRC32 (from release.sfv)";
+    QTest::newRow("<stem>.md5") << QStringList{"file.md5=%2  file.iso\n"} << All << "Matches MD5 (from file.md5)";
     QTest::newRow("binary bytes") << QStringList{QStringLiteral("SHA256SUMS=%4  file.iso\n\u0000\n")} << All << "";
-    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All << "";
+    // Only the line that is not UTF-8 is lost.
+    QTest::newRow("not UTF-8") << QStringList{"SHA256SUMS=%4  file.iso\n<FF>"} << All
+                               << "Matches SHA-256 (from SHA256SUMS)";
     QTest::newRow("unreadable") << QStringList{"SHA256SUMS=%4  file.iso\n", "chmod 0"} << All << "";
     QTest::newRow("a folder of that name") << QStringList{"SHA256SUMS/"} << All << "";
     QTest::newRow("a pipe of that name") << QStringList{"SHA256SUMS|"} << All << "";
@@ -902,6 +1040,102 @@ class TestExpected : public QObject {
     }
     const TExpectation Expectation = ExpectationBeside(File);
     QCOMPARE(Judge(Expectation, "file.iso", ResultsWithout(missing)).Text, verdict);
+  }
+
+  // Files as Windows tools and OpenSSL 3 write them (tests/data/checksums/
+  // windows, made by its make.sh), chosen and pasted: x.bin is the check string.
+  void windowsAndOpenSSL3Files_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("verdict");  // as a chosen file; pasted, without " (from <file>)"
+    const struct {
+      const char* File;
+      const char* Name;
+      const char* Verdict;
+    } Cases[] = {
+        {"openssl3-sha256.txt", "x.bin", "Matches SHA-256"},
+        {"openssl3-sha512.txt", "x.bin", "Matches SHA-512"},
+        {"openssl3-sha3-256.txt", "x.bin", "Matches SHA3-256"},
+        {"openssl3-sha3-512.txt", "x.bin", "Matches SHA3-512"},
+        {"openssl3-blake2b512.txt", "x.bin", "Matches BLAKE2b"},
+        {"openssl3-md5.txt", "x.bin", "Matches MD5"},
+        {"openssl3-r-sha256.txt", "x.bin", "Matches SHA-256"},
+        {"SHA256SUMS-utf16le", "x.bin", "Matches SHA-256"},
+        {"B3SUMS-utf16be", "x.bin", "Matches BLAKE3"},
+        {"XXH128SUMS-utf8bom", "x.bin", "Matches XXH128"},
+        {"rhash.sfv", "x.bin", "Matches CRC32"},
+        {"latin1.sfv", "x.bin", "Matches CRC32"},
+        {"latin1.sfv", "r\u00e9sum\u00e9.txt", "Cannot read latin1.sfv: line 2 is not UTF-8 text"},
+        {"get-filehash-table.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-table.txt", "other.bin", "Does not match SHA-256"},
+        {"get-filehash-table-utf16le.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-row.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-list.txt", "x.bin", "Matches SHA-256"},
+        {"get-filehash-list-sha512.txt", "x.bin", "Matches SHA-512"},
+        {"get-filehash-hash-line.txt", "x.bin", "Matches SHA-1"},
+        {"hashcheck.sha256", "x.bin", "Matches SHA-256"},
+        {"backslash.md5", "x.bin", "Matches MD5"},
+        {"backslash.md5", "Downloads", "No line for Downloads (in backslash.md5)"},
+    };
+    for (const auto& Case : Cases) {
+      const QString Name = QString::fromUtf8(Case.Name);
+      QString Verdict = QString::fromUtf8(Case.Verdict);
+      if (Verdict.startsWith("Matches") || Verdict.startsWith("Does not"))
+        Verdict += QStringLiteral(" (from %1)").arg(Case.File);
+      QTest::addRow("%s, %s", Case.File, Case.Name) << QString::fromLatin1(Case.File) << Name << Verdict;
+    }
+  }
+  void windowsAndOpenSSL3Files() {
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, verdict);
+    const QString Path = TestDataPath("checksums/windows/" + file);
+    QCOMPARE(Judge(ExpectationOfFile(Path, name), name, EveryResult).Text, verdict);
+    if (verdict.startsWith("Cannot read") || verdict.startsWith("No line")) return;
+    const std::optional<QString> Text = DecodeChecksumText(ReadFileBytes(Path)).Text;
+    QVERIFY(Text);
+    QCOMPARE(JudgeExpected(*Text, name, EveryResult).Text, verdict.section(" (from ", 0, 0));
+  }
+
+  // Beside the file, as Windows saves them: UTF-16 is read, not passed over.
+  void besideReadsWindowsFiles_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("savedAs");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("SHA256SUMS, UTF-16LE") << "SHA256SUMS-utf16le"
+                                          << "SHA256SUMS"
+                                          << "Matches SHA-256 (from SHA256SUMS)";
+    QTest::newRow("B3SUMS, UTF-16BE") << "B3SUMS-utf16be"
+                                      << "B3SUMS"
+                                      << "Matches BLAKE3 (from B3SUMS)";
+    QTest::newRow("Get-FileHash saved as x.sha256") << "get-filehash-table-utf16le.txt"
+                                                    << "x.sha256"
+                                                    << "Matches SHA-256 (from x.sha256)";
+    QTest::newRow("HashCheck's backslash paths") << "hashcheck.sha256"
+                                                 << "x.bin.sha256"
+                                                 << "Matches SHA-256 (from x.bin.sha256)";
+  }
+  void besideReadsWindowsFiles() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, verdict);
+    const QString Folder = QStringLiteral("windows/%1/").arg(QTest::currentDataTag());
+    const QString File = FFiles.Write(Folder + "x.bin", "123456789");
+    FFiles.Write(Folder + savedAs, ReadTestData("checksums/windows/" + fixture));
+    QCOMPARE(Judge(ExpectationBeside(File), "x.bin", EveryResult).Text, verdict);
+  }
+
+  // The file's own checksum files first, then those of its stem, the lists
+  // by name, and the other files of a checksum's extension; files of no
+  // checksum's name are not read.
+  void besideReadsTheFilesOwnFirst() {
+    const QString Folder = FFiles.Path("order") + u'/';
+    const QString File = FFiles.Write("order/file.iso", "123456789");
+    for (const char* Name : {"a.sfv", "file.sfv", "file.iso.sfv", "release.sha256", "SHA256SUMS", "notes.txt",
+                             "file.iso.txt", "x.sha3-256"})
+      FFiles.Write(QStringLiteral("order/") + Name, Filled("%4  file.iso\n").toUtf8());
+    QCOMPARE(ExpectationBeside(File).Read,
+             (QStringList{"file.iso.sfv", "file.sfv", "SHA256SUMS", "a.sfv", "release.sha256", "x.sha3-256"}));
   }
 
   // b2sum -l writes a shorter BLAKE2b as sha256sum and sha384sum write
