@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "checklist.h"
@@ -66,10 +68,18 @@ std::optional<QString> Utf8Text(const QByteArray& Data) {
   return Text;
 }
 
-// One checksum file as the run's planner found it; written on the run's
-// thread before the run is planned, read on the command's after.
+// Lines checked by one run: the command prints each line as its file is
+// done and keeps nothing of it, so a long list costs the rows, paths and
+// results of a batch at a time, not of every line.
+constexpr size_t BatchEntries = 8192;
+
+// One checksum file as the first run's planner found it; written on the
+// run's thread before the run is planned, read on the command's after.
 struct TCheckedFile {
-  TListPlan Plan;
+  TChecklist List;  // its entries, moved out batch by batch
+  TListPlan Plan;   // the batch being checked
+  size_t BatchStart = 0, BatchEnd = 0;
+  size_t BatchSize = BatchEntries;
   QString ReadError;  // it could not be read: the system's words
   QString Problem;    // it was read, but gives no list: why
   bool NoLines = false;
@@ -77,44 +87,96 @@ struct TCheckedFile {
   std::vector<TMalformedLine> Malformed;
 };
 
+// Whether two lines name one file: a plan gives a file one row for all its
+// lines (and fails it on a conflict), which only a plan of every line can
+// tell. By a hash of each path, so that the question costs little beside
+// the entries; a hash that two paths share counts too, which only costs
+// the batches.
+bool NamesAFileTwice(const TChecklist& List) {
+  QSet<size_t> Paths;
+  Paths.reserve(qsizetype(List.Entries.size()));
+  for (const TChecklistEntry& Entry : List.Entries) {
+    const size_t Key = qHash(ListedFilePath(List.Folder, Entry.ListedName));
+    if (Paths.contains(Key)) return true;
+    Paths.insert(Key);
+  }
+  return false;
+}
+
+// The plan of the next batch of lines, from BatchStart on; the row of the
+// lines not read comes with the last.
+void PlanBatch(TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
+  TChecklist Batch;
+  Batch.FileName = Checked.List.FileName;
+  Batch.Folder = Checked.List.Folder;
+  Batch.Signature = Checked.List.Signature;
+  Batch.FirstLineNumber = Checked.List.FirstLineNumber;
+  std::vector<TChecklistEntry>& Entries = Checked.List.Entries;
+  Checked.BatchEnd = std::min(Entries.size(), Checked.BatchStart + Checked.BatchSize);
+  Batch.Entries.assign(std::make_move_iterator(Entries.begin() + qsizetype(Checked.BatchStart)),
+                       std::make_move_iterator(Entries.begin() + qsizetype(Checked.BatchEnd)));
+  if (Checked.BatchEnd == Entries.size()) {
+    Batch.UnreadLines = Checked.List.UnreadLines;
+    Batch.UnreadLineCount = Checked.List.UnreadLineCount;
+  }
+  Checked.Plan = PlanCheck(Batch, &AbortRequested);
+}
+
+bool MoreBatches(const TCheckedFile& Checked) {
+  return Checked.BatchEnd < Checked.List.Entries.size() && Checked.Plan.Rows.Count() > 0;
+}
+
 void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
-  const TBytesRead Read = ReadBytes(Name, MaxChecklistSize);
+  const QFileInfo Info(Name);
+  Checked.Stream = Name == StandardInput || !Info.isFile();
+  TChecklist& List = Checked.List;
+  TBytesRead Read = ReadBytes(Name, MaxChecklistSize);
   if (!Read.Error.isEmpty()) {
     Checked.ReadError = Read.Error;
     return;
   }
-  if (Name != StandardInput && !Read.TooLarge && QFileInfo(Name).isDir()) {
+  if (Name != StandardInput && !Read.TooLarge && Info.isDir()) {
     Checked.ReadError = QString::fromLocal8Bit(std::strerror(EISDIR));
     return;
   }
   std::optional<QString> Text = Utf8Text(Read.Data);
-  TChecklist List;
-  QFileInfo Info(Name);
-  if (Name == StandardInput || !Info.isFile()) {
-    // Standard input, a pipe (dulosum -c <(...)): read here, as the file
-    // reader takes regular files only.
-    List.FileName = Name;
-    Checked.Stream = true;
+  List.FileName = Name;
+  if (Checked.Stream || (Text && !Read.TooLarge)) {
+    // Read once, here, as the list reader would read it (standard input
+    // and pipes, as dulosum -c <(...) gives, only so).
     if (Text) {
-      const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
-      List.Signature = Signed.Signature;
-      if (List.Signature.State != ssBad && Signed.Text != Read.Data) Text = Utf8Text(Signed.Text).value_or(*Text);
-      ReadChecklistText(*Text, List, &AbortRequested);
+      // The lines a good signature covers; those of a file are still
+      // counted for the malformed ones as the file stands, as sha256sum
+      // counts them.
+      std::optional<QString> Covered;
+      {
+        const TChecksumFileSignature Signed = CheckChecksumFile(Name, Read.Data, &AbortRequested);
+        List.Signature = Signed.Signature;
+        if (List.Signature.State != ssBad && Signed.Text != Read.Data) Covered = Utf8Text(Signed.Text);
+      }
+      Read.Data = QByteArray();  // not held beside the entries
+      ReadChecklistText(Covered ? *Covered : *Text, List, &AbortRequested);
+      if (Checked.Stream && Covered) Text = Covered;  // as standard input always was
     }
   } else {
+    // The list reader's own words for what it does not take.
+    Read.Data = QByteArray();
     List = ReadChecklist(Name, &AbortRequested);
   }
+  Read.Data = QByteArray();
   // Listed names are found from the current folder, as sha256sum -c finds them.
   List.Folder = QDir::currentPath();
   if (Read.TooLarge || !Text) {
     Checked.Problem = List.Error.isEmpty() ? Tr("it is not a checksum file") : List.Error;
   } else {
     Checked.Malformed = MalformedLines(*Text, Name, List.Entries.size());
+    Text.reset();
     Checked.NoLines = List.Entries.empty();
     if (Checked.NoLines && List.Signature.State != ssBad) return;
     if (!List.Error.isEmpty() && List.Entries.empty()) Checked.Problem = List.Error;
   }
-  Checked.Plan = PlanCheck(List, &AbortRequested);
+  if (NamesAFileTwice(List)) Checked.BatchSize = List.Entries.size();
+  PlanBatch(Checked, AbortRequested);
 }
 
 QString Counted(size_t Count, const char* One, const char* Many) { return Count == 1 ? Tr(One) : Tr(Many).arg(Count); }
@@ -130,7 +192,7 @@ class TChecksumFileCheck {
   // 0, 1 or InterruptedStatus.
   int Check() {
     auto Checked = std::make_shared<TCheckedFile>();
-    const TListPlanner Planner = [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
+    TListPlanner Planner = [Checked, Name = FName](const std::atomic<bool>& AbortRequested) {
       PlanChecksumFile(Name, *Checked, AbortRequested);
       return Checked->Plan.Files;
     };
@@ -140,17 +202,32 @@ class TChecksumFileCheck {
       PrintReady(*Checked, Run.Results().get());
       ShowProgress(Run);
     };
-    std::exception_ptr Error;
-    const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
-      Error = Run.Error();
-      Follow(Run);
-    });
-    FConsole.EndProgress();
-    if (Interrupted) return InterruptedStatus;
-    if (Error) {
-      FConsole.Error(ErrorText(Error));
-      return 1;
+    for (;;) {
+      std::exception_ptr Error;
+      const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+        Error = Run.Error();
+        Follow(Run);
+        FBytesBefore += Run.Progress().Taken;
+      });
+      if (Interrupted) {
+        FConsole.EndProgress();
+        return InterruptedStatus;
+      }
+      if (Error) {
+        FConsole.EndProgress();
+        FConsole.Error(ErrorText(Error));
+        return 1;
+      }
+      if (!MoreBatches(*Checked)) break;
+      Checked->BatchStart = Checked->BatchEnd;
+      FNext = 0;
+      // Planned on the run's thread, as the first batch is.
+      Planner = [Checked](const std::atomic<bool>& AbortRequested) {
+        PlanBatch(*Checked, AbortRequested);
+        return Checked->Plan.Files;
+      };
     }
+    FConsole.EndProgress();
     return Summary(*Checked);
   }
 
@@ -180,7 +257,7 @@ class TChecksumFileCheck {
     for (; FNext < Rows.Count(); ++FNext) {
       const TCheckResult Result = CheckResult(Rows, FNext, Results);
       if (Result == crPending) return;
-      WarnUpTo(Checked, FNext);
+      WarnUpTo(Checked, Checked.BatchStart + FNext);
       // The list's own row of its unreadable lines: --warn and the summary tell them.
       if (Result == crLinesUnread) continue;
       const QString& Name = Rows.Names[FNext];
@@ -209,17 +286,21 @@ class TChecksumFileCheck {
     }
   }
 
+  // Over every batch so far: the bytes of those done count in both the
+  // bytes taken and the total, the time from the first batch's start.
   void ShowProgress(const TListRun& Run) {
-    if (!FConsole.ShowsProgress()) return;
-    const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
+    if (FStartTime < 0) FStartTime = Run.StartTime();
+    if (!FConsole.ShowsProgress() || Run.Ended()) return;
     const TListRun::TProgress Progress = Run.Progress();
+    const int64_t Elapsed = Run.Milliseconds() - FStartTime;
     if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
     const bool Stalled = Run.Milliseconds() - Progress.LastMoved > StalledDelay;
-    FConsole.Progress(ProgressLineText(Progress.Taken, Progress.Total, Elapsed, Stalled, Run.CurrentFileName()));
+    FConsole.Progress(ProgressLineText(FBytesBefore + Progress.Taken, FBytesBefore + Progress.Total, Elapsed, Stalled,
+                                       Run.CurrentFileName()));
   }
 
   int Summary(const TCheckedFile& Checked) {
-    WarnUpTo(Checked, Checked.Plan.Rows.Count());
+    WarnUpTo(Checked, Checked.List.Entries.size());
     if (!Checked.ReadError.isEmpty()) {
       FConsole.Error(QStringLiteral("%1: %2").arg(FShownName, Checked.ReadError));
       return 1;
@@ -261,6 +342,8 @@ class TChecksumFileCheck {
   bool FBadSignature = false;
   size_t FNext = 0;
   size_t FWarned = 0;
+  int64_t FStartTime = -1;
+  int64_t FBytesBefore = 0;
   size_t FComputed = 0, FMismatched = 0, FReadFailures = 0, FNotChecked = 0;
 };
 

@@ -1,12 +1,16 @@
 #include "hashcommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 
 #include "checksumnames.h"
 #include "console.h"
 #include "filereasons.h"
+#include "folderwalk.h"
 #include "listrows.h"
 #include "listrun.h"
 #include "runfollow.h"
@@ -16,19 +20,35 @@ namespace {
 
 const QString StandardInput = QStringLiteral("-");
 
-// Other's rows and files after those of Plan.
-void Append(TListPlan& Plan, TListPlan&& Other) {
+// Files read by one run: the command prints each line as its file is done
+// and keeps nothing of it, so a long walk costs its names, and the paths
+// and results of a batch at a time.
+constexpr size_t BatchFiles = 8192;
+
+// Everything a walk of Folder finds, a row each, after the rows of Plan.
+// Unlike a list's plan, no file is looked up by its path: a walk finds
+// each once, and the command keeps no index of what it holds.
+void AddWalk(TListPlan& Plan, const QString& Folder, TChecksumSet Set, const std::atomic<bool>& AbortRequested) {
   TListRows& Rows = Plan.Rows;
-  const size_t RowOffset = Rows.Count();
-  const int32_t FileOffset = int32_t(Plan.Files.size());
-  for (size_t Row = 0; Row < Other.Rows.Count(); ++Row) {
-    Rows.Names.push_back(std::move(Other.Rows.Names[Row]));
-    const int32_t File = Other.Rows.Files[Row];
-    Rows.Files.push_back(File < 0 ? File : File + FileOffset);
-  }
-  for (auto& [Row, Note] : Other.Rows.Notes) Rows.Notes[Row + RowOffset] = std::move(Note);
-  for (const size_t Row : Other.Rows.Unreadable) Rows.Unreadable.insert(Row + RowOffset);
-  for (TListFile& File : Other.Files) Plan.Files.push_back(std::move(File));
+  WalkFolder(
+      Folder,
+      [&](const QString& Name, TWalkFind Find, const QString& Reason) {
+        const size_t Row = Rows.Count();
+        Rows.Names.push_back(Name);
+        if (Find == wfFile) {
+          Rows.Files.push_back(int32_t(Plan.Files.size()));
+          Plan.Files.push_back({Name, Set});
+          return;
+        }
+        Rows.Files.push_back(-1);
+        if (Find == wfUnreadable) {
+          Rows.Unreadable.insert(Row);
+          Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
+        } else {
+          Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
+        }
+      },
+      &AbortRequested);
 }
 
 // The rows for Names: a file a row, and with Recursive, a folder a row for
@@ -42,7 +62,7 @@ TListPlan PlanNames(const QStringList& Names, const QList<bool>& Streams, TCheck
     const QString& Name = Names[I];
     if (AbortRequested) break;
     if (Recursive && !Streams[I] && QFileInfo(Name).isDir()) {
-      Append(Plan, PlanHash({Name}, Set, &AbortRequested));
+      AddWalk(Plan, Name, Set, AbortRequested);
       continue;
     }
     Plan.Rows.Names.push_back(Name);
@@ -106,13 +126,28 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
     return true;
   };
 
-  // Written on the run's thread before it is planned, read here after.
-  auto Plan = std::make_shared<TListPlan>();
-  const TListPlanner Planner = [Plan, Names, Streams, Set,
-                                Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
-    *Plan = PlanNames(Names, Streams, Set, Recursive, AbortRequested);
-    return Plan->Files;
+  // Written on the run's thread before it is planned, read here after: the
+  // rows of every name, and the files of the batch being read, from file
+  // BatchStart on (moved out of the plan's).
+  struct TPlanned {
+    TListPlan Plan;
+    std::vector<TListFile> Batch;
+    size_t BatchStart = 0;
   };
+  auto Planned = std::make_shared<TPlanned>();
+  const auto NextBatch = [Planned] {
+    std::vector<TListFile>& Files = Planned->Plan.Files;
+    const size_t End = std::min(Files.size(), Planned->BatchStart + BatchFiles);
+    Planned->Batch.assign(std::make_move_iterator(Files.begin() + qsizetype(Planned->BatchStart)),
+                          std::make_move_iterator(Files.begin() + qsizetype(End)));
+    return Planned->Batch;
+  };
+  TListPlanner Planner = [Planned, NextBatch, Names, Streams, Set,
+                          Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
+    Planned->Plan = PlanNames(Names, Streams, Set, Recursive, AbortRequested);
+    return NextBatch();
+  };
+  const TListPlan* const Plan = &Planned->Plan;
 
   int Status = 0;
   size_t Next = 0;
@@ -134,14 +169,17 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
         if (Rows.IsUnreadable(Next)) Status = 1;
         continue;
       }
-      const TFileState State = Results->State(size_t(File));
+      // A walk's files and the names given come in the order of their rows.
+      const size_t Local = size_t(File) - Planned->BatchStart;
+      if (Local >= Planned->Batch.size()) return;
+      const TFileState State = Results->State(Local);
       if (State == fsDone) {
         QByteArray Lines;
         for (const TChecksum Checksum : Request.Algorithms)
-          Lines += HashLine(KindOf(Checksum), Results->Digest(size_t(File), Checksum), Name, Form);
+          Lines += HashLine(KindOf(Checksum), Results->Digest(Local, Checksum), Name, Form);
         Console.Out(Lines);
       } else if (State == fsMissing || State == fsUnreadable) {
-        const QString Reason = ReadFailureReason(Plan->Files[size_t(File)].FileName, Results->Reason(size_t(File)));
+        const QString Reason = ReadFailureReason(Planned->Batch[Local].FileName, Results->Reason(Local));
         Console.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Reason));
         Status = 1;
       } else {
@@ -149,25 +187,37 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
       }
     }
   };
+  // Over every batch so far: the bytes of those done count in both the
+  // bytes taken and the total, the time from the first batch's start.
+  int64_t StartTime = -1, BytesBefore = 0;
   auto Follow = [&](TListRun& Run) {
     PrintReady(Run);
+    if (StartTime < 0) StartTime = Run.StartTime();
     if (!Console.ShowsProgress()) return;
-    const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
+    const int64_t Elapsed = Run.Milliseconds() - StartTime;
     const TListRun::TProgress Progress = Run.Progress();
     if (Elapsed < ProgressTextDelay || Progress.Value < 0) return;
     const bool Stalled = Run.Milliseconds() - Progress.LastMoved > StalledDelay;
-    Console.Progress(ProgressLineText(Progress.Taken, Progress.Total, Elapsed, Stalled, Run.CurrentFileName()));
+    Console.Progress(ProgressLineText(BytesBefore + Progress.Taken, BytesBefore + Progress.Total, Elapsed, Stalled,
+                                      Run.CurrentFileName()));
   };
-  std::exception_ptr Error;
-  const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
-    PrintReady(Run);
-    Error = Run.Error();
-  });
-  Console.EndProgress();
-  if (Interrupted) return InterruptedStatus;
-  if (Error) {
-    Console.Error(ErrorText(Error));
-    return 1;
+  for (;;) {
+    std::exception_ptr Error;
+    const bool Interrupted = RunList(Planner, Follow, [&](TListRun& Run) {
+      PrintReady(Run);
+      Error = Run.Error();
+      BytesBefore += Run.Progress().Taken;
+    });
+    if (Interrupted || Error) Console.EndProgress();
+    if (Interrupted) return InterruptedStatus;
+    if (Error) {
+      Console.Error(ErrorText(Error));
+      return 1;
+    }
+    if (Planned->BatchStart + Planned->Batch.size() >= Plan->Files.size()) break;
+    Planned->BatchStart += Planned->Batch.size();
+    Planner = [NextBatch](const std::atomic<bool>&) { return NextBatch(); };
   }
+  Console.EndProgress();
   return Status;
 }

@@ -159,7 +159,10 @@ std::optional<int64_t> FeedEngines(TFileStream& File, TEngines& Engines, const T
     unsigned char* Buffer;
     while ((Buffer = Ring.NextBuffer(WaitInterval)) == nullptr)
       if (Reporter.Report(Ring.TakenBytes())) return std::nullopt;
-    const int64_t Piece = !File.SizeKnown() || Remaining > ReadBufferSize ? ReadBufferSize : Remaining;
+    // The last piece asks for a byte more than it needs: a read that comes
+    // back short has seen the end, and a file read so in one piece need not
+    // be asked again whether it changed.
+    const int64_t Piece = !File.SizeKnown() || Remaining >= ReadBufferSize ? ReadBufferSize : Remaining + 1;
     if (Options.BeforeRead) Options.BeforeRead(Processed);
     const int64_t Len = File.Read(Buffer, Piece);
     if (Len <= 0) {

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -50,6 +50,11 @@ bool SizeIsMadeUp(int Handle) {
   }
 }
 
+// Files of /proc, /sys and their kin tell 0 bytes or a page: only such a
+// size is worth the question to the file system, which costs a system call
+// on every small file of a list.
+bool SizeMayBeMadeUp(int64_t Size) { return Size == 0 || Size % 4096 == 0; }
+
 // How far ahead of the reads the kernel is asked to read: enough that a
 // read rarely waits for the disk while the digests beside it work.
 constexpr int64_t ReadAheadWindow = 8 << 20;
@@ -75,19 +80,23 @@ TFileStream::TFileStream(const QString& FileName) : FFileName(AbsoluteName(FileN
       FRegular = true;
       FModified = Status.st_mtim;
       unsigned char Probe;
-      FSizeKnown = !SizeIsMadeUp(FHandle) && !(FSize == 0 && ::pread(FHandle, &Probe, 1, 0) > 0);
-      if (FSizeKnown) ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
+      FSizeKnown =
+          !(SizeMayBeMadeUp(FSize) && SizeIsMadeUp(FHandle)) && !(FSize == 0 && ::pread(FHandle, &Probe, 1, 0) > 0);
+      // O_NONBLOCK does nothing to a regular file's reads: it stays, which
+      // spares two system calls a file. Nor is a file read in one piece
+      // worth advice on how it is read.
+      if (FSizeKnown && FSize > SmallFileSize) ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
     } else if (S_ISBLK(Status.st_mode)) {
       uint64_t DeviceSize = 0;
       if (::ioctl(FHandle, BLKGETSIZE64, &DeviceSize) != 0) throw OpenError(SystemErrorText(errno));
       FSize = static_cast<int64_t>(DeviceSize);
+      const int Flags = ::fcntl(FHandle, F_GETFL);
+      if (Flags < 0 || ::fcntl(FHandle, F_SETFL, Flags & ~O_NONBLOCK) != 0) throw OpenError(SystemErrorText(errno));
     } else {
       // A pipe, socket or character device has no size to read by: its
       // checksums would be those of empty input, for data never read.
       throw OpenError(QStringLiteral("Not a regular file or block device"));
     }
-    const int Flags = ::fcntl(FHandle, F_GETFL);
-    if (Flags < 0 || ::fcntl(FHandle, F_SETFL, Flags & ~O_NONBLOCK) != 0) throw OpenError(SystemErrorText(errno));
   } catch (...) {
     ::close(FHandle);
     throw;
@@ -101,8 +110,9 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
   if (Count > SSIZE_MAX) Count = SSIZE_MAX;
   if (FRegular && FSizeKnown) {
     // Ahead by half a window each time, so the kernel always has the next
-    // megabytes on their way before they are asked for.
-    if (FPosition + ReadAheadWindow / 2 >= FReadAhead && FReadAhead < FSize) {
+    // megabytes on their way before they are asked for; a read that takes
+    // the rest at once needs none.
+    if (FPosition + ReadAheadWindow / 2 >= FReadAhead && FReadAhead < FSize && FPosition + Count < FSize) {
       const int64_t From = std::max(FReadAhead, FPosition);
       ::posix_fadvise(FHandle, From, ReadAheadWindow, POSIX_FADV_WILLNEED);
       FReadAhead = From + ReadAheadWindow;
@@ -111,7 +121,11 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
   for (;;) {
     const ssize_t Length = ::read(FHandle, Buffer, static_cast<size_t>(Count));
     if (Length >= 0) {
+      ++FReads;
       FPosition += Length;
+      // A short read of a regular file is its end, as it is then.
+      FEndSeen = Length < Count;
+      if (FRegular && FSizeKnown && FPosition > FSize) CheckUnchanged();
       return Length;
     }
     const int Error = errno;
@@ -122,6 +136,10 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
 
 void TFileStream::CheckUnchanged() const {
   if (!FRegular || !FSizeKnown) return;
+  // Read whole by one read that found the end: no time passed between two
+  // reads in which the file could change. This spares a small file its
+  // second fstat.
+  if (FReads == 1 && FEndSeen && FPosition == FSize) return;
   struct stat Status;
   if (::fstat(FHandle, &Status) != 0)
     throw EReadError(QStringLiteral("Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(errno)));

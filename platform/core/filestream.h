@@ -39,10 +39,13 @@ class TFileStream {
   // Raises EReadError naming the file when its size or modification time is
   // no longer what it was at the open (a download still being written, a
   // file rewritten in place). Only for a regular file whose size is known.
+  // A file read whole by a single read that asked for more than its size
+  // (and so saw its end) is taken as unchanged without asking again.
   void CheckUnchanged() const;
 
   // One read of up to Count bytes; returns how many arrived (0 at the end).
-  // Retries on EINTR; raises EReadError naming the file on a read error.
+  // Retries on EINTR; raises EReadError naming the file on a read error, and
+  // as CheckUnchanged does when a regular file brings more than its size.
   int64_t Read(void* Buffer, int64_t Count);
 
  private:
@@ -54,4 +57,9 @@ class TFileStream {
   struct timespec FModified = {};
   int64_t FPosition = 0;
   int64_t FReadAhead = 0;  // the kernel has been asked to read up to here
+  int64_t FReads = 0;
+  bool FEndSeen = false;  // the last read brought less than it asked for
 };
+
+// Files up to this size are read in one piece: they get no read-ahead advice.
+constexpr int64_t SmallFileSize = 65536;

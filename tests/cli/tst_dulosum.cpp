@@ -248,6 +248,43 @@ class TDulosumTest : public QObject {
     QCOMPARE(Got.Status, Expected.Status);
   }
 
+  // Lists longer than a run's batch: every line in order across the
+  // batches, as sha256sum gives them; a file that two lines give different
+  // checksums fails, however far apart the lines are.
+  void longLists() {
+    const QString Long = Path(QStringLiteral("long"));
+    QStringList Files;
+    for (int I = 0; I < 2 * 8192 + 5; ++I) {
+      Files << QStringLiteral("f%1").arg(I, 5, 10, QLatin1Char('0'));
+      WriteFileBytes(Long + u'/' + Files.back(), QByteArray::number(I));
+    }
+    QByteArray Text = RunProgram(QStringLiteral("sha256sum"), Files, Long).Out;
+    Text.insert(Text.indexOf("  f08192\n") + 10, "not a checksum line\n");
+    WriteFileBytes(Long + QStringLiteral("/SUMS"), Text);
+    WriteFileBytes(Long + QStringLiteral("/f08191"), "changed since");
+    QFile::remove(Long + QStringLiteral("/f08193"));
+    for (const QStringList& Arguments : QList<QStringList>{{"-c", "-w", "SUMS"}, {"-c", "--quiet", "SUMS"}}) {
+      const TOutput Expected = RunProgram(QStringLiteral("sha256sum"), Arguments, Long);
+      const TOutput Got = RunProgram(Dulosum, Arguments, Long);
+      QCOMPARE(Got.Out, Expected.Out);
+      QCOMPARE(WithoutSignatureLine(Got.Err), AsDulosum(Expected.Err, "sha256sum"));
+      QCOMPARE(Got.Status, Expected.Status);
+    }
+    Files.removeOne(QStringLiteral("f08193"));
+    // In byte order, as the walk goes: "SUMS" first.
+    QStringList Walked{QStringLiteral("./SUMS")};
+    for (const QString& File : Files) Walked << QStringLiteral("./") + File;
+    const TOutput Hashed = RunProgram(Dulosum, {"-r", "."}, Long);
+    QCOMPARE(Hashed.Out, RunProgram(QStringLiteral("sha256sum"), Walked, Long).Out);
+
+    WriteFileBytes(Long + QStringLiteral("/SUMS"), Text + QByteArray(64, 'a') + "  f00000\n");
+    const TOutput Conflict = RunProgram(Dulosum, {"-c", "SUMS"}, Long);
+    QVERIFY(Conflict.Out.startsWith("f00000: FAILED\n"));
+    QCOMPARE(Conflict.Out.count("f00000: "), 1);  // a row per file
+    QCOMPARE(Conflict.Out.count(": OK\n"), Files.size() - 2);
+    QCOMPARE(Conflict.Status, 1);
+  }
+
   // A checksum file that is not there, or is a folder (where sha256sum
   // says "read error", the system's reason).
   void checksumFileUnreadable_data() {

@@ -620,6 +620,24 @@ class TestCalculation : public QObject {
     QCOMPARE(LiveWorkers.load(), 0);
   }
 
+  // A file read in one piece is asked for a byte more than its size: one
+  // that grew before that read is caught by the read itself.
+  void smallFileGrowingBeforeItsRead() {
+    const QString Path = FFiles.Write("grows-small", RandomBytes(1000, 12));
+    TRunOptions Options;
+    Options.BeforeRead = [&](int64_t) {
+      QFile File(Path);
+      QVERIFY(File.open(QIODevice::Append));
+      QVERIFY(File.write("0123456789", 10) == 10);
+    };
+    TRecordingHost Host;
+    const QString Error =
+        ErrorOf<EReadError>([&] { QVERIFY(!CalculateChecksums(Path, ChecksumBit(ckSHA256), Host, Options)); });
+    QCOMPARE(Error, QStringLiteral("Cannot read file \"%1\". It changed while it was read: it grew from 1,000 to "
+                                   "1,010 bytes")
+                        .arg(Path));
+  }
+
   // On a thread of its own, a run blocked in a read is aborted at once, from
   // the starting thread's view, and ends when the read returns; a run started
   // after it waits for that before it reads.
