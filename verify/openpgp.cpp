@@ -194,19 +194,19 @@ std::optional<QByteArray> Dearmoured(QByteArrayView File) {
 
 QString Hex(QByteArrayView Bytes) { return QString::fromLatin1(Bytes.toByteArray().toHex().toUpper()); }
 
+uint32_t SubpacketLength(TReader& Reader) {
+  const uint32_t First = Reader.Number(1);
+  if (First < 192) return First;
+  if (First < 255) return ((First - 192) << 8) + Reader.Number(1) + 192;
+  return Reader.Number(4);
+}
+
 // The subpackets of one area into Signature; false for one not understood.
 bool ReadSubpackets(QByteArrayView Area, bool Hashed, TOpenPgpSignature& Signature, bool& HasCreated) {
   TReader Reader{Area};
   bool HasExpires = false;
   while (!Reader.AtEnd()) {
-    const uint32_t First = Reader.Number(1);
-    uint32_t Length;
-    if (First < 192)
-      Length = First;
-    else if (First < 255)
-      Length = ((First - 192) << 8) + Reader.Number(1) + 192;
-    else
-      Length = Reader.Number(4);
+    const uint32_t Length = SubpacketLength(Reader);
     if (!Reader.Ok || Length == 0 || Length > uint32_t(Reader.Rest.size())) return false;
     TReader Data{Reader.Take(qsizetype(Length))};
     const uint8_t Type = uint8_t(Data.Number(1));
@@ -275,6 +275,12 @@ struct TPublicKey {
   const TCurve* Curve = nullptr;
 };
 
+// A key packet's body as its fingerprint and its signatures hash it.
+QByteArray KeyHashed(QByteArrayView Body) {
+  const char Prefix[3] = {char(0x99), char(Body.size() >> 8), char(Body.size())};
+  return QByteArray(Prefix, 3) + Body.toByteArray();
+}
+
 // A v4 public key or subkey packet's body, or nullopt.
 std::optional<TPublicKey> ParsePublicKey(QByteArrayView Body) {
   if (Body.size() > 0xFFFF) return std::nullopt;
@@ -300,8 +306,7 @@ std::optional<TPublicKey> ParsePublicKey(QByteArrayView Body) {
   }
   if (!Reader.Ok || !Reader.AtEnd() || Key.Values.front().isEmpty()) return std::nullopt;
   // v4: SHA-1 over 0x99, the body's two-byte length, the body.
-  const char Prefix[3] = {char(0x99), char(Body.size() >> 8), char(Body.size())};
-  QByteArray Hashed = QByteArray(Prefix, 3) + Body.toByteArray();
+  const QByteArray Hashed = KeyHashed(Body);
   unsigned char Digest[EVP_MAX_MD_SIZE];
   unsigned int Length = 0;
   if (!EVP_Digest(Hashed.constData(), size_t(Hashed.size()), Digest, &Length, EVP_sha1(), nullptr)) return std::nullopt;
@@ -414,6 +419,48 @@ std::optional<QByteArray> SignedDigest(const TOpenPgpSignature& Signature, const
   return QByteArray(reinterpret_cast<const char*>(Digest), qsizetype(Length));
 }
 
+// The embedded signatures of a subkey binding signature, in either area.
+std::vector<QByteArrayView> EmbeddedSignatures(QByteArrayView Binding) {
+  std::vector<QByteArrayView> Found;
+  TReader Reader{Binding};
+  if (Reader.Number(1) != 4 || Reader.Number(1) != 0x18) return Found;
+  Reader.Take(2);
+  for (int Area = 0; Area < 2 && Reader.Ok; ++Area) {
+    TReader Subpackets{Reader.Take(qsizetype(Reader.Number(2)))};
+    while (Reader.Ok && Subpackets.Ok && !Subpackets.AtEnd()) {
+      const uint32_t Length = SubpacketLength(Subpackets);
+      if (!Subpackets.Ok || Length == 0 || Length > uint32_t(Subpackets.Rest.size())) break;
+      TReader Data{Subpackets.Take(qsizetype(Length))};
+      if ((Data.Number(1) & 0x7F) == 32) Found.push_back(Data.Rest);
+    }
+  }
+  return Found;
+}
+
+// gpg takes a signing subkey only with its back signature: the subkey's own
+// signature over the primary key and itself, embedded in a binding signature
+// after the subkey's packet.
+bool HasBackSignature(const std::vector<TPacket>& Packets, size_t SubkeyIndex, const TPublicKey& Subkey) {
+  const QByteArray Keys = KeyHashed(Packets.front().Body) + KeyHashed(Packets[SubkeyIndex].Body);
+  for (size_t Index = SubkeyIndex + 1; Index < Packets.size() && Packets[Index].Tag == TagSignature; ++Index)
+    for (QByteArrayView Embedded : EmbeddedSignatures(Packets[Index].Body)) {
+      const std::optional<TOpenPgpSignature> Back = ParseSignatureBody(Embedded, 0x19);
+      if (!Back || Back->PublicKeyAlgorithm != Subkey.Algorithm) continue;
+      EVP_MD* Algorithm = EVP_MD_fetch(nullptr, HashOf(Back->HashAlgorithm)->OpenSsl, nullptr);
+      EVP_MD_CTX* Context = EVP_MD_CTX_new();
+      std::optional<QByteArray> Digest;
+      if (Algorithm && Context && EVP_DigestInit_ex(Context, Algorithm, nullptr) &&
+          EVP_DigestUpdate(Context, Keys.constData(), size_t(Keys.size())))
+        Digest = SignedDigest(*Back, Context);
+      EVP_MD_CTX_free(Context);
+      EVP_MD_free(Algorithm);
+      if (Digest && uint8_t((*Digest)[0]) == Back->Left16[0] && uint8_t((*Digest)[1]) == Back->Left16[1] &&
+          PublicKeyVerifies(*Back, Subkey, *Digest) == true)
+        return true;
+    }
+  return false;
+}
+
 // The keyring's key of Fingerprint; nullopt when gpg could not be asked,
 // a key without a value when it holds none.
 std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprint) {
@@ -520,6 +567,7 @@ std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signat
   const auto Packets = ReadPackets(Key->Exported);
   if (!Packets || Packets->empty() || Packets->front().Tag != TagPublicKey) return std::nullopt;
   std::optional<TPublicKey> Signer;
+  size_t SignerIndex = 0;
   for (const TPacket& Packet : *Packets) {
     if (Packet.Tag != TagPublicKey && Packet.Tag != TagPublicSubkey) continue;
     std::optional<TPublicKey> Parsed = ParsePublicKey(Packet.Body);
@@ -527,9 +575,11 @@ std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signat
     if (Parsed && Parsed->Fingerprint == Signature.IssuerFingerprint) {
       if ((Packet.Tag == TagPublicKey) != (Listed == &Primary) || Signer) return std::nullopt;
       Signer = std::move(Parsed);
+      SignerIndex = size_t(&Packet - Packets->data());
     }
   }
   if (!Signer || Signer->Algorithm != Signature.PublicKeyAlgorithm) return std::nullopt;
+  if (Listed != &Primary && !HasBackSignature(*Packets, SignerIndex, *Signer)) return std::nullopt;
   // Times gpg objects to, or judges differently: a key newer than its
   // signature or than the clock, a signature from the future or made after
   // its key expired.

@@ -277,6 +277,41 @@ class TestOpenPgp : public QObject {
     CannotSign.Subkeys[0].CanSign = false;
     QVERIFY(!VerifyOpenPgpSignature(*Parsed, &CannotSign, Digest.Context, Now));
   }
+
+  // A signing subkey counts only with its own signature over the primary
+  // key, which gpg asks for too: without its binding signature it is left to gpg.
+  void subkeyNeedsItsBackSignature() {
+    const QByteArray File = SomeFile();
+    const std::optional<TOpenPgpSignature> Parsed =
+        ParseOpenPgpSignature(Sign(Subkey, File, TTestKeyring::kfBinary, {}));
+    QVERIFY(Parsed);
+    const TFileDigest Digest(OpenPgpDigestName(Parsed->HashAlgorithm), File);
+    const QStringList Fingerprints = FingerprintsOf(FKeyring.Home(), Subkey);
+    TSignerKey Key;
+    Key.Exported = MustGpg(FKeyring.Home(), {QStringLiteral("--export"), Fingerprints[0]});
+    Key.Subkeys = {{Fingerprints[0], false}, {Fingerprints[1], true}};
+    Key.Certified = true;
+    const qint64 Now = QDateTime::currentSecsSinceEpoch();
+    const auto Verdict = VerifyOpenPgpSignature(*Parsed, &Key, Digest.Context, Now);
+    QVERIFY(Verdict);
+    QCOMPARE(Verdict->State, ssValid);
+    // The packets as gpg writes them, old format; all but the subkey's signatures.
+    QByteArray Stripped;
+    bool AfterSubkey = false;
+    for (qsizetype At = 0; At < Key.Exported.size();) {
+      const uint8_t Header = uint8_t(Key.Exported[At]);
+      const int LengthSize = 1 << (Header & 3);
+      QVERIFY((Header & 0xC0) == 0x80 && LengthSize <= 4);
+      qsizetype Length = 0;
+      for (int Index = 1; Index <= LengthSize; ++Index) Length = Length << 8 | uint8_t(Key.Exported[At + Index]);
+      const int Tag = (Header >> 2) & 0x0F;
+      AfterSubkey = Tag == 14 || (AfterSubkey && Tag == 2);
+      if (!(AfterSubkey && Tag == 2)) Stripped += Key.Exported.mid(At, 1 + LengthSize + Length);
+      At += 1 + LengthSize + Length;
+    }
+    Key.Exported = Stripped;
+    QVERIFY(!VerifyOpenPgpSignature(*Parsed, &Key, Digest.Context, Now));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestOpenPgp)
