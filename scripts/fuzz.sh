@@ -47,7 +47,7 @@ for target in "${targets[@]}"; do
       for algo in ed25519 rsa2048 nistp256 nistp384; do
         gpg --batch --homedir "$home" --passphrase '' --quick-gen-key "$algo <$algo@example.org>" "$algo" sign never 2>/dev/null
         for armour in "" --armor; do
-          gpg --batch --homedir "$home" --local-user "$algo@example.org" $armour --detach-sign -o "$home/sig" "$home/file"
+          gpg --batch --yes --homedir "$home" --local-user "$algo@example.org" $armour --detach-sign -o "$home/sig" "$home/file"
           gpg --batch --homedir "$home" --export "$algo@example.org" >"$home/key"
           for mode in 0 1; do
             python3 -c 'import sys; s=open(sys.argv[1],"rb").read(); k=open(sys.argv[2],"rb").read()
