@@ -465,7 +465,8 @@ bool HasBackSignature(const std::vector<TPacket>& Packets, size_t SubkeyIndex, c
 // a key without a value when it holds none.
 std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprint) {
   if (!UserKeyringExists()) return std::nullopt;
-  gpgme_check_version(nullptr);
+  static std::once_flag GpgmeReady;
+  std::call_once(GpgmeReady, [] { gpgme_check_version(nullptr); });
   gpgme_ctx_t Context = nullptr;
   if (gpgme_new(&Context)) return std::nullopt;
   gpgme_set_protocol(Context, GPGME_PROTOCOL_OpenPGP);
