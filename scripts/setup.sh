@@ -11,7 +11,7 @@ packages=(
   libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base
   dpkg-dev file lintian man-db devscripts
-  libgpgme-dev gnupg gpg gpg-agent gpgconf
+  libgpgme-dev libgcrypt20-dev gnupg gpg gpg-agent gpgconf
   at-spi2-core dbus-x11 python3-pyatspi orca python3-nautilus
   weston qt6-wayland
   locales

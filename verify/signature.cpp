@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "digest.h"
+#include "gpgengine.h"
 
 namespace {
 
@@ -61,11 +62,6 @@ QString TimeLimitProblem(std::chrono::milliseconds Limit) {
 // Status lines escape with %XX what they cannot carry plainly.
 QString StatusText(const char* Text) { return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(Text))); }
 
-bool UserKeyringExists() {
-  const QByteArray Home = qgetenv("GNUPGHOME");
-  return QFileInfo(Home.isEmpty() ? QDir::homePath() + QStringLiteral("/.gnupg") : QFile::decodeName(Home)).isDir();
-}
-
 std::mutex GpgLauncherLock;
 std::optional<QString> GpgLauncherChosen;  // by UseGpgLauncher
 
@@ -84,8 +80,18 @@ QString GpgLauncher() {
   return Installed;
 }
 
-// The program GPGME is to start for the gpg it found (or was given): the
-// launcher, where that gpg is the one the launcher runs.
+void EnsureGpgmeReady() {
+  static std::once_flag Once;
+  std::call_once(Once, [] { gpgme_check_version(nullptr); });
+}
+
+}  // namespace
+
+bool UserKeyringExists() {
+  const QByteArray Home = qgetenv("GNUPGHOME");
+  return QFileInfo(Home.isEmpty() ? QDir::homePath() + QStringLiteral("/.gnupg") : QFile::decodeName(Home)).isDir();
+}
+
 QByteArray GpgToStart(const QByteArray& Found) {
   const QString Launcher = GpgLauncher();
   const QFileInfo LauncherFile(Launcher);
@@ -94,13 +100,6 @@ QByteArray GpgToStart(const QByteArray& Found) {
   if (Gpg.isEmpty() || QFileInfo(QFile::decodeName(Found)).canonicalFilePath() != Gpg) return Found;
   return QFile::encodeName(Launcher);
 }
-
-void EnsureGpgmeReady() {
-  static std::once_flag Once;
-  std::call_once(Once, [] { gpgme_check_version(nullptr); });
-}
-
-}  // namespace
 
 QStringList CheckingLibraries() {
   EnsureGpgmeReady();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <openssl/types.h>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "signature.h"
+
+// A download's detached OpenPGP signature checked in this process, over the
+// digest the run already computes, so that gpg need not hash the file a
+// second time. Only the plain case is taken: one v4 signature of a binary
+// document (armoured or not), RSA PKCS#1 v1.5, ECDSA P-256/P-384 or Ed25519,
+// SHA-1/224/256/384/512, by a v4 key of the user's keyring that gpg lists as
+// able to sign. Everything else is "not understood" (std::nullopt), and the
+// caller hands the signature to gpg as before: the check must never say
+// good where gpg would not. The public-key operation is libgcrypt's, as gpg's.
+//
+//   TInProcessSignature Check;
+//   Check.Prepare(SignatureBytes);           // runs gpg to read the key: off the window's thread
+//   if (const char* Name = Check.DigestName()) { ...the run's digest of Name, fed the file... }
+//   std::optional<TSignature> Signature = Check.Verify(Digest, "disk.iso", "/dl/disk.iso.sig");
+//   if (!Signature) ...TDownloadSignatureCheck as before...
+
+// What GPGME lists of the signer's key, and the key as gpg exports it.
+struct TListedSubkey {
+  QString Fingerprint;  // upper-case hex
+  bool CanSign = false;
+  bool Revoked = false;
+  bool Expired = false;
+  bool Invalid = false;  // also disabled
+  int64_t Expires = 0;   // seconds since the epoch; 0: never
+};
+
+struct TSignerKey {
+  QByteArray Exported;                 // binary transferable public key
+  std::vector<TListedSubkey> Subkeys;  // the primary key first
+  bool Revoked = false;
+  bool Expired = false;
+  bool Invalid = false;    // also disabled
+  bool Certified = false;  // a user ID's validity is full or ultimate
+  QString UserID;          // the primary user ID
+};
+
+// One parsed signature: what the check needs of it.
+struct TOpenPgpSignature {
+  uint8_t PublicKeyAlgorithm = 0;
+  uint8_t HashAlgorithm = 0;
+  QByteArray HashedPart;  // version up to the end of the hashed subpackets
+  uint8_t Left16[2] = {};
+  std::vector<QByteArray> Values;  // the algorithm's numbers (RSA s; ECDSA, EdDSA r and s), without leading zeros
+  int64_t Created = 0;
+  int64_t ExpiresAfter = 0;   // seconds after Created; 0: never
+  QString IssuerFingerprint;  // upper-case hex, empty when not given
+  QString IssuerKeyID;        // 16 digits, empty when not given
+};
+
+// The signature file's one v4 binary-document signature, or nullopt.
+std::optional<TOpenPgpSignature> ParseOpenPgpSignature(QByteArrayView SignatureFile);
+// OpenSSL's name of an OpenPGP hash algorithm ("SHA256"), or null.
+const char* OpenPgpDigestName(uint8_t HashAlgorithm);
+
+// The verdict on Signature with its signer's key: Key null means the keyring
+// does not hold it. FileDigest (not finalised) is copied, never changed. Now
+// is the time the key's and the signature's life are judged at. nullopt:
+// hand to gpg.
+std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signature, const TSignerKey* Key,
+                                                 const EVP_MD_CTX* FileDigest, int64_t Now);
+
+class TInProcessSignature {
+ public:
+  // Parses the signature and reads its signer's key through GPGME.
+  void Prepare(QByteArrayView SignatureFile);
+  // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg.
+  const char* DigestName() const;
+  // SignedName and SignatureFile as TSignature names them.
+  std::optional<TSignature> Verify(const EVP_MD_CTX* FileDigest, const QString& SignedName,
+                                   const QString& SignatureFile) const;
+
+ private:
+  std::optional<TOpenPgpSignature> FSignature;
+  bool FKeyRead = false;  // the keyring answered: FKey holds the key, or there is none
+  std::optional<TSignerKey> FKey;
+};
