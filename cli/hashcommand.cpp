@@ -33,20 +33,10 @@ void AddWalk(TListPlan& Plan, const QString& Folder, TChecksumSet Set, const std
   WalkFolder(
       Folder,
       [&](const QString& Name, TWalkFind Find, const QString& Reason) {
-        const size_t Row = Rows.Count();
+        if (Find != wfFile) return AddNotReadRow(Rows, Name, Find, Reason);
         Rows.Names.push_back(Name);
-        if (Find == wfFile) {
-          Rows.Files.push_back(int32_t(Plan.Files.size()));
-          Plan.Files.push_back({Name, Set});
-          return;
-        }
-        Rows.Files.push_back(-1);
-        if (Find == wfUnreadable) {
-          Rows.Unreadable.insert(Row);
-          Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
-        } else {
-          Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
-        }
+        Rows.Files.push_back(int32_t(Plan.Files.size()));
+        Plan.Files.push_back({Name, Set});
       },
       &AbortRequested);
 }

@@ -195,19 +195,9 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std
   // A file named twice, also once relative and once absolute, is read once.
   const QString Here = QDir::currentPath() + u'/';
   const auto AddRow = [&](const QString& Name, TWalkFind Find, const QString& Reason) {
-    const size_t Row = Rows.Count();
+    if (Find != wfFile) return AddNotReadRow(Rows, Name, Find, Reason);
     Rows.Names.push_back(Name);
-    if (Find == wfFile) {
-      Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, ToCalculate));
-      return;
-    }
-    Rows.Files.push_back(-1);
-    if (Find == wfUnreadable) {
-      Rows.Unreadable.insert(Row);
-      Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
-    } else {
-      Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
-    }
+    Rows.Files.push_back(Files.Add(Name, Name.startsWith(u'/') ? Name : Here + Name, ToCalculate));
   };
   // Past the limit the rest is only counted, for the error to say how many.
   size_t Found = 0;
@@ -390,4 +380,16 @@ std::optional<TChecksum> StrongestChecksum(TChecksumSet Columns) {
   const QList<TChecksum> Ordered = StrongestFirst(Columns);
   if (Ordered.isEmpty()) return std::nullopt;
   return Ordered.first();
+}
+
+void AddNotReadRow(TListRows& Rows, const QString& Name, TWalkFind Find, const QString& Reason) {
+  const size_t Row = Rows.Count();
+  Rows.Names.push_back(Name);
+  Rows.Files.push_back(-1);
+  if (Find == wfUnreadable) {
+    Rows.Unreadable.insert(Row);
+    Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
+  } else {
+    Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
+  }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checklist.h"
+#include "folderwalk.h"
 #include "listrun.h"
 
 // The rows of the list window: what each row names, which file of the run
@@ -99,6 +100,11 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std
 // because they could not be read (missing or unreadable files, folders that
 // could not be read), in row order; not those passed over on purpose.
 QStringList NamesNotRead(const TListRows& Rows, const TListResults* Results);
+
+// Hashing: the row of what a folder's walk found and does not read, with
+// why: a folder or name that could not be read (Find wfUnreadable), or
+// something passed over on purpose (a link, a special file).
+void AddNotReadRow(TListRows& Rows, const QString& Name, TWalkFind Find, const QString& Reason);
 
 // The row's result: once its file is read, its digest of each checksum its
 // lines give against theirs, FAILED when any differs. Results may be null
