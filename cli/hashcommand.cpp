@@ -1,6 +1,5 @@
 #include "hashcommand.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
