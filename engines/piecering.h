@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,6 +19,9 @@
 // The reader's calls wait no longer than the time they are given, so that
 // its thread can handle its own events in between. A consumer that throws
 // stops; its exception reaches the reader through those calls.
+//
+// Pieces change hands through counters alone; a side sleeps only when it
+// has nothing to do, and is woken for a batch of pieces, not for each one.
 class TPieceRing {
  public:
   using TConsumer = std::function<void(const unsigned char* Data, uint32_t Len)>;
@@ -41,43 +44,53 @@ class TPieceRing {
   bool WaitTaken(std::chrono::milliseconds Timeout);
   // The bytes that every consumer has taken (all published bytes when there
   // is no consumer).
-  int64_t TakenBytes();
+  int64_t TakenBytes() const;
 
  private:
   static constexpr int64_t NoWake = INT64_MAX;
-  struct TTaken {
-    int64_t Pieces = 0;
-    int64_t Bytes = 0;
-    int64_t WakeAt = NoWake;  // published pieces that wake this consumer
+  // A sleeping side announces what wakes it, then sleeps on its word; the
+  // side that brings that about bumps the word and wakes it. A cache line
+  // each: a consumer writes its counts after every piece, which would
+  // otherwise slow down every other thread that reads a neighbour's.
+  struct alignas(64) TTaken {
+    std::atomic<int64_t> Pieces = 0;
+    std::atomic<int64_t> Bytes = 0;
+    std::atomic<int64_t> WakeAt = NoWake;  // published pieces that wake this consumer
+    std::atomic<uint32_t> Wake = 0;
   };
 
   void Consume(std::stop_token Stop, size_t Index);
+  // Until consumer Index may take Piece (true), or it is told to stop.
+  bool AwaitPiece(const std::stop_token& Stop, size_t Index, int64_t Piece, int64_t& Available);
   // Waits up to Timeout until every consumer has taken Pieces pieces, or one failed.
-  void WaitForReader(std::unique_lock<std::mutex>& Lock, std::chrono::milliseconds Timeout, int64_t Pieces);
+  void AwaitConsumers(std::chrono::milliseconds Timeout, int64_t Pieces);
+  void WakeReaderIfDue(int64_t Taken);
+  void WakeConsumer(TTaken& Taken);
   int64_t SlowestPieces() const;
   unsigned char* Slot(int64_t Piece) const { return FBuffers.get() + (Piece % FPieces) * FPieceSize; }
-  void RethrowFailure() const;
+  void RethrowFailure();
 
   const size_t FPieces;
-  const int64_t FBatch;  // pieces a sleeping side waits for before it is woken
+  // Pieces a sleeping side waits for before it is woken: half the ring, so
+  // that the slowest consumer still holds half a ring while the reader refills.
+  const int64_t FBatch;
   const size_t FPieceSize;
   const std::unique_ptr<unsigned char[]> FBuffers;
+  // A slot's length is written before its piece is published.
   std::vector<uint32_t> FLengths;
   const std::vector<TConsumer> FConsumers;
+  std::unique_ptr<TTaken[]> FTaken;
 
-  // Everything below is guarded by FLock; the buffers are handed over by the
-  // counts: a slot is the reader's until it is published, then the
-  // consumers' until every one has taken it.
-  std::mutex FLock;
-  std::condition_variable_any FPublished;  // consumers wait here for a piece
-  std::condition_variable FTakenChanged;   // the reader waits here for room or the end
-  int64_t FPublishedPieces = 0;
-  int64_t FPublishedBytes = 0;
-  std::vector<TTaken> FTaken;
-  bool FHurry = false;  // no piece follows: take what there is
-  bool FReaderWaiting = false;
-  int64_t FReaderWakeAt = 0;  // pieces every consumer has taken that wake it
-  std::exception_ptr FFailure;
+  // The buffers are handed over by the counts: a slot is the reader's until
+  // it is published, then the consumers' until every one has taken it.
+  alignas(64) std::atomic<int64_t> FPublishedPieces = 0;
+  int64_t FPublishedBytes = 0;                              // the reader's own
+  std::atomic<bool> FHurry = false;                         // no piece follows: take what there is
+  alignas(64) std::atomic<int64_t> FReaderWakeAt = NoWake;  // pieces every consumer has taken that wake it
+  std::atomic<uint32_t> FReaderWake = 0;
+  std::atomic<bool> FFailed = false;
+  std::mutex FFailureLock;
+  std::exception_ptr FFailure;  // guarded by FFailureLock
 
   // Last, so that the threads are joined before anything they use goes.
   std::vector<std::jthread> FThreads;

@@ -49,15 +49,26 @@ class TestPieceRing : public QObject {
  private slots:
   // A slow consumer holds the reader back instead of seeing pieces
   // overwritten, and the fast ones, woken by the batch, do not stall it;
-  // every consumer takes every piece, whole and in order.
+  // every consumer takes every piece, whole and in order. The smallest rings
+  // hand over every piece on its own, where a lost wake-up would hang.
+  void everyConsumerTakesEveryPieceInOrder_data() {
+    QTest::addColumn<int>("Pieces");
+    QTest::addColumn<int>("Count");
+    QTest::newRow("16 pieces") << 16 << 300;
+    QTest::newRow("3 pieces") << 3 << 2000;
+    QTest::newRow("2 pieces") << 2 << 2000;
+  }
   void everyConsumerTakesEveryPieceInOrder() {
+    QFETCH(int, Pieces);
+    QFETCH(int, Count);
     TSeen Fast, Slow, Other;
     int64_t Bytes = 0;
     std::vector<uint32_t> Published;
     {
-      TPieceRing Ring(16, PieceSize, {Fast.Consumer(), Slow.Consumer(200us), Other.Consumer()});
+      TPieceRing Ring(size_t(Pieces), PieceSize,
+                      {Fast.Consumer(), Slow.Consumer(Count > 300 ? 20us : 200us), Other.Consumer()});
       QCOMPARE(Ring.Workers(), size_t(3));
-      for (int Piece = 0; Piece < 300; ++Piece) {
+      for (int Piece = 0; Piece < Count; ++Piece) {
         const uint32_t Len = Fill(WaitForBuffer(Ring), Piece);
         Ring.Publish(Len);
         Published.push_back(Len);
