@@ -4,11 +4,15 @@
 // line of figures.
 //
 // Usage: bench_run [--checksums all|NAME,NAME,...] [--workers auto|none|NAME,NAME+NAME,...] FILE
+//        bench_run [--checksums ...] --split CPUS
 // Names are the table's, as shown or as stored, in any case, "-" optional:
 // "SHA-256", "sha256", "BLAKE3", "xxh128". By default the checksums a first
 // start calculates, placed as this machine's CPUs allow; "all" names every
 // one. In --workers each comma-separated group has a worker of its own;
 // names joined by "+" share one ("md5+blake2b,sha512").
+// --split prints the checksums each thread of the run feeds on CPUS CPUs,
+// one group per thread, "CRC32,MD5 SHA-1,SHA-256": the split that
+// bench/run.sh runs as processes side by side for the limit of those CPUs.
 
 #include <sys/resource.h>
 
@@ -19,8 +23,10 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "calculation.h"
+#include "cpustate.h"
 #include "exceptions.h"
 #include "quiethost.h"
 
@@ -77,11 +83,29 @@ QString TableNames() {
   return Names.join(QLatin1Char(','));
 }
 
+// The selected checksums by the thread ChoosePlacement gives them, the
+// reading thread's first; a group per thread, space between.
+QString SplitText(int CPUs, TChecksumSet Selected) {
+  const TPlacement Placement = ChoosePlacement(CPUs, Selected, HasSHAExtensions());
+  std::vector<QStringList> Groups;
+  for (const TChecksumKind& Kind : Checksums) {
+    if (!Contains(Selected, Kind.Checksum)) continue;
+    const size_t Thread = static_cast<size_t>(PlacedThread(Placement, Kind.Checksum));
+    if (Groups.size() <= Thread) Groups.resize(Thread + 1);
+    Groups[Thread] << QLatin1String(Kind.Name);
+  }
+  QStringList Text;
+  for (const QStringList& Group : Groups)
+    if (!Group.isEmpty()) Text << Group.join(QLatin1Char(','));
+  return Text.join(QLatin1Char(' '));
+}
+
 int Usage(const char* Program) {
   std::fprintf(stderr,
                "usage: %s [--checksums all|NAME,...] [--workers auto|none|NAME,...; '+' joins] FILE\n"
+               "       %s [--checksums all|NAME,...] --split CPUS\n"
                "names: %s\n",
-               Program, qPrintable(TableNames()));
+               Program, Program, qPrintable(TableNames()));
   return 2;
 }
 
@@ -91,17 +115,25 @@ int main(int argc, char** argv) {
   TChecksumSet Selected = FirstStartChecksums();
   TRunOptions Options;
   QString FileName;
+  int SplitCPUs = 0;
   for (int I = 1; I < argc; ++I) {
     const QString Argument = QString::fromLocal8Bit(argv[I]);
     if (Argument == QLatin1String("--checksums") && I + 1 < argc) {
       if (!ParseChecksums(QString::fromLocal8Bit(argv[++I]), Selected)) return Usage(argv[0]);
     } else if (Argument == QLatin1String("--workers") && I + 1 < argc) {
       if (!ParseWorkers(QString::fromLocal8Bit(argv[++I]), Options)) return Usage(argv[0]);
+    } else if (Argument == QLatin1String("--split") && I + 1 < argc) {
+      SplitCPUs = QString::fromLocal8Bit(argv[++I]).toInt();
+      if (SplitCPUs < 1) return Usage(argv[0]);
     } else if (FileName.isEmpty() && !Argument.startsWith(QLatin1Char('-'))) {
       FileName = Argument;
     } else {
       return Usage(argv[0]);
     }
+  }
+  if (SplitCPUs > 0) {
+    std::printf("%s\n", qPrintable(SplitText(SplitCPUs, Selected)));
+    return 0;
   }
   if (FileName.isEmpty()) return Usage(argv[0]);
 

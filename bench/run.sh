@@ -71,16 +71,15 @@ two="taskset -c 0,1"
 run="$bin/bench_run"
 f="'$random_file'"
 # The two-core limit with the cores' real contention: the run's own split of
-# the work, as two processes that share nothing (each reads the file itself).
-# The same split as ChoosePlacement's on two CPUs.
-if grep -qw sha_ni /proc/cpuinfo; then
-  four_split="md5 crc32,sha1,sha256"
-  six_split="md5,blake2b crc32,sha1,sha256,sha512"
-else
-  four_split="sha256 crc32,md5,sha1"
-  six_split="sha256,blake2b crc32,md5,sha1,sha512"
-fi
+# the work on two CPUs (ChoosePlacement's, as `bench_run --split 2` prints
+# it), as two processes that share nothing (each reads the file itself).
+four_split=$("$run" --split 2)
+six_split=$("$run" $six --split 2)
+all_split=$("$run" --checksums all --split 2)
 side_by_side() { echo "$run --checksums $1 $f >/dev/null & $run --checksums $2 $f >/dev/null; wait"; }
+# Every checksum of the table alone: the slowest one bounds a run of all on
+# enough CPUs, and their CPU times summed are what all of them cost apart.
+names=$("$run" --checksums all --split 1 | tr ',' ' ')
 commands=(
   three "$run $three $f"
   three-single "$run $three --workers none $f"
@@ -137,7 +136,13 @@ commands=(
   # The designed four with BLAKE3 and XXH128 added, on all CPUs and on two.
   four-2cpu "$two $run $f"
   four-fast "$run $four_fast $f"
-  four-fast-2cpu "$two $run $four_fast $f")
+  four-fast-2cpu "$two $run $four_fast $f"
+  # Every checksum at once, on all CPUs and on two; on two against the same
+  # split as two processes on those two CPUs.
+  all "$run --checksums all $f"
+  all-2cpu "$two $run --checksums all $f"
+  all-side-2cpu "$two sh -c \"$(side_by_side $all_split)\"")
+for name in $names; do commands+=("alone-$name" "$run --checksums $name $f"); done
 arguments=()
 for ((i = 0; i < ${#commands[@]}; i += 2)); do arguments+=(-n "${commands[i]}" "${commands[i + 1]}"); done
 # Round by round, every command once per round: a slow spell of the shared
@@ -313,6 +318,13 @@ table("1 GiB random file, the designed four with and without BLAKE3 and XXH128",
     ("four-2cpu", "the four under `taskset -c 0,1`"),
     ("four-fast-2cpu", "the four with BLAKE3 and XXH128 under `taskset -c 0,1`")), "four")
 
+alone = sorted((n for n in wall if n.startswith("alone-")), key=wall.get, reverse=True)
+table(f"1 GiB random file, every checksum of the table at once ({'with' if sha_ni == 'with' else 'without'} the SHA extensions)",
+      [("all", f"all {len(alone)}, all {cores} CPUs"),
+       ("all-2cpu", "all under `taskset -c 0,1`"),
+       ("all-side-2cpu", "two-CPU limit: the run's split on two CPUs as two processes, under `taskset -c 0,1`")] +
+      [(n, f"{n.removeprefix('alone-')} alone") for n in alone], "all")
+
 if "cold-four" in wall:
     table("1 GiB random file, all four, cold: the page cache dropped before each", (
         ("cold-four", "whole run (`bench_run`, placed by the CPUs)"),
@@ -393,6 +405,14 @@ print(f"| SHA3-256 alone against `rhash --sha3-256` / `openssl dgst -sha3-256` (
 goal("the four with BLAKE3 and XXH128 no slower than the four alone (all CPUs / 2 CPUs; within 3%)",
      f"{wall['four-fast'] / wall['four']:.2f} x / {wall['four-fast-2cpu'] / wall['four-2cpu']:.2f} x",
      max(wall['four-fast'] / wall['four'], wall['four-fast-2cpu'] / wall['four-2cpu']) <= 1.03)
+slowest_alone = alone[0]
+goal(f"all {len(alone)} on {cores} CPUs: at most 1.05 x the slowest one alone ({slowest_alone.removeprefix('alone-')}, "
+     f"{wall[slowest_alone]:.2f} s)", f"{wall['all'] / wall[slowest_alone]:.2f} x", wall['all'] <= 1.05 * wall[slowest_alone])
+cpu_alone = sum(cpu[n] for n in alone)
+goal(f"all {len(alone)}: CPU time at most 1.15 x the sum of each alone ({cpu_alone:.2f} s)",
+     f"{cpu['all'] / cpu_alone:.2f} x", cpu['all'] <= 1.15 * cpu_alone)
+goal("all on 2 CPUs: at most 1.05 x the two-CPU split limit", f"{wall['all-2cpu'] / wall['all-side-2cpu']:.2f} x",
+     wall['all-2cpu'] <= 1.05 * wall['all-side-2cpu'])
 if "cold-four" in wall:
     goal("cold: all four no longer than MD5 alone over the same cold reads",
          f"{wall['cold-four'] / wall['cold-md5']:.2f} x", wall['cold-four'] <= wall['cold-md5'])
