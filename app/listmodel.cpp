@@ -203,11 +203,11 @@ QString TListModel::ToolTip(size_t Row, const TColumn& Column) const {
       const QString Name = QLatin1String(ChecksumName(Check.Kind));
       const QString Expected = QString::fromLatin1(FRows.ExpectedDigest(Check).toByteArray().toHex());
       if (Contains(Differing, Check.Kind))
-        Differ << QStringLiteral("The file's %1 is %2; the checksum file gives %3")
+        Differ << tr("The file's %1 is %2; the checksum file gives %3")
                       .arg(Name, QString::fromLatin1(FResults->Digest(size_t(File), Check.Kind).toByteArray().toHex()),
                            Expected);
       else
-        Agree << QStringLiteral("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
+        Agree << tr("The file's %1 is %2, as the checksum file gives").arg(Name, Expected);
     }
     Lines << Differ << Agree;
   }

@@ -139,12 +139,12 @@ TListPlan PlanCheck(const TChecklist& List, const std::atomic<bool>* Cancelled) 
     });
     Rows.Columns |= Kinds;
     QStringList Notes;
-    if (Bad) Notes << QStringLiteral("Not checked: the checksum file's signature is bad");
+    if (Bad) Notes << QCoreApplication::translate("ListRows", "Not checked: the checksum file's signature is bad");
     for (const TChecksum Kind : StrongestFirst(Conflicting))
-      Notes << QStringLiteral("Conflicting checksums: another line gives this file another %1")
+      Notes << QCoreApplication::translate("ListRows", "Conflicting checksums: another line gives this file another %1")
                    .arg(QLatin1String(ChecksumName(Kind)));
     for (const QString& Algorithm : NotOffered)
-      Notes << QStringLiteral("Not checked: %1 is not offered").arg(Algorithm);
+      Notes << QCoreApplication::translate("ListRows", "Not checked: %1 is not offered").arg(Algorithm);
     if (!Notes.isEmpty()) Rows.Notes[Row] = Notes.join(u'\n');
     Rows.Failed.push_back(Bad || Conflicting != 0);
     Rows.Files.push_back(!Bad && Kinds != 0 ? int32_t(Plan.Files.size()) : -1);
@@ -390,6 +390,6 @@ void AddNotReadRow(TListRows& Rows, const QString& Name, TWalkFind Find, const Q
     Rows.Unreadable.insert(Row);
     Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Unreadable: %1").arg(Reason);
   } else {
-    Rows.Notes[Row] = QStringLiteral("Passed over: ") + Reason;
+    Rows.Notes[Row] = QCoreApplication::translate("ListRows", "Passed over: %1").arg(Reason);
   }
 }
