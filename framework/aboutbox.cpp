@@ -25,6 +25,7 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
                      const QString& LinkAddress, QWidget* Parent)
     : QDialog(Parent) {
   setWindowTitle(tr("About %1").arg(Program));
+  //: The box's heading: the program's name and its version, such as "Ombrisk 1.0.0 (build 3)"
   NameLabel = TextLabel(Version.isEmpty() ? Program : tr("%1 %2").arg(Program, Version), this);
   QFont Heading = NameLabel->font();
   Heading.setBold(true);
