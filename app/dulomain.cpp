@@ -1,5 +1,6 @@
 #include "dulomain.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -89,6 +91,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // Enter in the name reaches the window as its default action; the list
   // changes only by the history rules.
   FileEdit->setInsertPolicy(QComboBox::NoInsert);
+  // File names and the expected checksum (hex, or a checksum line) read left
+  // to right in a right-to-left window too: else a name's closing bracket or
+  // a line's trailing blank would move to the front.
+  FileEdit->lineEdit()->setLayoutDirection(Qt::LeftToRight);
+  FileEdit->view()->setLayoutDirection(Qt::LeftToRight);
+  ExpectedEdit->setLayoutDirection(Qt::LeftToRight);
 
   for (const TChecksumRow& Row : FRows) {
     connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Row](bool On) {

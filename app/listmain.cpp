@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,33 @@ bool IsFolder(const QString& Name) {
   struct stat Status;
   return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
 }
+
+bool IsHexDigit(QChar C) { return (C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F'); }
+
+// Names and checksums read left to right in a right-to-left window too: a
+// name's closing bracket would move to its front. A word in a checksum
+// column ("Missing") follows the window.
+class TLeftToRightCells : public QStyledItemDelegate {
+ public:
+  TLeftToRightCells(const TListModel* Model, QObject* Parent) : QStyledItemDelegate(Parent), FModel(Model) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    if (Index.column() < 0 || Index.column() >= FModel->Columns().size()) return;
+    switch (FModel->Columns()[Index.column()].Kind) {
+      case TListModel::ckName: Option->direction = Qt::LeftToRight; break;
+      case TListModel::ckDigest:
+        if (std::all_of(Option->text.begin(), Option->text.end(), IsHexDigit)) Option->direction = Qt::LeftToRight;
+        break;
+      case TListModel::ckSize:
+      case TListModel::ckResult: break;
+    }
+  }
+
+ private:
+  const TListModel* FModel;
+};
 
 // A count as the numerus argument of tr(), which takes an int.
 int PluralCount(int64_t Count) { return int(std::clamp<int64_t>(Count, 0, std::numeric_limits<int>::max())); }
@@ -87,6 +115,7 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 
   Model = new TListModel(this);
   FilesView->setModel(Model);
+  FilesView->setItemDelegate(new TLeftToRightCells(Model, FilesView));
   FilesView->setSelectionBehavior(QAbstractItemView::SelectRows);
   FilesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FilesView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include "aboutbox.h"
 #include "application.h"
@@ -520,8 +521,11 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
   // The Active group: the bar is disabled with the other controls while it shows progress.
   const QColor Highlight = Bar->palette().color(QPalette::Active, QPalette::Highlight);
   const QColor HighlightText = Bar->palette().color(QPalette::Active, QPalette::HighlightedText);
-  const QRect Done(Rect.left(), Rect.top(), Filled, Rect.height());
-  const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
+  // Right to left the bar fills from the right.
+  const Qt::LayoutDirection Direction = Bar->layoutDirection();
+  const QRect Done = QStyle::visualRect(Direction, Rect, QRect(Rect.left(), Rect.top(), Filled, Rect.height()));
+  const QRect Rest =
+      QStyle::visualRect(Direction, Rect, QRect(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height()));
   const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
 
   // The percentage in Colour, only where it lies over Part.
@@ -530,7 +534,8 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
     Canvas.save();
     Canvas.setClipRect(Part);
     Canvas.setPen(Colour);
-    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    // Absolute: the offset already centres the text, in either direction.
+    Canvas.drawText(TextRect, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
     Canvas.restore();
   };
   Canvas.setFont(Bar->font());
