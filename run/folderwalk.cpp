@@ -22,6 +22,11 @@ QString SystemText(int Error) {
   return QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
 }
 
+// errno is taken as the argument, before any text is made.
+QString UnreadableFolder(int Error) {
+  return QCoreApplication::translate("FileReasons", "a folder that cannot be read: %1").arg(SystemText(Error));
+}
+
 // Why an entry of this type is not read; empty for a file or a folder.
 QString PassedOver(unsigned char Type) {
   switch (Type) {
@@ -81,9 +86,7 @@ class TWalk {
       Error = errno;
       ::close(Handle);
     }
-    if (Error != 0)
-      FFound(QFile::decodeName(Path), wfUnreadable,
-             QCoreApplication::translate("FileReasons", "a folder that cannot be read: ") + SystemText(Error));
+    if (Error != 0) FFound(QFile::decodeName(Path), wfUnreadable, UnreadableFolder(Error));
     std::sort(Entries.begin(), Entries.end());
 
     const QByteArray Prefix = Path.endsWith('/') ? Path : Path + '/';
@@ -97,8 +100,7 @@ class TWalk {
         // Not followed should a link have taken its place meanwhile.
         const int Sub = ::open(Full.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (Sub < 0)
-          FFound(Shown, wfUnreadable,
-                 QCoreApplication::translate("FileReasons", "a folder that cannot be read: ") + SystemText(errno));
+          FFound(Shown, wfUnreadable, UnreadableFolder(errno));
         else
           Folder(Sub, Full);
       } else {
@@ -123,8 +125,7 @@ void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomi
   const QByteArray Path = QFile::encodeName(Folder);
   const int Handle = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Handle < 0) {
-    Found(Folder, wfUnreadable,
-          QCoreApplication::translate("FileReasons", "a folder that cannot be read: ") + SystemText(errno));
+    Found(Folder, wfUnreadable, UnreadableFolder(errno));
     return;
   }
   TWalk(Found, Cancelled).Folder(Handle, Path);

@@ -143,9 +143,10 @@ void TFileStream::CheckUnchanged() const {
   // second fstat.
   if (FReads == 1 && FEndSeen && FPosition == FSize) return;
   struct stat Status;
-  if (::fstat(FHandle, &Status) != 0)
-    throw EReadError(
-        QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(errno)));
+  if (::fstat(FHandle, &Status) != 0) {
+    const QString Why = SystemErrorText(errno);
+    throw EReadError(QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". %2").arg(FFileName, Why));
+  }
   const auto Changed = [this](const QString& How) {
     return EReadError(
         QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". It changed while it was read: %2")

@@ -195,8 +195,8 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
     const qsizetype Slash = Clean.indexOf(u'/', From);
     const QString Part = Slash < 0 ? Clean : Clean.left(Slash);
     if (::mkdir(Encoded(Part).constData(), 0700) != 0 && errno != EEXIST) {
-      ErrorText =
-          QCoreApplication::translate("Settings", "its folder \"%1\" cannot be made: %2").arg(Part, SystemText(errno));
+      const QString Why = SystemText(errno);
+      ErrorText = QCoreApplication::translate("TRegistry", "its folder \"%1\" cannot be made: %2").arg(Part, Why);
       return false;
     }
     if (Slash < 0) break;
@@ -205,8 +205,8 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
   struct stat Info {};
   const bool Exists = ::stat(Encoded(Clean).constData(), &Info) == 0;
   if (!Exists || !S_ISDIR(Info.st_mode)) {
-    ErrorText = QCoreApplication::translate("Settings", "its folder \"%1\" cannot be used: %2")
-                    .arg(Clean, SystemText(Exists ? ENOTDIR : errno));
+    const QString Why = SystemText(Exists ? ENOTDIR : errno);
+    ErrorText = QCoreApplication::translate("TRegistry", "its folder \"%1\" cannot be used: %2").arg(Clean, Why);
     return false;
   }
   return true;
@@ -221,7 +221,7 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
   if (SaveFileAtomically(Target, Data, Options, ErrorText)) return true;
   // The link, not the file it names, is what the user sees in the message.
   if (Target != FileName)
-    ErrorText = QCoreApplication::translate("Settings", "it is a link to \"%1\": %2").arg(Target, ErrorText);
+    ErrorText = QCoreApplication::translate("TRegistry", "it is a link to \"%1\": %2").arg(Target, ErrorText);
   return false;
 }
 
@@ -286,6 +286,6 @@ bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QSt
     }
     return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
   }
-  ErrorText = QCoreApplication::translate("Settings", "no free name to keep it under");
+  ErrorText = QCoreApplication::translate("TRegistry", "no free name to keep it under");
   return false;
 }
