@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -879,11 +880,15 @@ QString UnreadableLinesText(const TChecksumText& Decoded) {
   else if (Numbers.size() > 1)
     Joined = QCoreApplication::translate("ChecksumFile", "%1 and %2")
                  .arg(QStringList(Numbers.mid(0, Numbers.size() - 1)).join(QLatin1String(", ")), Numbers.last());
+  const int N = int(std::min<qsizetype>(Lines.size(), INT_MAX));
+  //: %1 the lines' numbers ("3, 5 and 8")
   if (Decoded.Utf16)
-    return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-16 text").arg(Joined)
-                             : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-16 text").arg(Joined);
-  return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-8 text").arg(Joined)
-                           : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-8 text").arg(Joined);
+    return Lines.size() == 1
+               ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-16 text", nullptr, N).arg(Joined)
+               : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-16 text", nullptr, N).arg(Joined);
+  return Lines.size() == 1
+             ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-8 text", nullptr, N).arg(Joined)
+             : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-8 text", nullptr, N).arg(Joined);
 }
 
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName) {
