@@ -327,10 +327,12 @@ class TChecksumFileCheck {
         FConsole.Error(Counted(Malformed, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 line is improperly formatted"),
                                QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 lines are improperly formatted")));
       if (FReadFailures)
-        FConsole.Error(Counted(FReadFailures, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 listed file could not be read"),
+        FConsole.Error(Counted(FReadFailures,
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 listed file could not be read"),
                                QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 listed files could not be read")));
       if (FMismatched)
-        FConsole.Error(Counted(FMismatched, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 computed checksum did NOT match"),
+        FConsole.Error(Counted(FMismatched,
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 computed checksum did NOT match"),
                                QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 computed checksums did NOT match")));
       if (FNotChecked)
         FConsole.Error(Counted(FNotChecked, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 listed file was not checked"),

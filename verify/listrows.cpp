@@ -349,11 +349,11 @@ QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool B
     Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 unreadable"), QT_TRANSLATE_N_NOOP("ListRows", "%1 unreadable"),
                      qsizetype(Counts.Unreadable));
   if (Counts.Skipped)
-    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"), QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"),
-                     qsizetype(Counts.Skipped));
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"), qsizetype(Counts.Skipped));
   if (Counts.NotChecked)
-    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"), QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"),
-                     qsizetype(Counts.NotChecked));
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"), qsizetype(Counts.NotChecked));
   if (BadSignature) Parts << QCoreApplication::translate("ListRows", "the checksum file's signature is bad");
   if (Counts.UnreadLines)
     Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 line could not be read"),
