@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -115,5 +116,11 @@ constexpr int64_t ProgressTextDelay = 1000;
 // does not return): its time left would only grow.
 constexpr int64_t StalledDelay = 2000;
 
-inline const QString CalculatingText = QStringLiteral(" Calculating");
-inline const QString AbortedText = QStringLiteral(" Processing aborted by user!");
+// A status text translated where it is shown, not when the program starts
+// (before the user's language is loaded).
+struct TStatusText {
+  const char* Source;
+  operator QString() const { return QCoreApplication::translate("TCalculation", Source); }
+};
+inline constexpr TStatusText CalculatingText{QT_TRANSLATE_NOOP("TCalculation", " Calculating")};
+inline constexpr TStatusText AbortedText{QT_TRANSLATE_NOOP("TCalculation", " Processing aborted by user!")};

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "backgroundrun.h"
 #include "signature.h"
 
@@ -14,7 +16,7 @@ class TDownloadSignatureReader : public TRunCompanion {
   void Piece(const unsigned char* Data, uint32_t Len) override;
   void End() override;
   void Abandon() override;
-  QString EndingText() const override { return QStringLiteral(" Checking the signature"); }
+  QString EndingText() const override { return QCoreApplication::translate("Signature", " Checking the signature"); }
 
   // Once the run has ended with its results: the signature, or nothing when
   // none lies beside the file.

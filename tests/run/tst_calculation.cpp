@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -909,6 +910,27 @@ class TestCalculation : public QObject {
     const QString Text = ProgressText(1536000000, 6442450944, 6193);
     SetFormatSettings(TFormatSettings{});
     QCOMPARE(Text, " Calculating 1.536 of 6.442 MB, 248 MB/s, 0:19 left");
+  }
+
+  // A language loaded after the start reaches the status texts, and each
+  // sentence is one text a translator can reorder.
+  void statusTextsFollowTheLoadedLanguage() {
+    struct TReordering : QTranslator {
+      QString translate(const char* Context, const char* Source, const char*, int) const override {
+        if (QByteArrayView(Context) != "TCalculation") return QString();
+        const QString Text = QString::fromUtf8(Source);
+        if (Text == QLatin1String(" Processing aborted by user!")) return QStringLiteral(" Abgebrochen");
+        if (Text == QLatin1String(" Calculating %1 of %2 MB, %3 MB/s, %4 left"))
+          return QStringLiteral(" %4 übrig: %1/%2 MB, %3 MB/s");
+        return QString();
+      }
+    } Translator;
+    QCoreApplication::installTranslator(&Translator);
+    const QString Aborted = AbortedText, Progress = ProgressText(1536000000, 6442450944, 6193);
+    QCoreApplication::removeTranslator(&Translator);
+    QCOMPARE(Aborted, " Abgebrochen");
+    QCOMPARE(Progress, QStringLiteral(" 0:19 übrig: 1,536/6,442 MB, 248 MB/s"));
+    QCOMPARE(QString(AbortedText), " Processing aborted by user!");
   }
 };
 
