@@ -170,7 +170,9 @@ QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count) {
   const qsizetype More = Count - qsizetype(Numbers.size());
   QString Listed;
   if (More > 0) {
-    Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, int(std::min<qsizetype>(More, INT_MAX)))
+    // Counted outside the call: lupdate loops on a template argument inside it.
+    const int Others = int(std::min<qsizetype>(More, INT_MAX));
+    Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, Others)
                  .arg(Numbers.join(QLatin1String(", ")));
   } else if (Numbers.size() > 1) {
     const QString Last = Numbers.takeLast();
