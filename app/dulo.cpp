@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "application.h"
 #include "commandline.h"
 #include "dulomain.h"
+#include "languages.h"
 #include "listmain.h"
 #include "readingthread.h"
 
@@ -49,7 +51,15 @@ int main(int argc, char** argv) {
   const QString Title = QStringLiteral("Ombrisk");
   // Decided before there is an application object, which needs a display.
   QByteArray UnknownOption;
-  switch (RequestedAction(ArgumentList(argc, argv), &UnknownOption)) {
+  const auto Action = RequestedAction(ArgumentList(argc, argv), &UnknownOption);
+  // The texts printed without a window are translated too; a core
+  // application needs no display.
+  std::optional<QCoreApplication> Texts;
+  if (Action != paRun) {
+    Texts.emplace(argc, argv);
+    InstallTranslations();
+  }
+  switch (Action) {
     case paHelp: return WriteOut(HelpText());
     case paVersion: return WriteOut(VersionText(Title, QStringLiteral("/proc/self/exe")) + QLatin1Char('\n'));
     case paUnknownOption: {
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
   int Result = 0;
   {
     TApplication App(argc, argv);
+    if (InstallTranslations() == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QCoreApplication::setApplicationName(DesktopName);  // the class of the window (WM_CLASS)
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlar.ombrisk"));
     QApplication::setWindowIcon(WindowIcon());

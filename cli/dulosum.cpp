@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "console.h"
 #include "hashcommand.h"
+#include "languages.h"
 #include "runfollow.h"
 #include "verifymode.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   const QByteArrayList Arguments = ArgumentList(argc, argv);
   QCoreApplication Application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("dulosum"));
+  InstallTranslations();
   TConsole Console;
   TCommandRequest Request;
   try {

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libssl-dev zlib1g-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core openbox python3
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash 7zip coreutils time
@@ -19,8 +20,9 @@ packages=(
   bash-completion
 )
 
-# Locales the tests switch to, to check the separators of a user's locale.
-locales=(de_DE.UTF-8 en_US.UTF-8)
+# Locales the tests switch to, to check the separators of a user's locale
+# and the program in German and in Arabic (right to left).
+locales=(de_DE.UTF-8 en_US.UTF-8 ar_EG.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,13 @@
 # the desktop entry with "--start" added, so that the launch is still the
 # entry's own (startup notification and window class included); the entry
 # itself opens the window without starting.
+import gettext
+
 from gi.repository import GObject, Gio, GLib, Nautilus
+
+# The texts come from packaging/po, installed as the "ombrisk" domain; English
+# where the user's language has none.
+_ = gettext.translation("ombrisk", fallback=True).gettext
 
 DESKTOP_ID = "example.quenlar.ombrisk.desktop"
 START_COMMAND = "dulo --start -- %f"
@@ -20,8 +26,8 @@ class OmbriskChecksumsMenu(GObject.GObject, Nautilus.MenuProvider):
         app = Gio.DesktopAppInfo.new(DESKTOP_ID)
         if location.get_path() is None or app is None:
             return []
-        item = Nautilus.MenuItem(name="Ombrisk::CalculateChecksums", label="Calculate checksums",
-                                 tip="Compute the file's CRC-32, MD5, SHA-1 and SHA-256 with Ombrisk")
+        item = Nautilus.MenuItem(name="Ombrisk::CalculateChecksums", label=_("Calculate checksums"),
+                                 tip=_("Compute the file's CRC-32, MD5, SHA-1 and SHA-256 with Ombrisk"))
         item.connect("activate", lambda _item: starter(app).launch([location], None))
         return [item]
 
