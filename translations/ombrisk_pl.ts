@@ -19,9 +19,9 @@
         <source>The checksum file &quot;%1&quot; lists %2 files, more than the %3 a list can hold: check it in parts</source>
         <extracomment>%1 the checksum file&apos;s name, %2 how many files it lists, %3 the most a list holds</extracomment>
         <translation>
-            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: proszę sprawdzić go w częściach</numerusform>
-            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: proszę sprawdzić go w częściach</numerusform>
-            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: proszę sprawdzić go w częściach</numerusform>
+            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: sprawdź go w częściach</numerusform>
+            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: sprawdź go w częściach</numerusform>
+            <numerusform>Plik sum kontrolnych „%1” wymienia %2 plików, więcej niż %3, które mieści lista: sprawdź go w częściach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -164,7 +164,7 @@
     <name>CommandLine</name>
     <message>
         <source>The file name &quot;%1&quot; on the command line is not valid UTF-8. Rename the file to open it with Ombrisk</source>
-        <translation>Nazwa pliku „%1” w wierszu poleceń nie jest prawidłowym tekstem UTF-8. Proszę zmienić nazwę pliku, aby otworzyć go w programie Ombrisk</translation>
+        <translation>Nazwa pliku „%1” w wierszu poleceń nie jest prawidłowym tekstem UTF-8. Zmień nazwę pliku, aby otworzyć go w programie Ombrisk</translation>
     </message>
     <message>
         <source>--check needs the checksum file to check: dulo --check SHA256SUMS</source>
@@ -290,7 +290,7 @@ w ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message>
         <source>Paste the published checksum or its line</source>
         <comment>Shown in the empty Expected field; its line: the checksum file&apos;s line for the file</comment>
-        <translation>Proszę wkleić opublikowaną sumę kontrolną lub jej wiersz</translation>
+        <translation>Wklej opublikowaną sumę kontrolną lub jej wiersz</translation>
     </message>
     <message>
         <source>Calc&amp;ulate</source>
@@ -410,9 +410,9 @@ w ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message numerus="yes">
         <source>The files and folders given hold %1 files, more than the %2 a list can hold: hash them in parts</source>
         <translation>
-            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: proszę obliczyć je w częściach</numerusform>
-            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: proszę obliczyć je w częściach</numerusform>
-            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: proszę obliczyć je w częściach</numerusform>
+            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: oblicz je w częściach</numerusform>
+            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: oblicz je w częściach</numerusform>
+            <numerusform>Podane pliki i katalogi zawierają %1 plików, więcej niż %2, które mieści lista: oblicz je w częściach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -868,7 +868,7 @@ w ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     </message>
     <message>
         <source>To check it, import the publisher&apos;s key once (gpg --import, or the distribution&apos;s keyring package) and compare its fingerprint with the one on the publisher&apos;s site.</source>
-        <translation>Aby go sprawdzić, proszę raz zaimportować klucz wydawcy (gpg --import lub pakiet z kluczami dystrybucji) i porównać jego odcisk z podanym na stronie wydawcy.</translation>
+        <translation>Aby go sprawdzić, zaimportuj jednorazowo klucz wydawcy (gpg --import lub pakiet z kluczami dystrybucji) i porównaj jego odcisk z podanym na stronie wydawcy.</translation>
     </message>
     <message numerus="yes">
         <source>%n other signature:</source>
@@ -1153,7 +1153,7 @@ Zapisać sumy kontrolne CRC32 jako wiersze GNU („&lt;checksum&gt;  &lt;name&gt
     </message>
     <message>
         <source>Drop files, folders or a checksum file here</source>
-        <translation>Proszę upuścić tutaj pliki, katalogi lub plik sum kontrolnych</translation>
+        <translation>Upuść tutaj pliki, katalogi lub plik sum kontrolnych</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1169,7 +1169,7 @@ Zapisać sumy kontrolne CRC32 jako wiersze GNU („&lt;checksum&gt;  &lt;name&gt
     </message>
     <message>
         <source>Choose at least one checksum to calculate</source>
-        <translation>Proszę wybrać co najmniej jedną sumę kontrolną do obliczenia</translation>
+        <translation>Wybierz co najmniej jedną sumę kontrolną do obliczenia</translation>
     </message>
     <message numerus="yes">
         <source> Looking at %1 files</source>
@@ -1678,7 +1678,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>no checksum file beside %1 lists it; give the expected checksum with --expect</source>
-        <translation>żaden plik sum kontrolnych obok %1 go nie wymienia; proszę podać oczekiwaną sumę kontrolną za pomocą --expect</translation>
+        <translation>żaden plik sum kontrolnych obok %1 go nie wymienia; podaj oczekiwaną sumę kontrolną za pomocą --expect</translation>
     </message>
 </context>
 <context>
@@ -1694,7 +1694,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8: name it by a name that is</source>
-        <translation>„%1” nie jest prawidłowym tekstem UTF-8: proszę podać nazwę, która nim jest</translation>
+        <translation>„%1” nie jest prawidłowym tekstem UTF-8: podaj nazwę, która nim jest</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; is ambiguous</source>

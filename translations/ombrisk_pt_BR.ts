@@ -583,11 +583,11 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message>
         <source>OpenSSL does not offer it: %1</source>
         <extracomment>%1 is OpenSSL&apos;s reason; the checksums&apos; names stand before it</extracomment>
-        <translation>O OpenSSL não a oferece: %1</translation>
+        <translation>O OpenSSL não o oferece: %1</translation>
     </message>
     <message>
         <source>OpenSSL does not offer them: %1</source>
-        <translation>O OpenSSL não as oferece: %1</translation>
+        <translation>O OpenSSL não os oferece: %1</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. It ended after %2 of %3 bytes; it was changed while it was read</source>
@@ -1154,15 +1154,15 @@ Salvar as somas de verificação CRC32 como linhas GNU (&quot;&lt;checksum&gt;  
         <source> Saved the %1 of 1 file in %2</source>
         <extracomment>The status line after a save: %1 is the checksum&apos;s name (SHA-256), %2 how many files, %3 the file saved</extracomment>
         <translation>
-            <numerusform> Salva a %1 de 1 arquivo em %2</numerusform>
-            <numerusform> Salva a %1 de 1 arquivo em %2</numerusform>
+            <numerusform> Soma %1 de 1 arquivo salva em %2</numerusform>
+            <numerusform> Soma %1 de 1 arquivo salva em %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Saved the %1 of %2 files in %3</source>
         <translation>
-            <numerusform> Salva a %1 de %2 arquivo em %3</numerusform>
-            <numerusform> Salvas as %1 de %2 arquivos em %3</numerusform>
+            <numerusform> Soma %1 de %2 arquivo salva em %3</numerusform>
+            <numerusform> Somas %1 de %2 arquivos salvas em %3</numerusform>
         </translation>
     </message>
 </context>
@@ -1178,11 +1178,11 @@ Salvar as somas de verificação CRC32 como linhas GNU (&quot;&lt;checksum&gt;  
     </message>
     <message>
         <source>The file&apos;s %1 is %2; the checksum file gives %3</source>
-        <translation>A %1 do arquivo é %2; o arquivo de somas de verificação dá %3</translation>
+        <translation>O %1 do arquivo é %2; o arquivo de somas de verificação indica %3</translation>
     </message>
     <message>
         <source>The file&apos;s %1 is %2, as the checksum file gives</source>
-        <translation>A %1 do arquivo é %2, como dá o arquivo de somas de verificação</translation>
+        <translation>O %1 do arquivo é %2, como indica o arquivo de somas de verificação</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1544,19 +1544,19 @@ www.quenlar.example</translation>
     <message>
         <source>%1 were not calculated</source>
         <extracomment>%1 is checksum names joined (&quot;SHA-256 and SHA3-256&quot;), %2 the checksum files</extracomment>
-        <translation>%1 não foram calculadas</translation>
+        <translation>%1 não foram calculados</translation>
     </message>
     <message>
         <source>%1 were not calculated (from %2)</source>
-        <translation>%1 não foram calculadas (de %2)</translation>
+        <translation>%1 não foram calculados (de %2)</translation>
     </message>
     <message>
         <source>%1 was not calculated</source>
-        <translation>%1 não foi calculada</translation>
+        <translation>%1 não foi calculado</translation>
     </message>
     <message>
         <source>%1 was not calculated (from %2)</source>
-        <translation>%1 não foi calculada (de %2)</translation>
+        <translation>%1 não foi calculado (de %2)</translation>
     </message>
     <message>
         <source>Does not match %1</source>
