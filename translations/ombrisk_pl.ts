@@ -1604,7 +1604,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>%1 is not offered (from %2)</source>
-        <translation>Suma %1 nie jest dostępna (z %2)</translation>
+        <translation>Suma %1 nie jest dostępna (według %2)</translation>
     </message>
     <message>
         <source>Conflicting checksums</source>
@@ -1612,7 +1612,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>Conflicting checksums (from %1)</source>
-        <translation>Sprzeczne sumy kontrolne (z %1)</translation>
+        <translation>Sprzeczne sumy kontrolne (według %1)</translation>
     </message>
     <message>
         <source>%1 were not calculated</source>
@@ -1621,7 +1621,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>%1 were not calculated (from %2)</source>
-        <translation>Nie obliczono sum %1 (z %2)</translation>
+        <translation>Nie obliczono sum %1 (według %2)</translation>
     </message>
     <message>
         <source>%1 was not calculated</source>
@@ -1629,7 +1629,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>%1 was not calculated (from %2)</source>
-        <translation>Nie obliczono sumy %1 (z %2)</translation>
+        <translation>Nie obliczono sumy %1 (według %2)</translation>
     </message>
     <message>
         <source>Does not match %1</source>
@@ -1638,7 +1638,7 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>Does not match %1 (from %2)</source>
-        <translation>Niezgodna z %1 (z %2)</translation>
+        <translation>Niezgodna z %1 (według %2)</translation>
     </message>
     <message>
         <source>Matches %1</source>
@@ -1647,11 +1647,11 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>Matches %1 (from %2)</source>
-        <translation>Zgodna z %1 (z %2)</translation>
+        <translation>Zgodna z %1 (według %2)</translation>
     </message>
     <message>
         <source>Cannot be trusted: bad signature (from %1)</source>
-        <translation>Niewiarygodne: nieprawidłowy podpis (z %1)</translation>
+        <translation>Niewiarygodne: nieprawidłowy podpis (według %1)</translation>
     </message>
 </context>
 <context>
