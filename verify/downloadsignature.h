@@ -1,17 +1,30 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
 #include "backgroundrun.h"
+#include "digest.h"
+#include "openpgp.h"
 #include "signature.h"
 
 // A download's own signature (<file>.sig, .asc, .sign beside it), checked in
-// the same read as its checksums: the run hands it every piece it reads.
+// the same read as its checksums. A signature the in-process check takes
+// (openpgp.h) is checked with the run's own digest of its algorithm, which
+// the run then calculates even when the user has it off (Wanted); any other
+// goes to gpg, which the run hands every piece it reads. Whatever the
+// in-process check cannot decide once the file is read goes to gpg then,
+// which reads the file again. The verdict is the same either way.
 class TDownloadSignatureReader : public TRunCompanion {
  public:
+  ~TDownloadSignatureReader() override;
+
+  // Reads the signature and its signer's key (gpg, up to its time limit).
   void Begin(const QString& FileName) override;
+  TChecksumSet Wanted() const override;
   void Piece(const unsigned char* Data, uint32_t Len) override;
+  void DigestsFed(const TDigestContexts& Contexts) override;
   void End() override;
   void Abandon() override;
   QString EndingText() const override { return QStringLiteral(" Checking the signature"); }
@@ -21,8 +34,21 @@ class TDownloadSignatureReader : public TRunCompanion {
   std::optional<TSignature> Signature() const;
 
  private:
+  enum TPath { cpNone, cpInProcess, cpGpg, cpGaveUp };
+  // gpg reads the file itself, after the run: the in-process check could not decide.
+  TSignature CheckReadingAgain();
+
+  // The run's thread only.
+  TPath FPath = cpNone;
+  QString FFileName;
+  QString FSignatureFile;
+  TChecksumSet FWanted = 0;  // the run's engine of the signature's digest
+  THashContext FOwnDigest;   // or its digest fed here, when the table has none (SHA-224)
+  std::optional<TSignature> FVerified;
+
+  TInProcessSignature FInProcess;
   TDownloadSignatureCheck FCheck;
-  bool FChecking = false;  // the run's thread only
+  std::atomic<bool> FAbandoned = false;
   mutable std::mutex FLock;
   std::optional<TSignature> FSignature;
 };

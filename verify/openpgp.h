@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,7 +24,8 @@
 // good where gpg would not. The public-key operation is libgcrypt's, as gpg's.
 //
 //   TInProcessSignature Check;
-//   Check.Prepare(SignatureBytes);           // runs gpg to read the key: off the window's thread
+//   Check.Prepare(SignatureBytes);           // runs gpg to read the key: off the window's thread;
+//                                            // Check.Abandon() from any thread ends it
 //   if (const char* Name = Check.DigestName()) { ...the run's digest of Name, fed the file... }
 //   std::optional<TSignature> Signature = Check.Verify(Digest, "disk.iso", "/dl/disk.iso.sig");
 //   if (!Signature) ...TDownloadSignatureCheck as before...
@@ -71,12 +75,29 @@ const char* OpenPgpDigestName(uint8_t HashAlgorithm);
 std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signature, const TSignerKey* Key,
                                                  const EVP_MD_CTX* FileDigest, int64_t Now);
 
+struct TKeyLookup;  // one read of the signer's key by gpg, on a thread of its own
+
 class TInProcessSignature {
  public:
-  // Parses the signature and reads its signer's key through GPGME.
-  void Prepare(QByteArrayView SignatureFile);
-  // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg.
+  TInProcessSignature();
+  ~TInProcessSignature();
+  TInProcessSignature(const TInProcessSignature&) = delete;
+  TInProcessSignature& operator=(const TInProcessSignature&) = delete;
+
+  // Parses the signature and reads its signer's key through GPGME, waiting
+  // at most Limit for gpg (then Problem says so); returns at once after
+  // Abandon. Whatever the verdict will need of the key and the signature is
+  // tried here, so that only the digest is left for Verify.
+  void Prepare(QByteArrayView SignatureFile, std::chrono::milliseconds Limit = SignatureTimeLimit);
+  // Any thread: a Prepare under way ends its gpg and returns at once, and
+  // one to come reads nothing. Its thread is joined before Prepare returns.
+  void Abandon();
+  // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg
+  // (unless Problem says why the check cannot be made at all).
   const char* DigestName() const;
+  // Prepare gave up on gpg after its time limit: the phrase for
+  // TSignature::Problem. Empty otherwise.
+  const QString& Problem() const { return FProblem; }
   // SignedName and SignatureFile as TSignature names them.
   std::optional<TSignature> Verify(const EVP_MD_CTX* FileDigest, const QString& SignedName,
                                    const QString& SignatureFile) const;
@@ -85,4 +106,8 @@ class TInProcessSignature {
   std::optional<TOpenPgpSignature> FSignature;
   bool FKeyRead = false;  // the keyring answered: FKey holds the key, or there is none
   std::optional<TSignerKey> FKey;
+  QString FProblem;
+  std::mutex FLock;  // FAbandoned and FLookup, which Abandon reads from any thread
+  bool FAbandoned = false;
+  std::shared_ptr<TKeyLookup> FLookup;
 };
