@@ -1,5 +1,6 @@
 #include "downloadsignature.h"
 
+#include <openssl/evp.h>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -13,15 +14,12 @@ void TDownloadSignatureReader::Begin(const QString& FileName) {
   FSignatureFile = SignatureBesideDownload(FileName);
   FPath = cpNone;
   if (FSignatureFile.isEmpty() || FAbandoned) return;
-  // One that cannot be read goes to gpg's path, which says why.
+  // One that cannot be read goes to gpg's path, which says why. The key is
+  // read while the run reads the file.
   const TFileBytes Bytes = ReadSignatureFile(FSignatureFile);
-  if (Bytes.Bytes) FInProcess.Prepare(*Bytes.Bytes);
+  if (Bytes.Bytes) FInProcess.Start(*Bytes.Bytes);
   if (FAbandoned) return;
-  if (!FInProcess.Problem().isEmpty()) {
-    FPath = cpGaveUp;
-    return;
-  }
-  if (const char* Name = Bytes.Bytes ? FInProcess.DigestName() : nullptr) {
+  if (const char* Name = Bytes.Bytes ? FInProcess.WantedDigest() : nullptr) {
     FPath = cpInProcess;
     for (const TChecksumKind& Kind : Checksums)
       if (Kind.Engine == ekDigest && std::strcmp(HashAlgName(Kind.Digest), Name) == 0)
@@ -29,6 +27,7 @@ void TDownloadSignatureReader::Begin(const QString& FileName) {
     if (FWanted == 0) HashInitNamed(FOwnDigest, Name);
     if (FWanted != 0 || FOwnDigest.Hash) return;
   }
+  FInProcess.Abandon();
   FPath = cpGpg;
   FCheck.Begin(FileName, FSignatureFile);
   // An Abandon while gpg started may have met the check before it had a job.
@@ -38,19 +37,29 @@ void TDownloadSignatureReader::Begin(const QString& FileName) {
 TChecksumSet TDownloadSignatureReader::Wanted() const { return FWanted; }
 
 void TDownloadSignatureReader::Piece(const unsigned char* Data, uint32_t Len) {
-  if (FPath == cpGpg)
-    FCheck.Update(QByteArrayView(Data, Len));
-  else if (FPath == cpInProcess && FOwnDigest.Hash)
-    HashUpdate(FOwnDigest, Data, Len);
+  if (FPath == cpGpg) FCheck.Update(QByteArrayView(Data, Len));
+  // A digest that failed must not say "bad": without it gpg decides.
+  else if (FPath == cpInProcess && FOwnDigest.Hash && !HashUpdate(FOwnDigest, Data, Len))
+    HashDone(FOwnDigest);
 }
 
 void TDownloadSignatureReader::DigestsFed(const TDigestContexts& Contexts) {
-  if (FPath != cpInProcess) return;
-  const EVP_MD_CTX* Digest = nullptr;
+  if (FPath != cpInProcess || FOwnDigest.Hash) return;
+  // A copy for End, which may wait for the key: the run's own goes on to its result.
   for (const TChecksumKind& Kind : Checksums)
-    if (Contains(FWanted, Kind.Checksum)) Digest = Contexts[Kind.Checksum];
-  if (FOwnDigest.Hash) Digest = FOwnDigest.Hash;
-  if (Digest) FVerified = FInProcess.Verify(Digest, QFileInfo(FFileName).fileName(), FSignatureFile);
+    if (Contains(FWanted, Kind.Checksum) && Contexts[Kind.Checksum]) {
+      FOwnDigest.Hash = EVP_MD_CTX_new();
+      if (FOwnDigest.Hash && !EVP_MD_CTX_copy_ex(FOwnDigest.Hash, Contexts[Kind.Checksum])) HashDone(FOwnDigest);
+    }
+}
+
+TSignature TDownloadSignatureReader::Unchecked(const QString& Problem) const {
+  TSignature Failed;
+  Failed.State = ssUnchecked;
+  Failed.SignedName = QFileInfo(FFileName).fileName();
+  Failed.SignatureFile = FSignatureFile;
+  Failed.Problem = Problem;
+  return Failed;
 }
 
 TSignature TDownloadSignatureReader::CheckReadingAgain() {
@@ -58,12 +67,7 @@ TSignature TDownloadSignatureReader::CheckReadingAgain() {
   QFile File(FFileName);
   if (!File.open(QIODevice::ReadOnly)) {
     FCheck.Abandon();
-    TSignature Failed;
-    Failed.State = ssUnchecked;
-    Failed.SignedName = QFileInfo(FFileName).fileName();
-    Failed.SignatureFile = FSignatureFile;
-    Failed.Problem = QStringLiteral("%1: %2").arg(Failed.SignedName, File.errorString());
-    return Failed;
+    return Unchecked(QStringLiteral("%1: %2").arg(QFileInfo(FFileName).fileName(), File.errorString()));
   }
   QByteArray Piece(65536, Qt::Uninitialized);
   for (qint64 Length; !FAbandoned && (Length = File.read(Piece.data(), Piece.size())) > 0;)
@@ -74,17 +78,17 @@ TSignature TDownloadSignatureReader::CheckReadingAgain() {
 
 void TDownloadSignatureReader::End() {
   std::optional<TSignature> Checked;
-  switch (FPath) {
-    case cpNone: return;
-    case cpGpg: Checked = FCheck.Finish(); break;
-    case cpInProcess: Checked = FVerified ? *FVerified : CheckReadingAgain(); break;
-    case cpGaveUp:
-      Checked.emplace();
-      Checked->State = ssUnchecked;
-      Checked->SignedName = QFileInfo(FFileName).fileName();
-      Checked->SignatureFile = FSignatureFile;
-      Checked->Problem = FInProcess.Problem();
-      break;
+  if (FPath == cpGpg) {
+    Checked = FCheck.Finish();
+  } else if (FPath == cpInProcess) {
+    FInProcess.Finish();
+    if (!FInProcess.Problem().isEmpty())
+      Checked = Unchecked(FInProcess.Problem());
+    else if (FOwnDigest.Hash)
+      Checked = FInProcess.Verify(FOwnDigest.Hash, QFileInfo(FFileName).fileName(), FSignatureFile);
+    if (!Checked && !FAbandoned) Checked = CheckReadingAgain();
+  } else {
+    return;
   }
   // Abandoned meanwhile: nothing is said, as on gpg's path.
   if (FAbandoned) {

@@ -689,10 +689,22 @@ std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signat
 
 TInProcessSignature::TInProcessSignature() = default;
 
-TInProcessSignature::~TInProcessSignature() = default;
+TInProcessSignature::~TInProcessSignature() {
+  if (FReader.joinable()) {
+    Abandon();
+    Finish();
+  }
+}
 
 void TInProcessSignature::Prepare(QByteArrayView SignatureFile, std::chrono::milliseconds Limit) {
-  const auto Deadline = std::chrono::steady_clock::now() + Limit;
+  Start(SignatureFile, Limit);
+  Finish();
+}
+
+void TInProcessSignature::Start(QByteArrayView SignatureFile, std::chrono::milliseconds Limit) {
+  if (FReader.joinable()) Finish();
+  FDeadline = std::chrono::steady_clock::now() + Limit;
+  FLimit = Limit;
   FSignature = ParseOpenPgpSignature(SignatureFile);
   FKeyRead = false;
   FKey.reset();
@@ -704,17 +716,30 @@ void TInProcessSignature::Prepare(QByteArrayView SignatureFile, std::chrono::mil
     if (FAbandoned) return FSignature.reset();
     FLookup = Lookup;
   }
-  std::thread Reader([Lookup, Fingerprint = FSignature->IssuerFingerprint] {
+  FReader = std::thread([Lookup, Fingerprint = FSignature->IssuerFingerprint] {
     std::optional<std::optional<TSignerKey>> Key = ReadSignerKey(Fingerprint, *Lookup);
     const std::lock_guard Lock(Lookup->Mutex);
     Lookup->Key = std::move(Key);
     Lookup->Done = true;
     Lookup->Changed.notify_all();
   });
+}
+
+const char* TInProcessSignature::WantedDigest() const {
+  return FSignature ? OpenPgpDigestName(FSignature->HashAlgorithm) : nullptr;
+}
+
+void TInProcessSignature::Finish() {
+  if (!FReader.joinable()) return;
+  std::shared_ptr<TKeyLookup> Lookup;
+  {
+    const std::lock_guard Lock(FLock);
+    Lookup = FLookup;
+  }
   bool GivenUp = false, TimedOut = false;
   {
     std::unique_lock Lock(Lookup->Mutex);
-    Lookup->Changed.wait_until(Lock, Deadline, [&] { return Lookup->Done || Lookup->GivenUp; });
+    Lookup->Changed.wait_until(Lock, FDeadline, [&] { return Lookup->Done || Lookup->GivenUp; });
     if (!Lookup->Done) {
       TimedOut = !Lookup->GivenUp;
       GivenUp = Lookup->GivenUp = true;
@@ -722,14 +747,14 @@ void TInProcessSignature::Prepare(QByteArrayView SignatureFile, std::chrono::mil
   }
   // Its gpg ended, the reader returns at once.
   if (GivenUp) Lookup->Processes.Kill();
-  Reader.join();
+  FReader.join();
   {
     const std::lock_guard Lock(FLock);
     FLookup.reset();
   }
   if (GivenUp) {
     FSignature.reset();
-    if (TimedOut) FProblem = TimeLimitProblem(Limit);
+    if (TimedOut) FProblem = TimeLimitProblem(FLimit);
     return;
   }
   if (!Lookup->Key) return;

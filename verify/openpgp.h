@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "signature.h"
@@ -87,10 +88,20 @@ class TInProcessSignature {
   // Parses the signature and reads its signer's key through GPGME, waiting
   // at most Limit for gpg (then Problem says so); returns at once after
   // Abandon. Whatever the verdict will need of the key and the signature is
-  // tried here, so that only the digest is left for Verify.
+  // tried here, so that only the digest is left for Verify. The same as
+  // Start, then Finish.
   void Prepare(QByteArrayView SignatureFile, std::chrono::milliseconds Limit = SignatureTimeLimit);
-  // Any thread: a Prepare under way ends its gpg and returns at once, and
-  // one to come reads nothing. Its thread is joined before Prepare returns.
+  // Parses the signature and, when it is one taken here, starts reading the
+  // key on a thread of its own: the file may be read meanwhile.
+  void Start(QByteArrayView SignatureFile, std::chrono::milliseconds Limit = SignatureTimeLimit);
+  // After Start: the digest the file is to be hashed with for Verify, by
+  // OpenSSL's name; null: the signature is not one taken here.
+  const char* WantedDigest() const;
+  // Waits for the key Start reads, until Limit from Start, and tries it.
+  void Finish();
+  // Any thread: a Prepare or Finish under way ends its gpg and returns at
+  // once, and one to come reads nothing. The key's thread is joined by
+  // Finish (and by the destructor, when Finish never came).
   void Abandon();
   // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg
   // (unless Problem says why the check cannot be made at all).
@@ -110,4 +121,8 @@ class TInProcessSignature {
   std::mutex FLock;  // FAbandoned and FLookup, which Abandon reads from any thread
   bool FAbandoned = false;
   std::shared_ptr<TKeyLookup> FLookup;
+  // Start's, for Finish: the thread reading the key, and its time limit.
+  std::thread FReader;
+  std::chrono::steady_clock::time_point FDeadline;
+  std::chrono::milliseconds FLimit{0};
 };

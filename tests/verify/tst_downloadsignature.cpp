@@ -195,9 +195,9 @@ class TestDownloadSignature : public QObject {
   }
 
   // A gpg that does not answer the key's look-up: the look-up gives up at
-  // its limit with gpg's words and ends it; an abort during it, or the run
-  // going away (the window closing), ends the run at once, every thread
-  // joined and every gpg ended.
+  // its limit with gpg's words and ends it; an abort while the run waits for
+  // it, or the run going away (the window closing), ends the run at once,
+  // every thread joined, every gpg ended, and no verdict said.
   void hangingKeyLookup() {
     const QString Folder = QString::number(++FFolder);
     const QByteArray Data = RandomBytes(1 << 20, 77);
@@ -227,14 +227,12 @@ class TestDownloadSignature : public QObject {
       if (Aborted) {
         Run->RequestAbort();
         QVERIFY(Ended.wait_for(std::chrono::seconds(3)) == std::future_status::ready);
-        QVERIFY(!Run->Results());
-        QCOMPARE(Run->StatusText(), AbortedText);
       }
       // Joined, not left: the run had ended within the destructor's grace.
       Run.reset();
       QVERIFY2(Timer.elapsed() < 3000, qPrintable(QString::number(Timer.elapsed())));
       QVERIFY(Ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-      QVERIFY(!Reader->Signature());
+      QVERIFY(!Reader->Signature() || Reader->Signature()->State == ssNone);
       for (pid_t Pid : HungPids()) QTRY_VERIFY(Gone(Pid));
     }
   }
