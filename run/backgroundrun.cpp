@@ -6,6 +6,25 @@
 #include <chrono>
 #include <mutex>
 
+namespace {
+
+// What a companion wants and the library does not offer is not the user's
+// error: the run goes on without it, and the companion does without.
+TChecksumSet Offered(TChecksumSet Wanted) {
+  TChecksumSet Offered = 0;
+  for (const TChecksumKind& Kind : Checksums) {
+    if (!Contains(Wanted, Kind.Checksum)) continue;
+    try {
+      MakeChecksumEngine(Kind.Checksum);
+      Offered |= ChecksumBit(Kind.Checksum);
+    } catch (const EEngineError&) {
+    }
+  }
+  return Offered;
+}
+
+}  // namespace
+
 struct TBackgroundRun::TState {
   TState(std::function<void()> TellEnd, std::shared_ptr<TRunCompanion> ReadAlong, std::function<int64_t()> RunClock)
       : OnEnded(std::move(TellEnd)),
@@ -139,7 +158,7 @@ void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileN
     if (Host.AbortRequested()) {
       Host.SetStatusText(AbortedText);
     } else {
-      const TChecksumSet Extra = Companion ? Companion->Wanted() & ~Selected : 0;
+      const TChecksumSet Extra = Companion ? Offered(Companion->Wanted() & ~Selected) : 0;
       State->Results = CalculateChecksums(FileName, Selected | Extra, Host, Options);
       if (State->Results)
         for (const TChecksumKind& Kind : Checksums)
