@@ -224,6 +224,9 @@ std::optional<TChecksumResults> Run(const QString& FileName, TChecksumSet Select
     }
     Total = *Processed;
   }
+  TDigestContexts Contexts{};
+  for (const TEngine& Engine : Engines) Contexts[Engine.Checksum] = Engine.Engine->DigestContext();
+  Host.DigestsFed(Contexts);
   const TChecksumResults Calculated = Results(Engines, FullName);
   if (Host.ShowsStatusText()) Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
   return Calculated;

@@ -65,6 +65,8 @@ class EChecksumError : public Exception {
   using Exception::Exception;
 };
 
+using TDigestContexts = std::array<const EVP_MD_CTX*, ChecksumCount>;
+
 // What one run needs of whoever hosts it. The run calls it on the thread
 // that reads the file, which is never the window's.
 class TCalculationHost {
@@ -83,6 +85,11 @@ class TCalculationHost {
   // the same pass as the checksums (a download's signature check). The piece
   // is valid only during the call.
   virtual void PieceRead(const unsigned char* /*Data*/, uint32_t /*Len*/) {}
+  // Once every piece has reached every engine, before their results are
+  // taken: each OpenSSL engine's context by TChecksum (null for the others
+  // and for those not selected), for work that goes on from the run's own
+  // digest. The contexts are valid only during the call; copy, never change.
+  virtual void DigestsFed(const TDigestContexts& /*Contexts*/) {}
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
   // False for a host that shows no status line (one file of many): the run
   // then spares itself the statistics' text, a cost beside a small file.

@@ -59,10 +59,6 @@ QString SecondsText(std::chrono::milliseconds Limit) {
                       : QCoreApplication::translate("Signature", "%1 seconds", nullptr, N).arg(Seconds);
 }
 
-QString TimeLimitProblem(std::chrono::milliseconds Limit) {
-  return QCoreApplication::translate("Signature", "gpg did not answer within %1").arg(SecondsText(Limit));
-}
-
 // Status lines escape with %XX what they cannot carry plainly.
 QString StatusText(const char* Text) { return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(Text))); }
 
@@ -90,6 +86,10 @@ void EnsureGpgmeReady() {
 }
 
 }  // namespace
+
+QString TimeLimitProblem(std::chrono::milliseconds Limit) {
+  return QCoreApplication::translate("Signature", "gpg did not answer within %1").arg(SecondsText(Limit));
+}
 
 bool UserKeyringExists() {
   const QByteArray Home = qgetenv("GNUPGHOME");
@@ -391,10 +391,7 @@ std::optional<TGpgOutcome> AwaitJob(TJob& Job, std::chrono::steady_clock::time_p
   }
 }
 
-struct TFileBytes {
-  std::optional<QByteArray> Bytes;
-  QString Error;
-};
+}  // namespace
 
 // O_NONBLOCK: a FIFO of that name must not wait for a writer.
 TFileBytes ReadSignatureFile(const QString& FileName) {
@@ -433,6 +430,8 @@ TFileBytes ReadSignatureFile(const QString& FileName) {
   ::close(Handle);
   return Result;
 }
+
+namespace {
 
 TSignatureState StateOf(const TSignatureFacts& Facts) {
   switch (Facts.Status) {

@@ -828,6 +828,57 @@ class TestCalculation : public QObject {
     }
   }
 
+  // A companion that wants a checksum the user has off gets it calculated
+  // (on a worker, where the placement puts it) and sees every OpenSSL
+  // engine's context once all pieces reached it, before the results; the
+  // results say nothing of what only the companion wanted.
+  void companionGetsTheRunsDigests() {
+    class TCompanion : public TRunCompanion {
+     public:
+      TChecksumSet Wants = 0;
+      std::array<QString, ChecksumCount> Seen;  // each context's digest, from a copy
+      bool Fed = false;
+      void Begin(const QString&) override {}
+      TChecksumSet Wanted() const override { return Wants; }
+      void Piece(const unsigned char*, uint32_t) override {}
+      void DigestsFed(const TDigestContexts& Contexts) override {
+        Fed = true;
+        for (int Checksum = 0; Checksum < ChecksumCount; ++Checksum) {
+          if (!Contexts[Checksum]) continue;
+          EVP_MD_CTX* Copy = EVP_MD_CTX_new();
+          unsigned char Digest[EVP_MAX_MD_SIZE];
+          unsigned int Size = 0;
+          if (EVP_MD_CTX_copy_ex(Copy, Contexts[Checksum]) && EVP_DigestFinal_ex(Copy, Digest, &Size))
+            Seen[Checksum] =
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(Digest), Size).toHex().toUpper());
+          EVP_MD_CTX_free(Copy);
+        }
+      }
+      void End() override {}
+      void Abandon() override {}
+      QString EndingText() const override { return QString(); }
+    };
+    const QByteArray Data = RandomBytes(4 * 65536 + 17, 22);
+    const QString Path = FFiles.Write("wanted", Data);
+    for (const TPlacement& Placement : {NoWorker, SharedWorkers}) {
+      auto Companion = std::make_shared<TCompanion>();
+      Companion->Wants = ChecksumBit(ckSHA512) | ChecksumBit(ckSHA256);
+      TBackgroundRun Run(Path, FirstFour, Forced(Placement), nullptr, {}, Companion);
+      Run.EndedFuture().wait();
+      QVERIFY(Run.Results());
+      const TChecksumResults& Results = *Run.Results();
+      QVERIFY(Companion->Fed);
+      QCOMPARE(Companion->Seen[ckSHA512], OpenSSLDigestHex("SHA512", Data));
+      QCOMPARE(Companion->Seen[ckSHA256], OpenSSLDigestHex("SHA256", Data));
+      QCOMPARE(Companion->Seen[ckMD5], OpenSSLDigestHex("MD5", Data));
+      QVERIFY(Companion->Seen[ckCRC32].isEmpty());
+      // The companion's copy left the run's own result whole.
+      QCOMPARE(QString::fromStdString(HexOf(Results[ckSHA256], true)), OpenSSLDigestHex("SHA256", Data));
+      QVERIFY(Results[ckSHA512].Empty());
+      QVERIFY(!Results[ckMD5].Empty());
+    }
+  }
+
   // An error on the run's thread is kept for the starting thread, with the
   // status line that shows it.
   void backgroundRunKeepsItsError() {
