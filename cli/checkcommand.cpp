@@ -132,6 +132,7 @@ void ReadBatch(TCheckedFile& Checked, TChecklist& Batch, const std::atomic<bool>
 // The plan of the next batch of lines, from BatchStart on; the row of the
 // lines not read comes with the last.
 void PlanBatch(TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
+  Checked.Plan = TListPlan();  // the last batch's, not held beside the next
   TChecklist Batch;
   Batch.FileName = Checked.List.FileName;
   Batch.Folder = Checked.List.Folder;
