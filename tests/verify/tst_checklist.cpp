@@ -558,8 +558,10 @@ class TestChecklist : public QObject {
                  FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfBinary));
     const TSignature Expected = CheckChecksumFile(Name, Lines).Signature;
     QCOMPARE(Expected.State, ssValid);
+    const std::atomic<bool> Cancelled = true, NotCancelled = false;
+    QVERIFY(!TChecklistReader(Name, Folder, &Cancelled).Batched());
     {
-      TChecklistReader Reader(Name, Folder);
+      TChecklistReader Reader(Name, Folder, &NotCancelled);
       QVERIFY(Reader.Batched());
       QCOMPARE(Reader.Signature(), Expected);
       // Swapped for other lines once read: the batches still read the file that was checked.
