@@ -1,11 +1,16 @@
+#include <gpgme.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "checklist.h"
 #include "checklistreader.h"
@@ -661,6 +666,41 @@ class TestChecklist : public QObject {
               }).startsWith("Cannot save the checksum file"));
     }
     QCOMPARE(ReadFileBytes(Existing), "old\n");
+  }
+
+  // A cancel stops the first read while gpg, which never answers, checks the
+  // signature beside: at once, not at gpg's time limit. Last: the engine is
+  // the real gpg again only once it is set back.
+  void cancelStopsTheSignatureCheck() {
+    const QString Gpg =
+        FFiles.Write("hanging/gpg", QStringLiteral("#!/bin/sh\n"
+                                                   "case \"$*\" in *--version*) exec gpg \"$@\";; esac\n"
+                                                   "echo $$ > '%1'\n"
+                                                   "exec sleep 60 <&- >&- 2>&-\n")
+                                        .arg(FFiles.Path("hanging/pid"))
+                                        .toUtf8());
+    QFile::setPermissions(Gpg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray Lines = Hex64("01") + "  a\n";
+    const QString Name = FFiles.Write("hanging/SHA256SUMS", Lines);
+    FFiles.Write("hanging/SHA256SUMS.gpg", FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfBinary));
+    gpgme_check_version(nullptr);
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, QFile::encodeName(Gpg).constData(), nullptr);
+    std::atomic<bool> Cancelled = false;
+    std::thread Cancelling([&Cancelled] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      Cancelled = true;
+    });
+    QElapsedTimer Stopping;
+    Stopping.start();
+    const bool Batched = TChecklistReader(Name, FFiles.Path("hanging"), &Cancelled).Batched();
+    const qint64 Took = Stopping.elapsed();
+    Cancelling.join();
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, nullptr, nullptr);
+    const int Pid = ReadFileBytes(FFiles.Path("hanging/pid")).trimmed().toInt();
+    if (Pid > 0) ::kill(Pid, SIGKILL);
+    QVERIFY2(Pid > 0, "gpg was not asked");
+    QVERIFY(!Batched);
+    QVERIFY2(Took < 4000, qPrintable(QString::number(Took)));
   }
 };
 
