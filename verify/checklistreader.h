@@ -15,9 +15,9 @@
 // to learn whether its lines can be taken apart at all; then again batch by
 // batch from the same open file, each piece compared with what the first
 // read saw, so that lines count only from the bytes whose signature was
-// checked. What the first read keeps is a digest per 64 KiB and a 64-bit
-// hash of each listed path (to find a file listed twice), dropped before
-// the first batch.
+// checked. The first read keeps a digest of each 64 KiB for the batches,
+// and a 64-bit hash of each listed path only until it knows that no file is
+// listed twice.
 //
 // Taken apart only when no line hangs on another: a plain UTF-8 text of a
 // regular file (a UTF-8 BOM goes), not clear-signed (no PGP armour at all),
