@@ -5,13 +5,16 @@
 # `sha256sum` and (BLAKE3) `b3sum`, on (a) 10,000 files of 1 to 64 KiB and
 # (b) 16 files of 64 MiB, all in the page cache. Then the peak memory
 # (/usr/bin/time -v) of checking and hashing 10,000 small files, 100,000
-# empty ones and the 16 large ones: it should not grow with the number of
-# files. Prints Markdown tables (docs/benchmarks.md holds a copy).
+# empty ones and the 16 large ones, beside `sha256sum -c` and `rhash -c`:
+# it should not grow with the number of files. Prints Markdown tables
+# (docs/benchmarks.md holds a copy).
 #
 # RUNS sets the rounds, each timing every command once (default 5); the
 # median counts. SMALL_FILES, LARGE_FILES, LARGE_MIB and EMPTY_FILES set the
 # sizes (defaults 10000, 16, 64, 100000), for a quick try of the script.
-# DULOSUM names the program to measure instead of the one built here.
+# DULOSUM names the program to measure instead of the one built here;
+# DULOSUM_BEFORE another (an earlier build) whose peak memory is measured
+# beside it in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -34,6 +37,9 @@ else
   cmake --build --preset bench --target dulosum >&2
   dulosum=$PWD/build/bench/cli/dulosum
 fi
+before=
+[ -n "${DULOSUM_BEFORE:-}" ] && before=$(command -v "$DULOSUM_BEFORE")
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dulosum-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -79,6 +85,12 @@ for folder in small large empty; do
   peak "check-$folder" sh -c "cd '$d' && exec '$dulosum' -c --quiet SHA256SUMS"
   # The folder walked by the program itself: 100,000 names would not fit on a command line.
   peak "hash-$folder" sh -c "cd '$d' && exec '$dulosum' -r ."
+  peak "sha256sum-c-$folder" sh -c "cd '$d' && exec sha256sum --quiet -c SHA256SUMS"
+  peak "rhash-c-$folder" sh -c "cd '$d' && exec rhash -c --skip-ok SHA256SUMS"
+  if [ -n "$before" ]; then
+    peak "before-check-$folder" sh -c "cd '$d' && exec '$before' -c --quiet SHA256SUMS"
+    peak "before-hash-$folder" sh -c "cd '$d' && exec '$before' -r ."
+  fi
 done
 
 commands=()
@@ -109,9 +121,10 @@ for ((round = 1; round <= runs; ++round)); do
 done
 
 python3 - "$work" "$(nproc)" "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
-  "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" <<'PY'
+  "$(grep -qw sha_ni /proc/cpuinfo && echo with || echo without)" "$load_before" "$(cut -d' ' -f1-3 /proc/loadavg)" \
+  "$before" <<'PY'
 import glob, json, os, re, statistics, sys
-work, cores, cpu_name, sha_ni = sys.argv[1:5]
+work, cores, cpu_name, sha_ni, load_before, load_after, before = sys.argv[1:8]
 times, cpus = {}, {}
 rounds = sorted(glob.glob(f"{work}/round-*.json"))
 for name in rounds:
@@ -132,7 +145,8 @@ def peak_mib(name):
     text = open(f"{work}/time-{name}.txt").read()
     return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1)) / 1024
 
-print(f"Machine: {cpu_name}, {cores} CPUs, {sha_ni} SHA extensions; files in the page cache; {len(rounds)} rounds.\n")
+print(f"Machine: {cpu_name}, {cores} CPUs, {sha_ni} SHA extensions; files in the page cache; {len(rounds)} rounds; "
+      f"load average (1, 5, 15 min) {load_before} before, {load_after} after.\n")
 goals = []
 for folder in ("small", "large"):
     count, data = len(files(folder)), size(folder)
@@ -160,11 +174,17 @@ for folder in ("small", "large"):
                           f"{wall[p + 'dulosum-c'] / wall[p + 'rhash-c']:.2f} x",
                           wall[p + "dulosum-c"] < wall[p + "rhash-c"]))
 
-print("| peak memory (maximum resident set) MiB | files | data | `dulosum -c SHA256SUMS` | `dulosum -r FOLDER` |")
-print("|---|---|---|---|---|")
+columns = [("`dulosum -c SHA256SUMS`", "check-")]
+if before:
+    columns.append(("before: `-c`", "before-check-"))
+columns += [("`sha256sum -c`", "sha256sum-c-"), ("`rhash -c`", "rhash-c-"), ("`dulosum -r FOLDER`", "hash-")]
+if before:
+    columns.append(("before: `-r`", "before-hash-"))
+print("| peak memory (maximum resident set) MiB | files | data | " + " | ".join(c[0] for c in columns) + " |")
+print("|---|---|---|" + "---|" * len(columns))
 for folder in ("large", "small", "empty"):
-    print(f"| {folder} | {len(files(folder)):,} | {size(folder) / 1e6:,.0f} MB | {peak_mib('check-' + folder):.1f} | "
-          f"{peak_mib('hash-' + folder):.1f} |")
+    print(f"| {folder} | {len(files(folder)):,} | {size(folder) / 1e6:,.0f} MB | " +
+          " | ".join(f"{peak_mib(prefix + folder):.1f}" for _, prefix in columns) + " |")
 print()
 
 print("| goal | measured | |")

@@ -14,9 +14,11 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 #include "checklist.h"
+#include "checklistreader.h"
 #include "console.h"
 #include "expected.h"
 #include "filereasons.h"
@@ -76,6 +78,10 @@ constexpr size_t BatchEntries = 8192;
 // One checksum file as the first run's planner found it; written on the
 // run's thread before the run is planned, read on the command's after.
 struct TCheckedFile {
+  // A file whose lines can be taken apart is read a batch at a time, so
+  // that a long list costs a batch of its entries and lines; any other is
+  // read whole into List.
+  std::unique_ptr<TChecklistReader> Reader;
   TChecklist List;  // its entries, moved out batch by batch
   TListPlan Plan;   // the batch being checked
   size_t BatchStart = 0, BatchEnd = 0;
@@ -83,8 +89,9 @@ struct TCheckedFile {
   QString ReadError;  // it could not be read: the system's words
   QString Problem;    // it was read, but gives no list: why
   bool NoLines = false;
-  bool Stream = false;  // standard input or a pipe: it has nothing beside it
-  std::vector<TMalformedLine> Malformed;
+  bool Stream = false;                    // standard input or a pipe: it has nothing beside it
+  std::vector<TMalformedLine> Malformed;  // of the batch being checked when read in batches
+  size_t MalformedCount = 0;              // of every line so far
 };
 
 // Whether two lines name one file: a plan gives a file one row for all its
@@ -103,14 +110,39 @@ bool NamesAFileTwice(const TChecklist& List) {
   return false;
 }
 
+// The next lines of a file read in batches, and their malformed lines;
+// lines that name no file go along with the next that do.
+void ReadBatch(TCheckedFile& Checked, TChecklist& Batch, const std::atomic<bool>& AbortRequested) {
+  Checked.Malformed.clear();
+  TChecklistReader::TBatch Read;
+  while (Checked.Reader->Next(Read, qsizetype(BatchEntries), &AbortRequested)) {
+    for (TMalformedLine Line : MalformedLines(Read.Text, Checked.List.FileName, Read.Entries.size())) {
+      Line.Number += Read.FirstLineNumber - 1;
+      Line.EntriesBefore += Read.EntriesBefore;
+      Checked.Malformed.push_back(Line);
+    }
+    if (!Read.Entries.empty() || Checked.Reader->AtEnd()) break;
+  }
+  Checked.MalformedCount += Checked.Malformed.size();
+  if (!Checked.Reader->Error().isEmpty()) Checked.ReadError = Checked.Reader->Error();
+  Batch.Entries = std::move(Read.Entries);
+  Checked.BatchEnd = Checked.BatchStart + Batch.Entries.size();
+}
+
 // The plan of the next batch of lines, from BatchStart on; the row of the
 // lines not read comes with the last.
 void PlanBatch(TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
+  Checked.Plan = TListPlan();  // the last batch's, not held beside the next
   TChecklist Batch;
   Batch.FileName = Checked.List.FileName;
   Batch.Folder = Checked.List.Folder;
   Batch.Signature = Checked.List.Signature;
   Batch.FirstLineNumber = Checked.List.FirstLineNumber;
+  if (Checked.Reader) {
+    ReadBatch(Checked, Batch, AbortRequested);
+    Checked.Plan = PlanCheck(Batch, &AbortRequested);
+    return;
+  }
   std::vector<TChecklistEntry>& Entries = Checked.List.Entries;
   Checked.BatchEnd = std::min(Entries.size(), Checked.BatchStart + Checked.BatchSize);
   Batch.Entries.assign(std::make_move_iterator(Entries.begin() + qsizetype(Checked.BatchStart)),
@@ -123,6 +155,7 @@ void PlanBatch(TCheckedFile& Checked, const std::atomic<bool>& AbortRequested) {
 }
 
 bool MoreBatches(const TCheckedFile& Checked) {
+  if (Checked.Reader) return !Checked.Reader->AtEnd() && Checked.ReadError.isEmpty() && Checked.Plan.Rows.Count() > 0;
   return Checked.BatchEnd < Checked.List.Entries.size() && Checked.Plan.Rows.Count() > 0;
 }
 
@@ -130,6 +163,19 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
   const QFileInfo Info(Name);
   Checked.Stream = Name == StandardInput || !Info.isFile();
   TChecklist& List = Checked.List;
+  if (!Checked.Stream) {
+    // Listed names are found from the current folder, as sha256sum -c finds them.
+    Checked.Reader = std::make_unique<TChecklistReader>(Name, QDir::currentPath(), &AbortRequested);
+    if (AbortRequested) return;
+    if (Checked.Reader->Batched()) {
+      List.FileName = Name;
+      List.Folder = QDir::currentPath();
+      List.Signature = Checked.Reader->Signature();
+      PlanBatch(Checked, AbortRequested);
+      return;
+    }
+    Checked.Reader.reset();
+  }
   TBytesRead Read = ReadBytes(Name, MaxChecklistSize);
   if (!Read.Error.isEmpty()) {
     Checked.ReadError = Read.Error;
@@ -171,6 +217,7 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
         List.Error.isEmpty() ? QCoreApplication::translate("dulosum", "it is not a checksum file") : List.Error;
   } else {
     Checked.Malformed = MalformedLines(*Text, Name, List.Entries.size());
+    Checked.MalformedCount = Checked.Malformed.size();
     Text.reset();
     Checked.NoLines = List.Entries.empty();
     if (Checked.NoLines && List.Signature.State != ssBad) return;
@@ -226,6 +273,11 @@ class TChecksumFileCheck {
         return 1;
       }
       if (!MoreBatches(*Checked)) break;
+      if (Checked->Reader) {
+        // The batch's malformed lines after its last entry come before the next's.
+        WarnUpTo(*Checked, std::numeric_limits<size_t>::max());
+        FWarned = 0;
+      }
       Checked->BatchStart = Checked->BatchEnd;
       FNext = 0;
       // Planned on the run's thread, as the first batch is.
@@ -307,7 +359,7 @@ class TChecksumFileCheck {
   }
 
   int Summary(const TCheckedFile& Checked) {
-    WarnUpTo(Checked, Checked.List.Entries.size());
+    WarnUpTo(Checked, std::numeric_limits<size_t>::max());
     if (!Checked.ReadError.isEmpty()) {
       FConsole.Error(QStringLiteral("%1: %2").arg(FShownName, Checked.ReadError));
       return 1;
@@ -321,7 +373,7 @@ class TChecksumFileCheck {
           QCoreApplication::translate("dulosum", "%1: no properly formatted checksum lines found").arg(FShownName));
       return 1;
     }
-    const size_t Malformed = Checked.Malformed.size();
+    const size_t Malformed = Checked.MalformedCount;
     if (!FRequest.Status) {
       if (Malformed)
         FConsole.Error(Counted(Malformed, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 line is improperly formatted"),

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <memory>
 
 #include "checksumnames.h"
@@ -20,50 +19,70 @@ namespace {
 const QString StandardInput = QStringLiteral("-");
 
 // Files read by one run: the command prints each line as its file is done
-// and keeps nothing of it, so a long walk costs its names, and the paths
-// and results of a batch at a time.
+// and keeps nothing of it, so a long walk costs the rows, paths and results
+// of a batch at a time, and the listings of the folders it is in.
 constexpr size_t BatchFiles = 8192;
 
-// Everything a walk of Folder finds, a row each, after the rows of Plan.
-// Unlike a list's plan, no file is looked up by its path: a walk finds
-// each once, and the command keeps no index of what it holds.
-void AddWalk(TListPlan& Plan, const QString& Folder, TChecksumSet Set, const std::atomic<bool>& AbortRequested) {
-  TListRows& Rows = Plan.Rows;
-  WalkFolder(
-      Folder,
-      [&](const QString& Name, TWalkFind Find, const QString& Reason) {
-        if (Find != wfFile) return AddNotReadRow(Rows, Name, Find, Reason);
-        Rows.Names.push_back(Name);
-        Rows.Files.push_back(int32_t(Plan.Files.size()));
-        Plan.Files.push_back({Name, Set});
-      },
-      &AbortRequested);
-}
+// The rows of the names given, a batch of files at a time: a file a row,
+// and with Recursive, a folder a row for everything it holds. Streams are
+// read apart: their rows read no file. Unlike a list's plan, no file is
+// looked up by its path: a walk finds each once, and the command keeps no
+// index of what it holds.
+class TNameRows {
+ public:
+  TNameRows(const QStringList& Names, const QList<bool>& Streams, TChecksumSet Set, bool Recursive)
+      : FNames(Names), FStreams(Streams), FSet(Set), FRecursive(Recursive) {}
 
-// The rows for Names: a file a row, and with Recursive, a folder a row for
-// everything it holds. Streams are read apart: their rows read no file.
-TListPlan PlanNames(const QStringList& Names, const QList<bool>& Streams, TChecksumSet Set, bool Recursive,
-                    const std::atomic<bool>& AbortRequested) {
-  TListPlan Plan;
-  Plan.Rows.Mode = lmHash;
-  Plan.Rows.Columns = Set;
-  for (qsizetype I = 0; I < Names.size(); ++I) {
-    const QString& Name = Names[I];
-    if (AbortRequested) break;
-    if (Recursive && !Streams[I] && QFileInfo(Name).isDir()) {
-      AddWalk(Plan, Name, Set, AbortRequested);
-      continue;
+  // The rows that follow, up to BatchFiles files.
+  TListPlan Next(const std::atomic<bool>& AbortRequested) {
+    TListPlan Plan;
+    Plan.Rows.Mode = lmHash;
+    Plan.Rows.Columns = FSet;
+    TListRows& Rows = Plan.Rows;
+    const auto AddFile = [&](const QString& Name) {
+      Rows.Names.push_back(Name);
+      Rows.Files.push_back(int32_t(Plan.Files.size()));
+      Plan.Files.push_back({Name, FSet});
+    };
+    while (Plan.Files.size() < BatchFiles && !AtEnd()) {
+      if (AbortRequested) {
+        FWalk.reset();
+        FNext = FNames.size();
+        break;
+      }
+      if (FWalk) {
+        TFolderWalk::TFound Found;
+        if (!FWalk->Next(Found, &AbortRequested))
+          FWalk.reset();
+        else if (Found.Find != wfFile)
+          AddNotReadRow(Rows, Found.Name, Found.Find, Found.Reason);
+        else
+          AddFile(Found.Name);
+        continue;
+      }
+      const QString& Name = FNames[qsizetype(FNext)];
+      const bool Stream = FStreams[qsizetype(FNext++)];
+      if (FRecursive && !Stream && QFileInfo(Name).isDir()) {
+        FWalk = std::make_unique<TFolderWalk>(Name);
+      } else if (Stream) {
+        Rows.Names.push_back(Name);
+        Rows.Files.push_back(-1);
+      } else {
+        AddFile(Name);
+      }
     }
-    Plan.Rows.Names.push_back(Name);
-    if (Streams[I]) {
-      Plan.Rows.Files.push_back(-1);
-      continue;
-    }
-    Plan.Rows.Files.push_back(int32_t(Plan.Files.size()));
-    Plan.Files.push_back({Name, Set});
+    return Plan;
   }
-  return Plan;
-}
+  bool AtEnd() const { return !FWalk && FNext == size_t(FNames.size()); }
+
+ private:
+  const QStringList FNames;
+  const QList<bool> FStreams;
+  const TChecksumSet FSet;
+  const bool FRecursive;
+  size_t FNext = 0;
+  std::unique_ptr<TFolderWalk> FWalk;
+};
 
 }  // namespace
 
@@ -116,25 +135,17 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
   };
 
   // Written on the run's thread before it is planned, read here after: the
-  // rows of every name, and the files of the batch being read, from file
-  // BatchStart on (moved out of the plan's).
+  // rows of the batch being read.
   struct TPlanned {
+    explicit TPlanned(TNameRows&& Source) : Rows(std::move(Source)) {}
+    TNameRows Rows;
     TListPlan Plan;
-    std::vector<TListFile> Batch;
-    size_t BatchStart = 0;
   };
-  auto Planned = std::make_shared<TPlanned>();
-  const auto NextBatch = [Planned] {
-    std::vector<TListFile>& Files = Planned->Plan.Files;
-    const size_t End = std::min(Files.size(), Planned->BatchStart + BatchFiles);
-    Planned->Batch.assign(std::make_move_iterator(Files.begin() + qsizetype(Planned->BatchStart)),
-                          std::make_move_iterator(Files.begin() + qsizetype(End)));
-    return Planned->Batch;
-  };
-  TListPlanner Planner = [Planned, NextBatch, Names, Streams, Set,
-                          Recursive = Request.Recursive](const std::atomic<bool>& AbortRequested) {
-    Planned->Plan = PlanNames(Names, Streams, Set, Recursive, AbortRequested);
-    return NextBatch();
+  auto Planned = std::make_shared<TPlanned>(TNameRows(Names, Streams, Set, Request.Recursive));
+  const TListPlanner Planner = [Planned](const std::atomic<bool>& AbortRequested) {
+    Planned->Plan = TListPlan();  // the last batch's, not held beside the next
+    Planned->Plan = Planned->Rows.Next(AbortRequested);
+    return Planned->Plan.Files;
   };
   const TListPlan* const Plan = &Planned->Plan;
 
@@ -159,8 +170,7 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
         continue;
       }
       // A walk's files and the names given come in the order of their rows.
-      const size_t Local = size_t(File) - Planned->BatchStart;
-      if (Local >= Planned->Batch.size()) return;
+      const size_t Local = size_t(File);
       const TFileState State = Results->State(Local);
       if (State == fsDone) {
         QByteArray Lines;
@@ -168,7 +178,7 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
           Lines += HashLine(KindOf(Checksum), Results->Digest(Local, Checksum), Name, Form);
         Console.Out(Lines);
       } else if (State == fsMissing || State == fsUnreadable) {
-        const QString Reason = ReadFailureReason(Planned->Batch[Local].FileName, Results->Reason(Local));
+        const QString Reason = ReadFailureReason(Plan->Files[Local].FileName, Results->Reason(Local));
         Console.Error(QStringLiteral("%1: %2").arg(QuotedName(Name), Reason));
         Status = 1;
       } else {
@@ -203,9 +213,8 @@ int HashFiles(const TCommandRequest& Request, TConsole& Console) {
       Console.Error(ErrorText(Error));
       return 1;
     }
-    if (Planned->BatchStart + Planned->Batch.size() >= Plan->Files.size()) break;
-    Planned->BatchStart += Planned->Batch.size();
-    Planner = [NextBatch](const std::atomic<bool>&) { return NextBatch(); };
+    if (Planned->Rows.AtEnd()) break;
+    Next = 0;
   }
   Console.EndProgress();
   return Status;

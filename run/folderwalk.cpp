@@ -22,7 +22,7 @@ QString SystemText(int Error) {
   return QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
 }
 
-// errno is taken as the argument, before any text is made.
+// Error is errno read before any text is made, which may change it.
 QString UnreadableFolder(int Error) {
   return QCoreApplication::translate("FileReasons", "a folder that cannot be read: %1").arg(SystemText(Error));
 }
@@ -52,81 +52,110 @@ unsigned char TypeOf(mode_t Mode) {
   return DT_UNKNOWN;
 }
 
-class TWalk {
- public:
-  TWalk(const TWalkFound& Found, const std::atomic<bool>* Cancelled) : FFound(Found), FCancelled(Cancelled) {}
-
-  // Handle is an open folder, which this closes.
-  void Folder(int Handle, const QByteArray& Path) {
-    struct stat Status;
-    if (::fstat(Handle, &Status) != 0 || !FAncestors.insert({Status.st_dev, Status.st_ino}).second) {
-      ::close(Handle);
-      FFound(QFile::decodeName(Path), wfPassedOver,
-             QCoreApplication::translate("FileReasons", "a folder already being read, not read again"));
-      return;
-    }
-    // Listed whole and closed before going down, so that a deep tree holds
-    // no more than one folder open.
-    std::vector<std::pair<QByteArray, unsigned char>> Entries;
-    int Error = 0;
-    if (DIR* Listing = ::fdopendir(Handle)) {
-      errno = 0;
-      while (const dirent* Entry = ::readdir(Listing)) {
-        if (std::strcmp(Entry->d_name, ".") == 0 || std::strcmp(Entry->d_name, "..") == 0) continue;
-        unsigned char Type = Entry->d_type;
-        struct stat Of;
-        if (Type == DT_UNKNOWN && ::fstatat(::dirfd(Listing), Entry->d_name, &Of, AT_SYMLINK_NOFOLLOW) == 0)
-          Type = TypeOf(Of.st_mode);
-        Entries.emplace_back(QByteArray(Entry->d_name), Type);
-        errno = 0;
-      }
-      Error = errno;
-      ::closedir(Listing);
-    } else {
-      Error = errno;
-      ::close(Handle);
-    }
-    if (Error != 0) FFound(QFile::decodeName(Path), wfUnreadable, UnreadableFolder(Error));
-    std::sort(Entries.begin(), Entries.end());
-
-    const QByteArray Prefix = Path.endsWith('/') ? Path : Path + '/';
-    for (const auto& [Name, Type] : Entries) {
-      if (Cancelled()) break;
-      const QByteArray Full = Prefix + Name;
-      const QString Shown = QFile::decodeName(Full);
-      if (!Name.isValidUtf8()) {
-        FFound(Shown, wfUnreadable, QCoreApplication::translate("FileReasons", "its name is not valid UTF-8"));
-      } else if (Type == DT_DIR) {
-        // Not followed should a link have taken its place meanwhile.
-        const int Sub = ::open(Full.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (Sub < 0)
-          FFound(Shown, wfUnreadable, UnreadableFolder(errno));
-        else
-          Folder(Sub, Full);
-      } else {
-        const QString Reason = PassedOver(Type);
-        FFound(Shown, Reason.isEmpty() ? wfFile : wfPassedOver, Reason);
-      }
-    }
-    FAncestors.erase({Status.st_dev, Status.st_ino});
-  }
-
-  bool Cancelled() const { return FCancelled && FCancelled->load(std::memory_order_relaxed); }
-
- private:
-  const TWalkFound& FFound;
-  const std::atomic<bool>* FCancelled;
-  std::set<std::pair<dev_t, ino_t>> FAncestors;
-};
-
 }  // namespace
 
-void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomic<bool>* Cancelled) {
+TFolderWalk::TFolderWalk(const QString& Folder) {
   const QByteArray Path = QFile::encodeName(Folder);
   const int Handle = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (Handle < 0) {
-    Found(Folder, wfUnreadable, UnreadableFolder(errno));
+  if (Handle < 0)
+    FPending.push_back({Folder, wfUnreadable, UnreadableFolder(errno)});
+  else
+    Enter(Handle, Path);
+}
+
+void TFolderWalk::Enter(int Handle, const QByteArray& Path) {
+  struct stat Status;
+  if (::fstat(Handle, &Status) != 0 || !FAncestors.insert({Status.st_dev, Status.st_ino}).second) {
+    ::close(Handle);
+    FPending.push_back(
+        {QFile::decodeName(Path), wfPassedOver, QCoreApplication::translate("FileReasons", "a folder already being read, not read again")});
     return;
   }
-  TWalk(Found, Cancelled).Folder(Handle, Path);
+  // Listed whole and closed before going down, so that a deep tree holds
+  // no more than one folder open.
+  TLevel Level;
+  Level.Id = {Status.st_dev, Status.st_ino};
+  Level.Prefix = Path.endsWith('/') ? Path : Path + '/';
+  int Error = 0;
+  if (DIR* Listing = ::fdopendir(Handle)) {
+    errno = 0;
+    while (const dirent* Entry = ::readdir(Listing)) {
+      if (std::strcmp(Entry->d_name, ".") == 0 || std::strcmp(Entry->d_name, "..") == 0) continue;
+      unsigned char Type = Entry->d_type;
+      struct stat Of;
+      if (Type == DT_UNKNOWN && ::fstatat(::dirfd(Listing), Entry->d_name, &Of, AT_SYMLINK_NOFOLLOW) == 0)
+        Type = TypeOf(Of.st_mode);
+      if (Level.Names.size() > qsizetype(UINT32_MAX - 256)) {
+        Error = EOVERFLOW;
+        break;
+      }
+      Level.Entries.push_back({uint32_t(Level.Names.size()), Type});
+      Level.Names.append(Entry->d_name, qsizetype(std::strlen(Entry->d_name) + 1));
+      errno = 0;
+    }
+    if (Error == 0) Error = errno;
+    ::closedir(Listing);
+  } else {
+    Error = errno;
+    ::close(Handle);
+  }
+  if (Error != 0)
+    FPending.push_back(
+        {QFile::decodeName(Path), wfUnreadable, UnreadableFolder(Error)});
+  const char* const Names = Level.Names.constData();
+  std::sort(Level.Entries.begin(), Level.Entries.end(),
+            [Names](const TEntry& A, const TEntry& B) { return std::strcmp(Names + A.Name, Names + B.Name) < 0; });
+  Level.Entries.shrink_to_fit();
+  Level.Names.squeeze();
+  FLevels.push_back(std::move(Level));
+}
+
+bool TFolderWalk::Next(TFound& Found, const std::atomic<bool>* Cancelled) {
+  for (;;) {
+    if (!FPending.empty()) {
+      Found = std::move(FPending.front());
+      FPending.erase(FPending.begin());
+      return true;
+    }
+    if (FLevels.empty()) return false;
+    if (Cancelled && Cancelled->load(std::memory_order_relaxed)) {
+      FLevels.clear();
+      FAncestors.clear();
+      return false;
+    }
+    TLevel& Level = FLevels.back();
+    if (Level.Next == Level.Entries.size()) {
+      FAncestors.erase(Level.Id);
+      FLevels.pop_back();
+      continue;
+    }
+    const TEntry& Entry = Level.Entries[Level.Next++];
+    const QByteArray Name(Level.Names.constData() + Entry.Name);
+    const unsigned char Type = Entry.Type;
+    const QByteArray Full = Level.Prefix + Name;
+    const QString Shown = QFile::decodeName(Full);
+    if (!Name.isValidUtf8()) {
+      Found = {Shown, wfUnreadable, QCoreApplication::translate("FileReasons", "its name is not valid UTF-8")};
+      return true;
+    }
+    if (Type == DT_DIR) {
+      // Not followed should a link have taken its place meanwhile.
+      const int Sub = ::open(Full.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (Sub >= 0) {
+        Enter(Sub, Full);
+        continue;
+      }
+      Found = {Shown, wfUnreadable, UnreadableFolder(errno)};
+      return true;
+    }
+    const QString Reason = PassedOver(Type);
+    Found = {Shown, Reason.isEmpty() ? wfFile : wfPassedOver, Reason};
+    return true;
+  }
+}
+
+void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomic<bool>* Cancelled) {
+  TFolderWalk Walk(Folder);
+  TFolderWalk::TFound Next;
+  while (Walk.Next(Next, Cancelled)) Found(Next.Name, Next.Find, Next.Reason);
 }

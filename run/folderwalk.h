@@ -1,8 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+#include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 // What the walk found at a name: a file to read, something it passes over
 // on purpose, or something it could not read, whose files a list of the
@@ -21,3 +27,44 @@ enum TWalkFind { wfFile, wfPassedOver, wfUnreadable };
 // link to a folder. Stops between entries once Cancelled is set.
 using TWalkFound = std::function<void(const QString& Name, TWalkFind Find, const QString& Reason)>;
 void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomic<bool>* Cancelled = nullptr);
+
+// The same walk a find at a time, for a caller that stops between finds
+// (a batch of files read before the walk goes on): it holds the listings of
+// the folders on the way down, and only one folder open at a time.
+class TFolderWalk {
+ public:
+  explicit TFolderWalk(const QString& Folder);
+  TFolderWalk(const TFolderWalk&) = delete;
+  TFolderWalk& operator=(const TFolderWalk&) = delete;
+
+  struct TFound {
+    QString Name;
+    TWalkFind Find = wfFile;
+    QString Reason;
+  };
+  // The next find, in WalkFolder's order; false at the end, or once
+  // Cancelled is set.
+  bool Next(TFound& Found, const std::atomic<bool>* Cancelled = nullptr);
+
+ private:
+  // A folder's listing, sorted: its names one after the other in Names,
+  // each ended by a NUL, so that a folder of 100,000 files costs little
+  // more than their names.
+  struct TEntry {
+    uint32_t Name;  // where its name begins in Names
+    unsigned char Type;
+  };
+  struct TLevel {
+    QByteArray Names;
+    std::vector<TEntry> Entries;
+    size_t Next = 0;
+    QByteArray Prefix;  // the folder's path, a "/" after it
+    std::pair<dev_t, ino_t> Id;
+  };
+  // Handle is an open folder, which this closes.
+  void Enter(int Handle, const QByteArray& Path);
+
+  std::vector<TLevel> FLevels;
+  std::set<std::pair<dev_t, ino_t>> FAncestors;
+  std::vector<TFound> FPending;  // found on entering a folder, before its entries
+};

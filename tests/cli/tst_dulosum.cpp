@@ -263,13 +263,23 @@ class TDulosumTest : public QObject {
     WriteFileBytes(Long + QStringLiteral("/SUMS"), Text);
     WriteFileBytes(Long + QStringLiteral("/f08191"), "changed since");
     QFile::remove(Long + QStringLiteral("/f08193"));
-    for (const QStringList& Arguments : QList<QStringList>{{"-c", "-w", "SUMS"}, {"-c", "--quiet", "SUMS"}}) {
-      const TOutput Expected = RunProgram(QStringLiteral("sha256sum"), Arguments, Long);
-      const TOutput Got = RunProgram(Dulosum, Arguments, Long);
-      QCOMPARE(Got.Out, Expected.Out);
-      QCOMPARE(WithoutSignatureLine(Got.Err), AsDulosum(Expected.Err, "sha256sum"));
-      QCOMPARE(Got.Status, Expected.Status);
+    // Also with more lines that name no file than a batch holds, and one after the last.
+    QByteArray Stretch;
+    for (int I = 0; I < 9000; ++I) Stretch += I % 3 ? QByteArray("not a checksum line\n") : QByteArray("# comment\n");
+    QByteArray Sparse = Text;
+    Sparse.insert(Sparse.indexOf("  f04000\n") + 9, Stretch);
+    Sparse += "the last line\n";
+    for (const QByteArray& Sums : {Text, Sparse}) {
+      WriteFileBytes(Long + QStringLiteral("/SUMS"), Sums);
+      for (const QStringList& Arguments : QList<QStringList>{{"-c", "-w", "SUMS"}, {"-c", "--quiet", "SUMS"}}) {
+        const TOutput Expected = RunProgram(QStringLiteral("sha256sum"), Arguments, Long);
+        const TOutput Got = RunProgram(Dulosum, Arguments, Long);
+        QCOMPARE(Got.Out, Expected.Out);
+        QCOMPARE(WithoutSignatureLine(Got.Err), AsDulosum(Expected.Err, "sha256sum"));
+        QCOMPARE(Got.Status, Expected.Status);
+      }
     }
+    WriteFileBytes(Long + QStringLiteral("/SUMS"), Text);
     Files.removeOne(QStringLiteral("f08193"));
     // In byte order, as the walk goes: "SUMS" first.
     QStringList Walked{QStringLiteral("./SUMS")};

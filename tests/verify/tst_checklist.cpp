@@ -1,13 +1,19 @@
+#include <gpgme.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "checklist.h"
+#include "checklistreader.h"
 #include "checksumengine.h"
 #include "exceptions.h"
 #include "testfiles.h"
@@ -58,6 +64,51 @@ QStringList Entries(const TChecklist& List) {
     Lines
         << QStringLiteral("%1|%2|%3").arg(Entry.ListedName, Entry.Algorithm, QString::fromLatin1(Entry.Digest.toHex()));
   return Lines;
+}
+
+// Everything of an entry, for entries read two ways.
+QStringList FullEntries(const std::vector<TChecklistEntry>& Entries) {
+  QStringList Lines;
+  for (const TChecklistEntry& Entry : Entries)
+    Lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                 .arg(Entry.ListedName, Entry.Algorithm, QString::fromLatin1(Entry.Digest.toHex()), Entry.WindowsName)
+                 .arg(Entry.Kind)
+                 .arg(Entry.Candidates);
+  return Lines;
+}
+
+// 64 hex digits: Byte over and over.
+QByteArray Hex64(const char* Byte) { return QByteArray(Byte).repeated(32); }
+
+TChecklist ListOfText(const QByteArray& Text, const QString& FileName) {
+  TChecklist List;
+  List.FileName = FileName;
+  ReadChecklistText(QString::fromUtf8(Text), List);
+  return List;
+}
+
+// Every batch of Reader at MaxLines lines: their entries, and each line's
+// text by its number in the file.
+struct TBatches {
+  QStringList Entries;
+  QStringList Lines;
+  bool Ended = false;
+};
+TBatches ReadBatches(TChecklistReader& Reader, qsizetype MaxLines) {
+  TBatches Read;
+  TChecklistReader::TBatch Batch;
+  size_t EntriesBefore = 0;
+  while (Reader.Next(Batch, MaxLines)) {
+    if (Batch.FirstLineNumber != Read.Lines.size() + 1 || Batch.EntriesBefore != EntriesBefore)
+      qWarning("batch at line %lld after %zu entries", qlonglong(Batch.FirstLineNumber), Batch.EntriesBefore);
+    const QStringList Lines = Batch.Text.split(u'\n');
+    if (Lines.size() > MaxLines) qWarning("a batch of %lld lines", qlonglong(Lines.size()));
+    if (!Batch.Text.isEmpty() || !Reader.AtEnd()) Read.Lines << Lines;
+    Read.Entries << FullEntries(Batch.Entries);
+    EntriesBefore += Batch.Entries.size();
+  }
+  Read.Ended = Reader.AtEnd();
+  return Read;
 }
 
 }  // namespace
@@ -431,6 +482,137 @@ class TestChecklist : public QObject {
     ::unlink(QFile::encodeName(Folder + "/new\nline").constData());
   }
 
+  // Read in batches, a list gives the entries of a whole read, line by line
+  // across pieces and batches of any size (a BOM, CRLF, escapes, comments,
+  // lines of no form, no line feed at the end).
+  void batchesGiveTheWholeRead() {
+    QByteArray Text = "\xEF\xBB\xBF# made by hand\r\n";
+    for (int I = 0; I < 3000; ++I) {
+      const QByteArray Hex = QByteArray::number(I).rightJustified(64, '0');
+      switch (I % 6) {
+        case 0: Text += Hex + "  file " + QByteArray::number(I) + "\n"; break;
+        case 1: Text += "SHA512 (b" + QByteArray::number(I) + ") = " + Hex + Hex + "\r\n"; break;
+        case 2: Text += "\\" + Hex + "  new\\nline" + QByteArray::number(I) + "\n"; break;
+        case 3: Text += "not a checksum line\n\n"; break;
+        case 4: Text += "sub\\win" + QByteArray::number(I) + ".bin " + Hex.left(8) + "\n"; break;
+        case 5: Text += Hex + " *./bin" + QByteArray::number(I) + "\n"; break;
+      }
+    }
+    Text += Hex64("ab") + "  last";
+    const QString Name = FFiles.Write("batched/SHA256SUMS", Text);
+    const TChecklist Whole = ReadChecklist(Name);
+    QVERIFY(Whole.Entries.size() > 2000);
+    const QStringList FileLines = QString::fromUtf8(Text.mid(3)).split(u'\n');
+    for (const qsizetype MaxLines : {1, 7, 1000, 100000}) {
+      TChecklistReader Reader(Name, FFiles.Path("batched"));
+      QVERIFY(Reader.Batched());
+      QCOMPARE(Reader.Signature().State, ssNotSigned);
+      QCOMPARE(Reader.Signature().SignedName, QStringLiteral("SHA256SUMS"));
+      QCOMPARE(Reader.EntryCount(), Whole.Entries.size());
+      const TBatches Read = ReadBatches(Reader, MaxLines);
+      QVERIFY(Read.Ended);
+      QCOMPARE(Read.Entries, FullEntries(Whole.Entries));
+      QCOMPARE(Read.Lines, FileLines);
+    }
+  }
+
+  // Files whose lines hang on each other, or that are not plain UTF-8 text
+  // of a regular file, are left to be read whole.
+  void filesReadWhole_data() {
+    QTest::addColumn<QByteArray>("Text");
+    const QByteArray Line = Hex64("01") + "  a\n";
+    QTest::newRow("plain") << Line;  // the one that is batched
+    QTest::newRow("clear-signed") << "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n" + Line +
+                                         "-----BEGIN PGP SIGNATURE-----\nxx\n-----END PGP SIGNATURE-----\n";
+    QTest::newRow("armour alone") << Line + "-----BEGIN PGP SIGNATURE-----\n";
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE") +
+                                   QByteArray::fromRawData(reinterpret_cast<const char*>(u"0123  a\n"), 16);
+    QTest::newRow("a Latin-1 line") << Line + "\xE9t\xE9  b\n";
+    QTest::newRow("a NUL") << Line + QByteArray("x\0y\n", 4);
+    QTest::newRow("Format-List") << "Algorithm : SHA256\nHash      : " + Hex64("01").toUpper() +
+                                        "\nPath      : /tmp/a\n\n" + Line;
+    QTest::newRow("a file twice") << Line + Hex64("02") + "  ./a\n";
+    QTest::newRow("no file") << QByteArray("# nothing\nnot a line\n");
+    QTest::newRow("empty") << QByteArray();
+  }
+  void filesReadWhole() {
+    QFETCH(QByteArray, Text);
+    const QString Name = FFiles.Write("whole/SUMS", Text);
+    QCOMPARE(TChecklistReader(Name, FFiles.Path("whole")).Batched(), QByteArray(QTest::currentDataTag()) == "plain");
+    TChecklistReader::TBatch Batch;
+    TChecklistReader Reader(FFiles.Path("whole"), FFiles.Path("whole"));
+    QVERIFY(!Reader.Batched());
+    QVERIFY(!Reader.Next(Batch, 10));
+    QVERIFY(!TChecklistReader(FFiles.Path("whole/missing"), FFiles.Path("whole")).Batched());
+    const QString Fifo = FFiles.Path("whole/fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(Fifo).constData(), 0600), 0);
+    QVERIFY(!TChecklistReader(Fifo, FFiles.Path("whole")).Batched());
+    QFile::remove(Fifo);
+  }
+
+  // The signature is checked over the bytes the batches give: a file that
+  // changes after its first read gives no line of what it became, one
+  // renamed over it afterwards is not read at all.
+  void batchesReadTheSignedBytes() {
+    const QString Folder = FFiles.Path("signed-batches");
+    QByteArray Lines;
+    for (int I = 0; I < 5000; ++I)
+      Lines += QByteArray::number(I).rightJustified(64, '0') + "  f" + QByteArray::number(I) + "\n";
+    const QString Name = FFiles.Write("signed-batches/SHA256SUMS", Lines);
+    FFiles.Write("signed-batches/SHA256SUMS.sig",
+                 FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfBinary));
+    const TSignature Expected = CheckChecksumFile(Name, Lines).Signature;
+    QCOMPARE(Expected.State, ssValid);
+    const std::atomic<bool> Cancelled = true, NotCancelled = false;
+    QVERIFY(!TChecklistReader(Name, Folder, &Cancelled).Batched());
+    {
+      TChecklistReader Reader(Name, Folder, &NotCancelled);
+      QVERIFY(Reader.Batched());
+      QCOMPARE(Reader.Signature(), Expected);
+      // Swapped for other lines once read: the batches still read the file that was checked.
+      QByteArray Other = Lines;
+      Other.replace("  f1\n", "  fX\n");
+      FFiles.Write("signed-batches/other", Other);
+      QVERIFY(QFile::remove(Name));
+      QVERIFY(QFile::rename(FFiles.Path("signed-batches/other"), Name));
+      const TBatches Read = ReadBatches(Reader, 1000);
+      QVERIFY(Read.Ended);
+      QVERIFY(Reader.Error().isEmpty());
+      QCOMPARE(Read.Entries, FullEntries(ListOfText(Lines, Name).Entries));
+    }
+    for (const bool Grows : {false, true}) {
+      WriteFileBytes(Name, Lines);
+      TChecklistReader Reader(Name, Folder);
+      QVERIFY(Reader.Batched());
+      QFile File(Name);
+      QVERIFY(File.open(QIODevice::ReadWrite));
+      // In its last piece.
+      if (Grows) {
+        QVERIFY(File.seek(File.size()));
+        QVERIFY(File.write(Hex64("ff") + "  more\n") > 0);
+      } else {
+        // Rewritten in place, at the same size.
+        QVERIFY(File.seek(Lines.indexOf("  f4990\n")));
+        QVERIFY(File.write("  g4990") == 7);
+      }
+      File.close();
+      const TBatches Read = ReadBatches(Reader, 1000);
+      QVERIFY(!Read.Ended);
+      QCOMPARE(Reader.Error(), QStringLiteral("it changed while it was read"));
+      QVERIFY(std::none_of(Read.Entries.begin(), Read.Entries.end(), [](const QString& Entry) {
+        return Entry.startsWith(QLatin1String("g4990|")) || Entry.startsWith(QLatin1String("more|"));
+      }));
+      QCOMPARE(Read.Entries.size(), 4000);  // none from the piece that changed
+    }
+    // A bad signature is told, and its lines still name the files.
+    WriteFileBytes(Name, Lines + Hex64("ff") + "  added\n");
+    TChecklistReader Reader(Name, Folder);
+    QVERIFY(Reader.Batched());
+    QCOMPARE(Reader.Signature().State, ssBad);
+    QCOMPARE(ReadBatches(Reader, 8192).Entries.size(), 5001);
+    QFile::remove(Name + ".sig");
+  }
+
   // A list of more than a million files is refused, naming how many; one
   // that is aborted gives nothing.
   void boundedLists() {
@@ -484,6 +666,41 @@ class TestChecklist : public QObject {
               }).startsWith("Cannot save the checksum file"));
     }
     QCOMPARE(ReadFileBytes(Existing), "old\n");
+  }
+
+  // A cancel stops the first read while gpg, which never answers, checks the
+  // signature beside: at once, not at gpg's time limit. Last: the engine is
+  // the real gpg again only once it is set back.
+  void cancelStopsTheSignatureCheck() {
+    const QString Gpg =
+        FFiles.Write("hanging/gpg", QStringLiteral("#!/bin/sh\n"
+                                                   "case \"$*\" in *--version*) exec gpg \"$@\";; esac\n"
+                                                   "echo $$ > '%1'\n"
+                                                   "exec sleep 60 <&- >&- 2>&-\n")
+                                        .arg(FFiles.Path("hanging/pid"))
+                                        .toUtf8());
+    QFile::setPermissions(Gpg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray Lines = Hex64("01") + "  a\n";
+    const QString Name = FFiles.Write("hanging/SHA256SUMS", Lines);
+    FFiles.Write("hanging/SHA256SUMS.gpg", FKeyring.Sign(TTestKeyring::Publisher, Lines, TTestKeyring::kfBinary));
+    gpgme_check_version(nullptr);
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, QFile::encodeName(Gpg).constData(), nullptr);
+    std::atomic<bool> Cancelled = false;
+    std::thread Cancelling([&Cancelled] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      Cancelled = true;
+    });
+    QElapsedTimer Stopping;
+    Stopping.start();
+    const bool Batched = TChecklistReader(Name, FFiles.Path("hanging"), &Cancelled).Batched();
+    const qint64 Took = Stopping.elapsed();
+    Cancelling.join();
+    gpgme_set_engine_info(GPGME_PROTOCOL_OpenPGP, nullptr, nullptr);
+    const int Pid = ReadFileBytes(FFiles.Path("hanging/pid")).trimmed().toInt();
+    if (Pid > 0) ::kill(Pid, SIGKILL);
+    QVERIFY2(Pid > 0, "gpg was not asked");
+    QVERIFY(!Batched);
+    QVERIFY2(Took < 4000, qPrintable(QString::number(Took)));
   }
 };
 
