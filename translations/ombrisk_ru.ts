@@ -373,11 +373,11 @@ in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     </message>
     <message>
         <source>Conflicting checksums: another line gives this file another %1</source>
-        <translation>Противоречивые контрольные суммы: другая строка даёт этому файлу другую %1</translation>
+        <translation>Противоречивые контрольные суммы: другая строка даёт этому файлу другое значение %1</translation>
     </message>
     <message>
         <source>Not checked: %1 is not offered</source>
-        <translation>Не проверено: %1 недоступна</translation>
+        <translation>Не проверено: %1 не поддерживается</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -1223,17 +1223,17 @@ Save the CRC32 checksums as GNU lines instead (&quot;&lt;checksum&gt;  &lt;name&
         <source> Saved the %1 of 1 file in %2</source>
         <extracomment>The status line after a save: %1 is the checksum&apos;s name (SHA-256), %2 how many files, %3 the file saved</extracomment>
         <translation>
-            <numerusform> %1 одного файла сохранена в %2</numerusform>
-            <numerusform> %1 одного файла сохранена в %2</numerusform>
-            <numerusform> %1 одного файла сохранена в %2</numerusform>
+            <numerusform> Контрольная сумма %1 для 1 файла сохранена в %2</numerusform>
+            <numerusform> Контрольная сумма %1 для 1 файла сохранена в %2</numerusform>
+            <numerusform> Контрольная сумма %1 для 1 файла сохранена в %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Saved the %1 of %2 files in %3</source>
         <translation>
-            <numerusform> %1 %2 файла сохранены в %3</numerusform>
-            <numerusform> %1 %2 файлов сохранены в %3</numerusform>
-            <numerusform> %1 %2 файлов сохранены в %3</numerusform>
+            <numerusform> Контрольные суммы %1 для %2 файла сохранены в %3</numerusform>
+            <numerusform> Контрольные суммы %1 для %2 файлов сохранены в %3</numerusform>
+            <numerusform> Контрольные суммы %1 для %2 файлов сохранены в %3</numerusform>
         </translation>
     </message>
 </context>
@@ -1600,11 +1600,11 @@ www.quenlar.example</translation>
     <message>
         <source>%1 is not offered</source>
         <extracomment>%1 is a checksum&apos;s name (&quot;SHA-256&quot;), %2 the checksum files</extracomment>
-        <translation>%1 недоступна</translation>
+        <translation>%1 не поддерживается</translation>
     </message>
     <message>
         <source>%1 is not offered (from %2)</source>
-        <translation>%1 недоступна (из %2)</translation>
+        <translation>%1 не поддерживается (из %2)</translation>
     </message>
     <message>
         <source>Conflicting checksums</source>
@@ -1617,19 +1617,19 @@ www.quenlar.example</translation>
     <message>
         <source>%1 were not calculated</source>
         <extracomment>%1 is checksum names joined (&quot;SHA-256 and SHA3-256&quot;), %2 the checksum files</extracomment>
-        <translation>%1 не вычислены</translation>
+        <translation>Контрольные суммы %1 не вычислены</translation>
     </message>
     <message>
         <source>%1 were not calculated (from %2)</source>
-        <translation>%1 не вычислены (из %2)</translation>
+        <translation>Контрольные суммы %1 не вычислены (из %2)</translation>
     </message>
     <message>
         <source>%1 was not calculated</source>
-        <translation>%1 не вычислена</translation>
+        <translation>Контрольная сумма %1 не вычислена</translation>
     </message>
     <message>
         <source>%1 was not calculated (from %2)</source>
-        <translation>%1 не вычислена (из %2)</translation>
+        <translation>Контрольная сумма %1 не вычислена (из %2)</translation>
     </message>
     <message>
         <source>Does not match %1</source>
