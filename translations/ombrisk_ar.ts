@@ -85,16 +85,16 @@
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1 وواحد آخر</numerusform>
-            <numerusform>%1 واثنان آخران</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 وواحد آخر</numerusform>
+            <numerusform>‏%1 واثنان آخران</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
+        <translation>‏%1 و%2</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is not UTF-16 text</source>
@@ -414,16 +414,16 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1 وواحد آخر</numerusform>
-            <numerusform>%1 واثنان آخران</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
-            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 وواحد آخر</numerusform>
+            <numerusform>‏%1 واثنان آخران</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
+            <numerusform>‏%1 و%n أخرى</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
+        <translation>‏%1 و%2</translation>
     </message>
     <message numerus="yes">
         <source>%1 line could not be read: line %2</source>
@@ -461,56 +461,56 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message numerus="yes">
         <source>%1 not checked</source>
         <translation>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
-            <numerusform>%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
+            <numerusform>‏%1 لم يُتحقق منها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 line could not be read</source>
         <translation>
-            <numerusform>%1 سطر تعذرت قراءته</numerusform>
-            <numerusform>%1 سطر تعذرت قراءته</numerusform>
-            <numerusform>%1 سطر تعذرت قراءته</numerusform>
-            <numerusform>%1 أسطر تعذرت قراءته</numerusform>
-            <numerusform>%1 سطرًا تعذرت قراءته</numerusform>
-            <numerusform>%1 سطر تعذرت قراءته</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءته</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءته</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءته</numerusform>
+            <numerusform>‏%1 أسطر تعذرت قراءته</numerusform>
+            <numerusform>‏%1 سطرًا تعذرت قراءته</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءته</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines could not be read</source>
         <translation>
-            <numerusform>%1 سطر تعذرت قراءتها</numerusform>
-            <numerusform>%1 سطر تعذرت قراءتها</numerusform>
-            <numerusform>%1 سطر تعذرت قراءتها</numerusform>
-            <numerusform>%1 أسطر تعذرت قراءتها</numerusform>
-            <numerusform>%1 سطرًا تعذرت قراءتها</numerusform>
-            <numerusform>%1 سطر تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 أسطر تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 سطرًا تعذرت قراءتها</numerusform>
+            <numerusform>‏%1 سطر تعذرت قراءتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 entry lies outside the checksum file&apos;s folder</source>
         <translation>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 entries lie outside the checksum file&apos;s folder</source>
         <translation>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
-            <numerusform>%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
+            <numerusform>‏%1 خارج مجلد ملف المجاميع الاختبارية</numerusform>
         </translation>
     </message>
     <message>
@@ -524,89 +524,89 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message numerus="yes">
         <source>%1 byte</source>
         <translation>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايتات</numerusform>
-            <numerusform>%1 بايتًا</numerusform>
-            <numerusform>%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايتات</numerusform>
+            <numerusform>‏%1 بايتًا</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes</source>
         <translation>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايت</numerusform>
-            <numerusform>%1 بايتات</numerusform>
-            <numerusform>%1 بايتًا</numerusform>
-            <numerusform>%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
+            <numerusform>‏%1 بايتات</numerusform>
+            <numerusform>‏%1 بايتًا</numerusform>
+            <numerusform>‏%1 بايت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 OK</source>
         <extracomment>the list window&apos;s status line: files that matched</extracomment>
         <translation>
-            <numerusform>%1 سليم</numerusform>
-            <numerusform>%1 سليم</numerusform>
-            <numerusform>%1 سليم</numerusform>
-            <numerusform>%1 سليم</numerusform>
-            <numerusform>%1 سليم</numerusform>
-            <numerusform>%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
+            <numerusform>‏%1 سليم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 FAILED</source>
         <translation>
-            <numerusform>%1 فاشل</numerusform>
-            <numerusform>%1 فاشل</numerusform>
-            <numerusform>%1 فاشل</numerusform>
-            <numerusform>%1 فاشل</numerusform>
-            <numerusform>%1 فاشل</numerusform>
-            <numerusform>%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
+            <numerusform>‏%1 فاشل</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 for %2, %3/s</source>
         <extracomment>%1 the bytes read, %2 the time taken, %3 the bytes per second</extracomment>
-        <translation>%1 في %2، %3/ث</translation>
+        <translation>‏%1 في %2، %3/ث</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>%1 the bytes read, %2 the time taken</extracomment>
-        <translation>%1 في %2</translation>
+        <translation>‏%1 في %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 missing</source>
         <translation>
-            <numerusform>%1 مفقود</numerusform>
-            <numerusform>%1 مفقود</numerusform>
-            <numerusform>%1 مفقود</numerusform>
-            <numerusform>%1 مفقود</numerusform>
-            <numerusform>%1 مفقود</numerusform>
-            <numerusform>%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
+            <numerusform>‏%1 مفقود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 unreadable</source>
         <translation>
-            <numerusform>%1 تتعذر قراءته</numerusform>
-            <numerusform>%1 تتعذر قراءته</numerusform>
-            <numerusform>%1 تتعذر قراءته</numerusform>
-            <numerusform>%1 تتعذر قراءته</numerusform>
-            <numerusform>%1 تتعذر قراءته</numerusform>
-            <numerusform>%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
+            <numerusform>‏%1 تتعذر قراءته</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 passed over</source>
         <translation>
-            <numerusform>%1 متجاوَز</numerusform>
-            <numerusform>%1 متجاوَز</numerusform>
-            <numerusform>%1 متجاوَز</numerusform>
-            <numerusform>%1 متجاوَز</numerusform>
-            <numerusform>%1 متجاوَز</numerusform>
-            <numerusform>%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
+            <numerusform>‏%1 متجاوَز</numerusform>
         </translation>
     </message>
     <message>
@@ -617,46 +617,46 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
         <source> %1 file: %2</source>
         <extracomment>%1 the files listed, %2 what became of them (&quot;12 OK, 1 FAILED&quot;)</extracomment>
         <translation>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملفات: %2</numerusform>
-            <numerusform> %1 ملفًا: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملفات: %2</numerusform>
+            <numerusform> ‏%1 ملفًا: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %1 files: %2</source>
         <translation>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
-            <numerusform> %1 ملفات: %2</numerusform>
-            <numerusform> %1 ملفًا: %2</numerusform>
-            <numerusform> %1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
+            <numerusform> ‏%1 ملفات: %2</numerusform>
+            <numerusform> ‏%1 ملفًا: %2</numerusform>
+            <numerusform> ‏%1 ملف: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %1 file, %2</source>
         <extracomment>%1 the files read, %2 the bytes, the time and what was not read</extracomment>
         <translation>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملفات، %2</numerusform>
-            <numerusform> %1 ملفًا، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملفات، %2</numerusform>
+            <numerusform> ‏%1 ملفًا، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %1 files, %2</source>
         <translation>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
-            <numerusform> %1 ملفات، %2</numerusform>
-            <numerusform> %1 ملفًا، %2</numerusform>
-            <numerusform> %1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
+            <numerusform> ‏%1 ملفات، %2</numerusform>
+            <numerusform> ‏%1 ملفًا، %2</numerusform>
+            <numerusform> ‏%1 ملف، %2</numerusform>
         </translation>
     </message>
 </context>
@@ -700,7 +700,7 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
+        <translation>‏%1 و%2</translation>
     </message>
     <message>
         <source>OpenSSL does not offer it: %1</source>
@@ -736,12 +736,12 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message numerus="yes">
         <source>%1 seconds</source>
         <translation>
-            <numerusform>%1 ثانية</numerusform>
-            <numerusform>%1 ثانية</numerusform>
-            <numerusform>%1 ثانية</numerusform>
-            <numerusform>%1 ثوانٍ</numerusform>
-            <numerusform>%1 ثانيةً</numerusform>
-            <numerusform>%1 ثانية</numerusform>
+            <numerusform>‏%1 ثانية</numerusform>
+            <numerusform>‏%1 ثانية</numerusform>
+            <numerusform>‏%1 ثانية</numerusform>
+            <numerusform>‏%1 ثوانٍ</numerusform>
+            <numerusform>‏%1 ثانيةً</numerusform>
+            <numerusform>‏%1 ثانية</numerusform>
         </translation>
     </message>
     <message>
@@ -759,20 +759,20 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message>
         <source>%1 is signed by %2</source>
         <extracomment>%1 is the signed file&apos;s name, %2 the signer (name and e-mail)</extracomment>
-        <translation>%1 موقّع من %2</translation>
+        <translation>‏%1 موقّع من %2</translation>
     </message>
     <message>
         <source>%1 is signed by %2, a key you have not certified</source>
-        <translation>%1 موقّع من %2، بمفتاح لم تصادق عليه</translation>
+        <translation>‏%1 موقّع من %2، بمفتاح لم تصادق عليه</translation>
     </message>
     <message>
         <source>%1 is signed by an unknown key, key ID %2</source>
         <extracomment>%1 is the signed file&apos;s name, %2 the key&apos;s grouped hex</extracomment>
-        <translation>%1 موقّع بمفتاح مجهول، معرّف المفتاح %2</translation>
+        <translation>‏%1 موقّع بمفتاح مجهول، معرّف المفتاح %2</translation>
     </message>
     <message>
         <source>%1 is signed by an unknown key, fingerprint %2</source>
-        <translation>%1 موقّع بمفتاح مجهول، البصمة %2</translation>
+        <translation>‏%1 موقّع بمفتاح مجهول، البصمة %2</translation>
     </message>
     <message>
         <source>%1 has a bad signature</source>
@@ -780,19 +780,19 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     </message>
     <message>
         <source>%1 is signed by %2, whose key is revoked</source>
-        <translation>%1 موقّع من %2، ومفتاحه مُبطَل</translation>
+        <translation>‏%1 موقّع من %2، ومفتاحه مُبطَل</translation>
     </message>
     <message>
         <source>%1 is signed by %2, whose key has expired</source>
-        <translation>%1 موقّع من %2، وقد انتهت صلاحية مفتاحه</translation>
+        <translation>‏%1 موقّع من %2، وقد انتهت صلاحية مفتاحه</translation>
     </message>
     <message>
         <source>%1 is signed by %2, whose signature has expired</source>
-        <translation>%1 موقّع من %2، وقد انتهت صلاحية توقيعه</translation>
+        <translation>‏%1 موقّع من %2، وقد انتهت صلاحية توقيعه</translation>
     </message>
     <message>
         <source>%1 is not signed</source>
-        <translation>%1 غير موقّع</translation>
+        <translation>‏%1 غير موقّع</translation>
     </message>
     <message>
         <source>The signature of %1 could not be checked: %2</source>
@@ -815,9 +815,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات سليمة</numerusform>
             <numerusform>توقيع سليم، بمفتاح صادقت عليه</numerusform>
             <numerusform>توقيعان سليمان، بمفتاحين صادقت عليهما</numerusform>
-            <numerusform>%n توقيعات سليمة، بمفاتيح صادقت عليها</numerusform>
-            <numerusform>%n توقيعًا سليمًا، بمفاتيح صادقت عليها</numerusform>
-            <numerusform>%n توقيع سليم، بمفاتيح صادقت عليها</numerusform>
+            <numerusform>‏%n توقيعات سليمة، بمفاتيح صادقت عليها</numerusform>
+            <numerusform>‏%n توقيعًا سليمًا، بمفاتيح صادقت عليها</numerusform>
+            <numerusform>‏%n توقيع سليم، بمفاتيح صادقت عليها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -837,9 +837,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات سليمة</numerusform>
             <numerusform>توقيع سليم، بمفتاح لم تصادق عليه</numerusform>
             <numerusform>توقيعان سليمان، بمفتاحين لم تصادق عليهما</numerusform>
-            <numerusform>%n توقيعات سليمة، بمفاتيح لم تصادق عليها</numerusform>
-            <numerusform>%n توقيعًا سليمًا، بمفاتيح لم تصادق عليها</numerusform>
-            <numerusform>%n توقيع سليم، بمفاتيح لم تصادق عليها</numerusform>
+            <numerusform>‏%n توقيعات سليمة، بمفاتيح لم تصادق عليها</numerusform>
+            <numerusform>‏%n توقيعًا سليمًا، بمفاتيح لم تصادق عليها</numerusform>
+            <numerusform>‏%n توقيع سليم، بمفاتيح لم تصادق عليها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -859,9 +859,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات بمفاتيح مجهولة:</numerusform>
             <numerusform>توقيع بمفتاح مجهول:</numerusform>
             <numerusform>توقيعان بمفتاحين مجهولين:</numerusform>
-            <numerusform>%n توقيعات بمفاتيح مجهولة:</numerusform>
-            <numerusform>%n توقيعًا بمفاتيح مجهولة:</numerusform>
-            <numerusform>%n توقيع بمفاتيح مجهولة:</numerusform>
+            <numerusform>‏%n توقيعات بمفاتيح مجهولة:</numerusform>
+            <numerusform>‏%n توقيعًا بمفاتيح مجهولة:</numerusform>
+            <numerusform>‏%n توقيع بمفاتيح مجهولة:</numerusform>
         </translation>
     </message>
     <message>
@@ -885,9 +885,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات بمفاتيح انتهت صلاحيتها</numerusform>
             <numerusform>توقيع بمفتاح انتهت صلاحيته</numerusform>
             <numerusform>توقيعان بمفتاحين انتهت صلاحيتهما</numerusform>
-            <numerusform>%n توقيعات بمفاتيح انتهت صلاحيتها</numerusform>
-            <numerusform>%n توقيعًا بمفاتيح انتهت صلاحيتها</numerusform>
-            <numerusform>%n توقيع بمفاتيح انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيعات بمفاتيح انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيعًا بمفاتيح انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيع بمفاتيح انتهت صلاحيتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -907,9 +907,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات انتهت صلاحيتها</numerusform>
             <numerusform>توقيع انتهت صلاحيته</numerusform>
             <numerusform>توقيعان انتهت صلاحيتهما</numerusform>
-            <numerusform>%n توقيعات انتهت صلاحيتها</numerusform>
-            <numerusform>%n توقيعًا انتهت صلاحيتها</numerusform>
-            <numerusform>%n توقيع انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيعات انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيعًا انتهت صلاحيتها</numerusform>
+            <numerusform>‏%n توقيع انتهت صلاحيتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -918,9 +918,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات تعذر التحقق منها</numerusform>
             <numerusform>توقيع تعذر التحقق منه</numerusform>
             <numerusform>توقيعان تعذر التحقق منهما</numerusform>
-            <numerusform>%n توقيعات تعذر التحقق منها</numerusform>
-            <numerusform>%n توقيعًا تعذر التحقق منها</numerusform>
-            <numerusform>%n توقيع تعذر التحقق منها</numerusform>
+            <numerusform>‏%n توقيعات تعذر التحقق منها</numerusform>
+            <numerusform>‏%n توقيعًا تعذر التحقق منها</numerusform>
+            <numerusform>‏%n توقيع تعذر التحقق منها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -940,9 +940,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات بمفاتيح مُبطَلة</numerusform>
             <numerusform>توقيع بمفتاح مُبطَل</numerusform>
             <numerusform>توقيعان بمفتاحين مُبطَلين</numerusform>
-            <numerusform>%n توقيعات بمفاتيح مُبطَلة</numerusform>
-            <numerusform>%n توقيعًا بمفاتيح مُبطَلة</numerusform>
-            <numerusform>%n توقيع بمفاتيح مُبطَلة</numerusform>
+            <numerusform>‏%n توقيعات بمفاتيح مُبطَلة</numerusform>
+            <numerusform>‏%n توقيعًا بمفاتيح مُبطَلة</numerusform>
+            <numerusform>‏%n توقيع بمفاتيح مُبطَلة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -951,9 +951,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات سيئة</numerusform>
             <numerusform>توقيع سيئ</numerusform>
             <numerusform>توقيعان سيئان</numerusform>
-            <numerusform>%n توقيعات سيئة</numerusform>
-            <numerusform>%n توقيعًا سيئًا</numerusform>
-            <numerusform>%n توقيع سيئ</numerusform>
+            <numerusform>‏%n توقيعات سيئة</numerusform>
+            <numerusform>‏%n توقيعًا سيئًا</numerusform>
+            <numerusform>‏%n توقيع سيئ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -961,44 +961,44 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
         <extracomment>%1 is the sentence about the first signature</extracomment>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1 وتوقيع آخر</numerusform>
-            <numerusform>%1 وتوقيعان آخران</numerusform>
-            <numerusform>%1 و%n توقيعات أخرى</numerusform>
-            <numerusform>%1 و%n توقيعًا آخر</numerusform>
-            <numerusform>%1 و%n توقيع آخر</numerusform>
+            <numerusform>‏%1 وتوقيع آخر</numerusform>
+            <numerusform>‏%1 وتوقيعان آخران</numerusform>
+            <numerusform>‏%1 و%n توقيعات أخرى</numerusform>
+            <numerusform>‏%1 و%n توقيعًا آخر</numerusform>
+            <numerusform>‏%1 و%n توقيع آخر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n other signatures</source>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1 وتوقيع آخر</numerusform>
-            <numerusform>%1 وتوقيعان آخران</numerusform>
-            <numerusform>%1 و%n توقيعات أخرى</numerusform>
-            <numerusform>%1 و%n توقيعًا آخر</numerusform>
-            <numerusform>%1 و%n توقيع آخر</numerusform>
+            <numerusform>‏%1 وتوقيع آخر</numerusform>
+            <numerusform>‏%1 وتوقيعان آخران</numerusform>
+            <numerusform>‏%1 و%n توقيعات أخرى</numerusform>
+            <numerusform>‏%1 و%n توقيعًا آخر</numerusform>
+            <numerusform>‏%1 و%n توقيع آخر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n other signature</source>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1، وتوقيع آخر</numerusform>
-            <numerusform>%1، وتوقيعان آخران</numerusform>
-            <numerusform>%1، و%n توقيعات أخرى</numerusform>
-            <numerusform>%1، و%n توقيعًا آخر</numerusform>
-            <numerusform>%1، و%n توقيع آخر</numerusform>
+            <numerusform>‏%1، وتوقيع آخر</numerusform>
+            <numerusform>‏%1، وتوقيعان آخران</numerusform>
+            <numerusform>‏%1، و%n توقيعات أخرى</numerusform>
+            <numerusform>‏%1، و%n توقيعًا آخر</numerusform>
+            <numerusform>‏%1، و%n توقيع آخر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n other signatures</source>
         <translation>
             <numerusform>%1</numerusform>
-            <numerusform>%1، وتوقيع آخر</numerusform>
-            <numerusform>%1، وتوقيعان آخران</numerusform>
-            <numerusform>%1، و%n توقيعات أخرى</numerusform>
-            <numerusform>%1، و%n توقيعًا آخر</numerusform>
-            <numerusform>%1، و%n توقيع آخر</numerusform>
+            <numerusform>‏%1، وتوقيع آخر</numerusform>
+            <numerusform>‏%1، وتوقيعان آخران</numerusform>
+            <numerusform>‏%1، و%n توقيعات أخرى</numerusform>
+            <numerusform>‏%1، و%n توقيعًا آخر</numerusform>
+            <numerusform>‏%1، و%n توقيع آخر</numerusform>
         </translation>
     </message>
     <message>
@@ -1038,9 +1038,9 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform>لا توقيعات أخرى:</numerusform>
             <numerusform>توقيع آخر:</numerusform>
             <numerusform>توقيعان آخران:</numerusform>
-            <numerusform>%n توقيعات أخرى:</numerusform>
-            <numerusform>%n توقيعًا آخر:</numerusform>
-            <numerusform>%n توقيع آخر:</numerusform>
+            <numerusform>‏%n توقيعات أخرى:</numerusform>
+            <numerusform>‏%n توقيعًا آخر:</numerusform>
+            <numerusform>‏%n توقيع آخر:</numerusform>
         </translation>
     </message>
 </context>
@@ -1460,11 +1460,11 @@ Save the CRC32 checksums as GNU lines instead (&quot;&lt;checksum&gt;  &lt;name&
     </message>
     <message>
         <source>The file&apos;s %1 is %2; the checksum file gives %3</source>
-        <translation>%1 للملف هو %2؛ ويعطي ملف المجاميع الاختبارية %3</translation>
+        <translation>‏%1 للملف هو %2؛ ويعطي ملف المجاميع الاختبارية %3</translation>
     </message>
     <message>
         <source>The file&apos;s %1 is %2, as the checksum file gives</source>
-        <translation>%1 للملف هو %2، كما يعطيه ملف المجاميع الاختبارية</translation>
+        <translation>‏%1 للملف هو %2، كما يعطيه ملف المجاميع الاختبارية</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1571,7 +1571,7 @@ Save the CRC32 checksums as GNU lines instead (&quot;&lt;checksum&gt;  &lt;name&
     </message>
     <message>
         <source>@ (the unnamed value)</source>
-        <translation>@ (القيمة غير المسمّاة)</translation>
+        <translation>‏@ (القيمة غير المسمّاة)</translation>
     </message>
     <message>
         <source>the value %1 stands twice in [%2]</source>
@@ -1698,7 +1698,7 @@ Save the CRC32 checksums as GNU lines instead (&quot;&lt;checksum&gt;  &lt;name&
     <name>TUtilMainForm</name>
     <message>
         <source>%1 (build %2)</source>
-        <translation>%1 (البناء %2)</translation>
+        <translation>‏%1 (البناء %2)</translation>
     </message>
     <message>
         <source>Freeware by Quenlar
@@ -1724,7 +1724,7 @@ www.quenlar.example</translation>
     <message>
         <source>%1. The settings file &quot;%2&quot; could not be read whole. It is left as it is; the next save keeps it as &quot;%3&quot; and writes a new one</source>
         <extracomment>%1 is what went wrong, %2 the settings file&apos;s name, %3 the name it is kept under</extracomment>
-        <translation>%1. تعذرت قراءة ملف الإعدادات «%2» كاملًا. تُرك كما هو؛ وعند الحفظ التالي يُحتفظ به باسم «%3» ويُكتب ملف جديد</translation>
+        <translation>‏%1. تعذرت قراءة ملف الإعدادات «%2» كاملًا. تُرك كما هو؛ وعند الحفظ التالي يُحتفظ به باسم «%3» ويُكتب ملف جديد</translation>
     </message>
     <message>
         <source>v%1 (build %2 )</source>
@@ -1792,11 +1792,11 @@ www.quenlar.example</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation>%1 أو %2</translation>
+        <translation>‏%1 أو %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
+        <translation>‏%1 و%2</translation>
     </message>
     <message>
         <source>Not a checksum</source>
@@ -1817,11 +1817,11 @@ www.quenlar.example</translation>
     <message>
         <source>%1 is not offered</source>
         <extracomment>%1 is a checksum&apos;s name (&quot;SHA-256&quot;), %2 the checksum files</extracomment>
-        <translation>%1 غير متاح</translation>
+        <translation>‏%1 غير متاح</translation>
     </message>
     <message>
         <source>%1 is not offered (from %2)</source>
-        <translation>%1 غير متاح (من %2)</translation>
+        <translation>‏%1 غير متاح (من %2)</translation>
     </message>
     <message>
         <source>Conflicting checksums</source>
