@@ -352,7 +352,7 @@ werden in ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg gespeichert.
     <message>
         <source>Sa&amp;ve checksum file…</source>
         <comment>A button: saves the list&apos;s checksums as a checksum file; the dots: it asks for the name</comment>
-        <translation>Prüfsummendatei &amp;speichern…</translation>
+        <translation>Prüfsummendatei s&amp;peichern…</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1137,7 @@ Die CRC32-Prüfsummen stattdessen als GNU-Zeilen speichern („&lt;Prüfsumme&gt
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation>Ergebnisse &amp;kopieren</translation>
+        <translation>Ergebnisse k&amp;opieren</translation>
     </message>
     <message>
         <source>&amp;Copy checksum lines</source>
@@ -1145,7 +1145,7 @@ Die CRC32-Prüfsummen stattdessen als GNU-Zeilen speichern („&lt;Prüfsumme&gt
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles a&amp;uswählen</translation>
     </message>
     <message>
         <source>Save checksum file</source>

@@ -1138,7 +1138,7 @@ Enregistrer plutôt les sommes CRC32 en lignes GNU («&#xa0;&lt;somme&gt;  &lt;n
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation>&amp;Copier les résultats</translation>
+        <translation>Copier les &amp;résultats</translation>
     </message>
     <message>
         <source>&amp;Copy checksum lines</source>
