@@ -1450,7 +1450,7 @@ www.quenlar.example</translation>
     <message>
         <source>Confirm</source>
         <extracomment>The title of the question whether to abort the run</extracomment>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>You really want to abort?</source>
