@@ -78,6 +78,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>يتعذر حفظ ملف المجاميع الاختبارية «%1». %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>تغيّر أثناء قراءته</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

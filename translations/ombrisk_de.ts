@@ -54,6 +54,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Die Prüfsummendatei „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>sie wurde während des Lesens geändert</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

@@ -54,6 +54,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>No se puede guardar el archivo de sumas de verificación «%1». %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

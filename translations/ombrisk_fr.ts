@@ -54,6 +54,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Impossible d’enregistrer le fichier de sommes de contrôle «&#xa0;%1&#xa0;». %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a été modifié pendant la lecture</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

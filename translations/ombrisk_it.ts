@@ -54,6 +54,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Impossibile salvare il file dei codici di controllo «%1». %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>è stato modificato durante la lettura</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

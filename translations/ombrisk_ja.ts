@@ -48,6 +48,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>チェックサムファイル「%1」を保存できません。%2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>読み込み中に変更されました</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

@@ -60,6 +60,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać pliku sum kontrolnych „%1”. %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>zmienił się podczas odczytu</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>
@@ -362,7 +366,7 @@ w ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
     <message>
         <source>Sa&amp;ve checksum file…</source>
         <comment>A button: saves the list&apos;s checksums as a checksum file; the dots: it asks for the name</comment>
-        <translation>Zapisz plik sum &amp;kontrolnych…</translation>
+        <translation>&amp;Zapisz plik sum kontrolnych…</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1217,7 @@ Zapisać sumy kontrolne CRC32 jako wiersze GNU („&lt;checksum&gt;  &lt;name&gt
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation>&amp;Zaznacz wszystko</translation>
+        <translation>Z&amp;aznacz wszystko</translation>
     </message>
     <message>
         <source>Save checksum file</source>

@@ -54,6 +54,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Não foi possível salvar o arquivo de somas de verificação &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>foi alterado enquanto era lido</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

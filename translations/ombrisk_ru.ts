@@ -60,6 +60,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>Не удалось сохранить файл контрольных сумм «%1». %2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>он изменился во время чтения</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

@@ -48,6 +48,10 @@
         <source>Cannot save the checksum file &quot;%1&quot;. %2</source>
         <translation>无法保存校验和文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>读取时被更改</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumFile</name>

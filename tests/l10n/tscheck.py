@@ -30,8 +30,8 @@ WINDOWS = {
                      "SignatureRow", "TSignatureRow"],
     },
     "the list window": {
-        "contexts": ["UtilMainForm", "TUtilMainForm", "ListMainForm", "TListMainForm", "TListModel", "SignatureRow",
-                     "TSignatureRow"],
+        "contexts": ["UtilMainForm", "TUtilMainForm", "ListMainForm", "TListMainForm", "TListModel", "Checksums",
+                     "SignatureRow", "TSignatureRow"],
     },
     "the about box": {"contexts": ["TAboutBox", "AboutBox"]},
 }
@@ -39,7 +39,12 @@ MESSAGE_BOXES = {
     "the abort question": [("TUtilMainForm", "&Yes"), ("TUtilMainForm", "Cancel"),
                            ("TUtilMainForm", "You really want to abort?")],
     "the list window's save questions": [("TListMainForm", "&Save")],
+    # A popup menu's keys are its own; its Save entry repeats the window's button.
+    "the list's context menu": [("TListMainForm", "&Copy results"), ("TListMainForm", "&Copy checksum lines"),
+                                ("TListMainForm", "Select &all"), ("ListMainForm", "Sa&ve checksum file…")],
 }
+# Texts that show in a box or menu and in the window too.
+ALSO_IN_WINDOW = {("ListMainForm", "Sa&ve checksum file…")}
 # Texts of one window that never show at the same time: the Start button's
 # caption during a run, the alternatives of one label.
 ALTERNATIVES = [
@@ -143,7 +148,7 @@ def check_keys(args):
 
 
 def key_clashes(language, messages, translated):
-    in_boxes = {pair for box in MESSAGE_BOXES.values() for pair in box}
+    in_boxes = {pair for box in MESSAGE_BOXES.values() for pair in box} - ALSO_IN_WINDOW
     groups = []
     for window, spec in WINDOWS.items():
         members = [m for m in messages
