@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 #include <optional>
 
 #include "checksum.h"
@@ -211,17 +212,47 @@ namespace {
 // wraps them itself.
 constexpr qsizetype HelpWidth = 79;
 
-// Text as lines of at most Width characters, broken at spaces; a longer word
-// stands alone on its line.
+// Columns a character takes in a terminal: two for the wide characters of
+// Chinese, Japanese and Korean, which a translation fills its lines with.
+int Columns(char32_t Code) {
+  const bool Wide = (Code >= 0x1100 && Code <= 0x115F) || (Code >= 0x2E80 && Code <= 0xA4CF) ||
+                    (Code >= 0xAC00 && Code <= 0xD7A3) || (Code >= 0xF900 && Code <= 0xFAFF) ||
+                    (Code >= 0xFE30 && Code <= 0xFE4F) || (Code >= 0xFF00 && Code <= 0xFF60) ||
+                    (Code >= 0xFFE0 && Code <= 0xFFE6) || (Code >= 0x20000 && Code <= 0x3FFFD);
+  return Wide ? 2 : 1;
+}
+
+qsizetype Columns(QStringView Text) {
+  qsizetype Sum = 0;
+  for (const char32_t Code : Text.toUcs4()) Sum += Columns(Code);
+  return Sum;
+}
+
+// Text as lines of at most Width columns, broken where the language allows
+// a line break (at spaces, and between the characters of Chinese or
+// Japanese, which has none); a longer word stands alone on its line.
 QString Wrapped(const QString& Text, qsizetype Width = HelpWidth) {
+  const QString Flat = Text.simplified();
   QString Lines, Line;
-  for (const QString& Word : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (!Line.isEmpty() && Line.size() + 1 + Word.size() > Width) {
-      Lines += Line + QLatin1Char('\n');
+  QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Flat);
+  qsizetype From = 0;
+  while (From < Flat.size()) {
+    // Only at a space or beside a wide character: "SHA-256" stays whole.
+    qsizetype To = Breaks.toNextBoundary();
+    while (To > 0 && To < Flat.size() && Flat[To - 1] != QLatin1Char(' ') && Columns(Flat[To - 1].unicode()) == 1 &&
+           Columns(Flat[To].unicode()) == 1)
+      To = Breaks.toNextBoundary();
+    if (To < 0) To = Flat.size();
+    const QString Piece = Flat.sliced(From, To - From);
+    From = To;
+    const QStringView Shown = QStringView(Piece).trimmed();
+    if (!Line.isEmpty() && Columns(QStringView(Line).trimmed()) + Columns(Shown) > Width) {
+      Lines += Line.trimmed() + QLatin1Char('\n');
       Line.clear();
     }
-    Line += (Line.isEmpty() ? QString() : QStringLiteral(" ")) + Word;
+    Line += Piece;
   }
+  Line = Line.trimmed();
   return Line.isEmpty() ? Lines : Lines + Line + QLatin1Char('\n');
 }
 

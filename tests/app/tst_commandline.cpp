@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -139,12 +140,33 @@ class TestCommandLine : public QObject {
              qPrintable(Description));
   }
 
-  // The help fits an 80-column terminal, however long the lists it is made of.
+  // The help fits an 80-column terminal, however long the lists it is made
+  // of, also in a language without spaces whose characters take two columns.
+  void helpFitsTheTerminal_data() {
+    QTest::addColumn<QString>("wrapped");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Chinese") << QString(QStringLiteral("在窗口中启用后还可使用")).repeated(8) +
+                                    QStringLiteral("：%1。");
+  }
   void helpFitsTheTerminal() {
+    QFETCH(QString, wrapped);
+    struct TWrappedTranslator : QTranslator {
+      QString Text;
+      bool isEmpty() const override { return false; }
+      QString translate(const char* Context, const char* Source, const char*, int) const override {
+        return qstrcmp(Context, "CommandLine") == 0 && QByteArray(Source).startsWith("Also offered") ? Text : QString();
+      }
+    } Translator;
+    Translator.Text = wrapped;
+    if (!wrapped.isEmpty()) QCoreApplication::installTranslator(&Translator);
     const QString Help = HelpText();
+    QCoreApplication::removeTranslator(&Translator);
     QVERIFY(Help.endsWith(QLatin1Char('\n')));
+    if (!wrapped.isEmpty()) QVERIFY(Help.contains(QStringLiteral("在窗口中")));
     for (const QString& Line : Help.split(QLatin1Char('\n'))) {
-      QVERIFY2(Line.size() < 80, qPrintable(Line));
+      qsizetype Columns = 0;
+      for (const QChar Char : Line) Char.unicode() >= 0x2E80 ? Columns += 2 : ++Columns;
+      QVERIFY2(Columns < 80, qPrintable(Line));
       QVERIFY2(!Line.endsWith(QLatin1Char(' ')), qPrintable(Line));
     }
   }
