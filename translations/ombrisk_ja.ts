@@ -511,6 +511,11 @@ ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg に保存されます。
             <numerusform> %1 個のファイル、%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>between the items of a list, as in &quot;12 OK, 1 FAILED&quot;; keep the space after it where the language has one</extracomment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>RunErrors</name>

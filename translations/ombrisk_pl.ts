@@ -572,6 +572,11 @@ w ${XDG_CONFIG_HOME:-$HOME/.config}/Quenlar/settings.reg.
             <numerusform> %1 plików, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>between the items of a list, as in &quot;12 OK, 1 FAILED&quot;; keep the space after it where the language has one</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>RunErrors</name>

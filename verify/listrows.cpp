@@ -16,6 +16,13 @@
 
 namespace {
 
+// Between the items of a list ("12 OK, 1 FAILED"): Arabic, Chinese and
+// Japanese write their own comma.
+QString ListSeparator() {
+  //: between the items of a list, as in "12 OK, 1 FAILED"; keep the space after it where the language has one
+  return QCoreApplication::translate("ListRows", ", ");
+}
+
 // Files by the name they are known by, each once.
 class TFileIndex {
  public:
@@ -176,10 +183,10 @@ QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count) {
     // The count outside the call: lupdate's parser hangs on a template argument in it.
     const int Unlisted = int(std::min<qsizetype>(More, INT_MAX));
     Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, Unlisted)
-                 .arg(Numbers.join(QLatin1String(", ")));
+                 .arg(Numbers.join(ListSeparator()));
   } else if (Numbers.size() > 1) {
     const QString Last = Numbers.takeLast();
-    Listed = QCoreApplication::translate("ListRows", "%1 and %2").arg(Numbers.join(QLatin1String(", ")), Last);
+    Listed = QCoreApplication::translate("ListRows", "%1 and %2").arg(Numbers.join(ListSeparator()), Last);
   } else {
     Listed = Numbers.value(0);
   }
@@ -363,7 +370,7 @@ QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool B
                      QT_TRANSLATE_N_NOOP("ListRows", "%1 entries lie outside the checksum file's folder"),
                      qsizetype(Counts.Outside));
   // One text per head, so a translator can place the list; the list itself stays joined.
-  const QString Listed = Parts.join(QLatin1String(", "));
+  const QString Listed = Parts.join(ListSeparator());
   if (Rows.Mode == lmCheck)
     //: %1 the files listed, %2 what became of them ("12 OK, 1 FAILED")
     return Counted(QT_TRANSLATE_N_NOOP("ListRows", " %1 file: %2"), QT_TRANSLATE_N_NOOP("ListRows", " %1 files: %2"),
