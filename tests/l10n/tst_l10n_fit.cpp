@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
@@ -254,7 +256,9 @@ class TestL10nFit : public QObject {
     for (QWidget* Control : ShownControls(Window)) {
       for (const QString& Text : ShownTexts(Control))
         if (const QString Why = English(Text); !Why.isEmpty())
-          Problems << Control->objectName() + QStringLiteral(": ") + Why;
+          Problems << (Control->objectName().isEmpty() ? QString::fromLatin1(Control->metaObject()->className())
+                                                       : Control->objectName()) +
+                          QStringLiteral(": ") + Why;
       if (const QString Why = CutText(Control); !Why.isEmpty()) Problems << QStringLiteral("cut: ") + Why;
     }
   }
@@ -327,6 +331,24 @@ class TestL10nFit : public QObject {
       auto Form = CreateTestWindow<TDuloMainForm>();
       Form->show();
       QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+      // The question Start asks during a run, over a large (sparse) file.
+      QFile Large(FFiles->Path(QStringLiteral("large.bin")));
+      QVERIFY(Large.open(QIODevice::WriteOnly) && Large.resize(qint64(256) << 20));
+      Large.close();
+      bool Asked = false;
+      QTimer::singleShot(0, Form.get(), [&] {
+        AnswerNextMessageBox([&](QMessageBox* Box) -> QAbstractButton* {
+          Asked = true;
+          CheckWindow(Box, false, Problems);
+          return Box->escapeButton();
+        });
+        Form->StartButton->click();
+      });
+      Form->FileEdit->setEditText(Large.fileName());
+      Form->StartButton->click();
+      QVERIFY(QTest::qWaitFor([&] { return !Form->Processing(); }, 120000));
+      QVERIFY(Asked);
+
       Form->FileEdit->setEditText(File);
       Form->StartButton->click();
       QVERIFY(QTest::qWaitFor([&] { return !Form->Processing(); }, 120000));
