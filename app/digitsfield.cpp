@@ -108,6 +108,8 @@ int DigitsAdvance(const QFontMetrics& Metrics, int Digits) {
 
 TDigitsLine::TDigitsLine(int Digits, QWidget* Parent) : QLineEdit(Parent), FDigits(Digits) {
   setReadOnly(true);
+  // Hex reads left to right in every language, the field's alignment too.
+  setLayoutDirection(Qt::LeftToRight);
   setSizePolicy(Digits >= DigitsPerLine ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -132,6 +134,12 @@ TDigitsField::TDigitsField(QWidget* Parent, int Columns) : QTextEdit(Parent), FC
   setLineWrapMode(QTextEdit::FixedColumnWidth);
   setLineWrapColumnOrWidth(Columns);
   setWordWrapMode(QTextOption::WrapAnywhere);
+  // Hex reads left to right in every language: the field, and its text
+  // whatever the document's paragraphs would guess.
+  setLayoutDirection(Qt::LeftToRight);
+  QTextOption Option = document()->defaultTextOption();
+  Option.setTextDirection(Qt::LeftToRight);
+  document()->setDefaultTextOption(Option);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the next control, as from a line edit.

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <cerrno>
@@ -26,7 +27,12 @@ int WriteOut(const QString& Text) {
   if (std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()), stdout) == size_t(Bytes.size()) &&
       std::fflush(stdout) == 0)
     return 0;
-  std::fprintf(stderr, "dulo: cannot write to standard output: %s\n", std::strerror(errno));
+  const int Reason = errno;
+  //: %1 is the system's reason, such as "No space left on device"
+  const QByteArray Error = QCoreApplication::translate("CommandLine", "dulo: cannot write to standard output: %1\n")
+                               .arg(QString::fromLocal8Bit(std::strerror(Reason)))
+                               .toUtf8();
+  std::fprintf(stderr, "%s", Error.constData());
   return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "dulomain.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -89,6 +91,12 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   // Enter in the name reaches the window as its default action; the list
   // changes only by the history rules.
   FileEdit->setInsertPolicy(QComboBox::NoInsert);
+  // File names and the expected checksum (hex, or a checksum line) read left
+  // to right in a right-to-left window too: else a name's closing bracket or
+  // a line's trailing blank would move to the front.
+  FileEdit->lineEdit()->setLayoutDirection(Qt::LeftToRight);
+  FileEdit->view()->setLayoutDirection(Qt::LeftToRight);
+  ExpectedEdit->setLayoutDirection(Qt::LeftToRight);
 
   for (const TChecksumRow& Row : FRows) {
     connect(Row.Box, &QCheckBox::toggled, this, Guarded([this, Row](bool On) {
@@ -99,10 +107,10 @@ TDuloMainForm::TDuloMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   }
   connect(CalculateButton, &QPushButton::clicked, this,
           Guarded([this](bool) { CalculateButtonClick(CalculateButton); }));
-  ExpectedEdit->setAccessibleName(QStringLiteral("Expected checksum"));
-  FileButton->setAccessibleName(QStringLiteral("Browse for the file"));
-  ExpectedButton->setAccessibleName(QStringLiteral("Choose a checksum file"));
-  ExpectedButton->setToolTip(QStringLiteral("Choose a checksum file that lists this file"));
+  ExpectedEdit->setAccessibleName(tr("Expected checksum"));
+  FileButton->setAccessibleName(tr("Browse for the file"));
+  ExpectedButton->setAccessibleName(tr("Choose a checksum file"));
+  ExpectedButton->setToolTip(tr("Choose a checksum file that lists this file"));
   std::array<QWidget*, ChecksumCount> Results{};
   for (const TChecksumRow& Row : FRows) Results[Row.Checksum] = Row.Field;
   Verifier = new TVerifier({ExpectedEdit, VerdictIcon, VerdictLabel, Results, SignatureIcon, SignatureLabel}, this);
@@ -228,6 +236,7 @@ void TDuloMainForm::MakeChecksumRows(QGridLayout* Grid) {
     else
       Field = new TDigitsLine(Kind.Digits, MainPanel);
     Field->setObjectName(Name + QStringLiteral("Edit"));
+    //: The accessible name of a result field; %1 is the checksum's name, such as SHA-256
     Field->setAccessibleName(tr("%1 checksum").arg(QString::fromUtf8(Kind.Name)));
     Field->setVisible(Box->isVisibleTo(this));
     QAction* Action = MoreMenu->addAction(Box->text());
@@ -345,7 +354,8 @@ QFileDialog* TDuloMainForm::FileDialog() {
   OpenDialog->setFileMode(QFileDialog::ExistingFile);
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // "*" and not "*.*": here a name need not contain a dot.
-  OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
+  //: A file dialog's filter: the pattern in parentheses stays as it is
+  OpenDialog->setNameFilter(tr("All files (*)"));
   return OpenDialog;
 }
 
@@ -354,12 +364,13 @@ QFileDialog* TDuloMainForm::ChecksumFileDialog() {
   ChecksumDialog = new TFileDialog(this);
   ChecksumDialog->setFileMode(QFileDialog::ExistingFile);
   ChecksumDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  ChecksumDialog->setWindowTitle(QStringLiteral("Choose a checksum file"));
+  ChecksumDialog->setWindowTitle(tr("Choose a checksum file"));
   QStringList Patterns;
   for (const QString& Extension : ChecksumFileExtensions()) Patterns << QStringLiteral("*.") + Extension;
   Patterns << QStringLiteral("*SUMS") << QStringLiteral("*sums") << QStringLiteral("*sum.txt")
            << QStringLiteral("*CHECKSUM*") << QStringLiteral("*checksum*") << QStringLiteral("*.txt")
            << QStringLiteral("*.asc");
+  //: A file dialog's filter: %1 is the patterns of the checksum files' names
   ChecksumDialog->setNameFilters({tr("Checksum files (%1)").arg(Patterns.join(QLatin1Char(' '))), tr("All files (*)")});
   return ChecksumDialog;
 }
@@ -502,8 +513,10 @@ void TDuloMainForm::ProbeListedFiles() {
 
 void TDuloMainForm::ListedFilesCounted(quint64 Request, qsizetype Count) {
   if (Request != FListedRequest || FProbedName != FileEdit->currentText() || Count <= 0) return;
-  CheckListButton->setText(Count == 1 ? QStringLiteral("Check the file it &lists")
-                                      : QStringLiteral("Check the %1 files it &lists").arg(FormatNumber(Count, 0)));
+  //: A button beside Close; %1 is how many files the named checksum file lists
+  CheckListButton->setText(Count == 1
+                               ? tr("Check the file it &lists", nullptr, int(Count))
+                               : tr("Check the %1 files it &lists", nullptr, int(Count)).arg(FormatNumber(Count, 0)));
   CheckListButton->show();
 }
 

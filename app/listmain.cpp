@@ -21,8 +21,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "application.h"
 #include "backgroundrun.h"
@@ -49,10 +52,43 @@ bool IsFolder(const QString& Name) {
   return ::stat(QFile::encodeName(Name).constData(), &Status) == 0 && S_ISDIR(Status.st_mode);
 }
 
+bool IsHexDigit(QChar C) { return (C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F'); }
+
+// Names and checksums read left to right in a right-to-left window too: a
+// name's closing bracket would move to its front. A word in a checksum
+// column ("Missing") follows the window.
+class TLeftToRightCells : public QStyledItemDelegate {
+ public:
+  TLeftToRightCells(const TListModel* Model, QObject* Parent) : QStyledItemDelegate(Parent), FModel(Model) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    if (Index.column() < 0 || Index.column() >= FModel->Columns().size()) return;
+    switch (FModel->Columns()[Index.column()].Kind) {
+      case TListModel::ckName: Option->direction = Qt::LeftToRight; break;
+      case TListModel::ckDigest:
+        if (std::all_of(Option->text.begin(), Option->text.end(), IsHexDigit)) Option->direction = Qt::LeftToRight;
+        break;
+      case TListModel::ckSize:
+      case TListModel::ckResult: break;
+    }
+  }
+
+ private:
+  const TListModel* FModel;
+};
+
+// A count as the numerus argument of tr(), which takes an int.
+int PluralCount(int64_t Count) { return int(std::clamp<int64_t>(Count, 0, std::numeric_limits<int>::max())); }
+
 // The status line while a run plans: its checksum file or folder is read.
 QString PlanningText(bool SeveralToHash, const QString& FirstName) {
-  return SeveralToHash ? QStringLiteral(" Looking for the files")
-                       : QStringLiteral(" Reading %1").arg(QFileInfo(FirstName).fileName());
+  //: The status line while the files to calculate are looked for
+  return SeveralToHash
+             ? QCoreApplication::translate("TListMainForm", " Looking for the files")
+             //: The status line while a checksum file is read; %1 is its file name
+             : QCoreApplication::translate("TListMainForm", " Reading %1").arg(QFileInfo(FirstName).fileName());
 }
 
 // The boxes stand in rows as long as the design's row of them.
@@ -79,6 +115,7 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
 
   Model = new TListModel(this);
   FilesView->setModel(Model);
+  FilesView->setItemDelegate(new TLeftToRightCells(Model, FilesView));
   FilesView->setSelectionBehavior(QAbstractItemView::SelectRows);
   FilesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FilesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -96,21 +133,21 @@ TListMainForm::TListMainForm(QWidget* Parent) : TUtilMainForm(Parent) {
   connect(FilesView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int) {
     if (Column != Model->ColumnOf(TListModel::ckName)) FitNameColumn();
   });
-  FilesView->setAccessibleName(QStringLiteral("Files"));
+  FilesView->setAccessibleName(tr("Files"));
   FilesView->installEventFilter(this);
   FilesView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FilesView, &QWidget::customContextMenuRequested, this,
           Guarded([this](const QPoint& At) { ShowListMenu(At); }));
 
-  EmptyLabel = new QLabel(QStringLiteral("Drop files, folders or a checksum file here"), FilesView->viewport());
+  EmptyLabel = new QLabel(tr("Drop files, folders or a checksum file here"), FilesView->viewport());
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setTextFormat(Qt::PlainText);
   EmptyLabel->setForegroundRole(QPalette::PlaceholderText);
   EmptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
   FilesView->viewport()->installEventFilter(this);
 
-  SignatureLabel->setAccessibleName(QStringLiteral("Signature"));
-  SaveButton->setToolTip(QStringLiteral("Save the files' checksums as a checksum file that others can check"));
+  SignatureLabel->setAccessibleName(tr("Signature"));
+  SaveButton->setToolTip(tr("Save the files' checksums as a checksum file that others can check"));
   setAcceptDrops(true);
 
   for (QCheckBox* Each : ChecksumBoxes)
@@ -287,8 +324,7 @@ void TListMainForm::UpdateControls() {
   const bool Checking = FSource.Kind == skCheck;
   for (QCheckBox* Each : ChecksumBoxes) {
     Each->setEnabled(!Checking);
-    Each->setToolTip(Checking ? QStringLiteral("A check uses the checksum each line of the checksum file gives")
-                              : QString());
+    Each->setToolTip(Checking ? tr("A check uses the checksum each line of the checksum file gives") : QString());
   }
   SaveButton->setEnabled(Mode() == lmHash && !Model->SavableChecksums().isEmpty());
   StartButton->setEnabled(FSource.Kind != skNone && (Checking || SelectedChecksums() != 0));
@@ -306,6 +342,7 @@ QStringList TListMainForm::LibrariesUsed() const { return TUtilMainForm::Librari
 void TListMainForm::OpenFiles() {
   TFileDialog Dialog(this, tr("Open files"));
   Dialog.setFileMode(QFileDialog::ExistingFiles);
+  //: A file dialog's filter: the pattern in parentheses stays as it is
   Dialog.setNameFilter(tr("All files (*)"));
   if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()) OpenDropped(Dialog.selectedFiles());
 }
@@ -341,7 +378,7 @@ void TListMainForm::StartProcessing() {
         Planned->Plan = PlanCheck(List, &Abort);
         Planned->NameFolder = List.Folder.endsWith(u'/') ? List.Folder : List.Folder + u'/';
       } else {
-        if (Selected == 0) throw Exception(QStringLiteral("Choose at least one checksum to calculate"));
+        if (Selected == 0) throw Exception(tr("Choose at least one checksum to calculate"));
         Planned->Plan = PlanHash(Source.Names, Selected, &Abort);
         Planned->NameFolder = ShownNamesFolder(Source.Names, IsFolder);
       }
@@ -411,27 +448,32 @@ void TListMainForm::FollowRun(const TListRun& Run) {
     FShownSized = Sized;
   }
   if (!Sized) {
-    StatusBar->SetPanelText(
-        StatusPanel,
-        QStringLiteral(" Looking at %1 files").arg(FormatNumber(static_cast<long double>(Progress.Files), 0)));
+    StatusBar->SetPanelText(StatusPanel,
+                            //: The status line while the files are looked for; %1 is how many are found so far
+                            tr(" Looking at %1 files", nullptr, PluralCount(Progress.Files))
+                                .arg(FormatNumber(static_cast<long double>(Progress.Files), 0)));
     return;
   }
-  const QString Verb = Mode() == lmCheck ? QStringLiteral("Checking") : QStringLiteral("Calculating");
-  QString Text =
-      QStringLiteral(" %1 file %2 of %3")
-          .arg(Verb, FormatNumber(static_cast<long double>(std::min(Progress.FilesDone + 1, Progress.Files)), 0),
-               FormatNumber(static_cast<long double>(Progress.Files), 0));
+  const int FileCount = PluralCount(Progress.Files);
+  const QString Done = FormatNumber(static_cast<long double>(std::min(Progress.FilesDone + 1, Progress.Files)), 0);
+  const QString Files = FormatNumber(static_cast<long double>(Progress.Files), 0);
+  //: The status line during a run: %1 is the file being read, of %2 files in all
+  QString Text = Mode() == lmCheck ? tr(" Checking file %1 of %2", nullptr, FileCount).arg(Done, Files)
+                                   //: The status line during a run: %1 is the file being read, of %2 files in all
+                                   : tr(" Calculating file %1 of %2", nullptr, FileCount).arg(Done, Files);
   const int64_t Elapsed = Run.Milliseconds() - Run.StartTime();
   if (Progress.Total > 0 && Progress.Taken > 0 && Elapsed >= ProgressTextDelay) {
     constexpr long double Mega = 1e6;
     const long double Rate = static_cast<long double>(Progress.Taken) * 1000 / Elapsed;
     // While nothing moves the time left would only grow: not shown.
     if (Run.Milliseconds() - Progress.LastMoved >= StalledDelay)
+      //: Follows the status line's file count: megabytes read of all, and the rate
       Text += tr(", %1 of %2 MB, %3 MB/s")
                   .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
                        FormatNumber(Rate / Mega, 0));
     else
-      Text += QStringLiteral(", %1 of %2 MB, %3 MB/s, %4 left")
+      //: Follows the status line's file count: megabytes read of all, the rate, and the time left
+      Text += tr(", %1 of %2 MB, %3 MB/s, %4 left")
                   .arg(FormatNumber(Progress.Taken / Mega, 0), FormatNumber(Progress.Total / Mega, 0),
                        FormatNumber(Rate / Mega, 0),
                        ElapsedTimeText(double(static_cast<long double>(Progress.Total - Progress.Taken) / Rate)));
@@ -517,6 +559,7 @@ void TListMainForm::ShowSourceInTitle() {
     const QString Shared = ShownNamesFolder(Names, [](const QString&) { return false; });
     if (!Shared.isEmpty()) Named = LastPart(Whole(Shared));
   }
+  //: The window's title: %1 is the file or folder named, %2 the program's name
   SetTitle(Named.isEmpty() ? FProgramTitle : tr("%1 – %2").arg(TListModel::ShownName(Named), FProgramTitle));
 }
 
@@ -533,12 +576,11 @@ void TListMainForm::CopySelected() {
 
 void TListMainForm::ShowListMenu(const QPoint& At) {
   QMenu Menu;
-  QAction* Copy =
-      Menu.addAction(Mode() == lmCheck ? QStringLiteral("&Copy results") : QStringLiteral("&Copy checksum lines"), this,
-                     Guarded([this](auto...) { CopySelected(); }));
+  QAction* Copy = Menu.addAction(Mode() == lmCheck ? tr("&Copy results") : tr("&Copy checksum lines"), this,
+                                 Guarded([this](auto...) { CopySelected(); }));
   Copy->setShortcut(QKeySequence::Copy);
   Copy->setEnabled(!SelectedText().isEmpty());
-  QAction* All = Menu.addAction(QStringLiteral("Select &all"), FilesView, &QAbstractItemView::selectAll);
+  QAction* All = Menu.addAction(tr("Select &all"), FilesView, &QAbstractItemView::selectAll);
   All->setShortcut(QKeySequence::SelectAll);
   Menu.addSeparator();
   QAction* Save = Menu.addAction(SaveButton->text(), this, Guarded([this](auto...) { SaveButtonClick(SaveButton); }));
@@ -575,7 +617,7 @@ QFileDialog* TListMainForm::SaveFileDialog() {
   SaveDialog = new TFileDialog(this);
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
-  SaveDialog->setWindowTitle(QStringLiteral("Save checksum file"));
+  SaveDialog->setWindowTitle(tr("Save checksum file"));
   return SaveDialog;
 }
 
@@ -617,14 +659,17 @@ void TListMainForm::SaveButtonClick(QObject* /*Sender*/) {
     }
   }
   WriteChecksumFile(FileName, ChecksumFileText(Kind, Lines, Form));
+  const int Saved = PluralCount(Lines.size());
+  //: The status line after a save: %1 is the checksum's name (SHA-256), %2 how many files, %3 the file saved
   StatusBar->SetPanelText(
       StatusPanel,
-      QStringLiteral(" Saved the %1 of %2 in %3")
-          .arg(QLatin1String(ChecksumName(Kind)),
-               Lines.size() == 1
-                   ? QStringLiteral("1 file")
-                   : QStringLiteral("%1 files").arg(FormatNumber(static_cast<long double>(Lines.size()), 0)),
-               FileName));
+      Lines.size() == 1
+          ? tr(" Saved the %1 of 1 file in %2", nullptr, Saved).arg(QLatin1String(ChecksumName(Kind)), FileName)
+          //: The status line after a save: %1 is the checksum's name (SHA-256),
+          //: %2 how many files, %3 the file saved
+          : tr(" Saved the %1 of %2 files in %3", nullptr, Saved)
+                .arg(QLatin1String(ChecksumName(Kind)), FormatNumber(static_cast<long double>(Lines.size()), 0),
+                     FileName));
 }
 
 namespace {

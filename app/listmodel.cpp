@@ -101,10 +101,14 @@ QString TListModel::ShownRowName(size_t Row) const {
 
 QString TListModel::ResultText(TCheckResult Result) {
   switch (Result) {
-    case crOK: return QStringLiteral("OK");
-    case crFailed: return QStringLiteral("FAILED");
-    case crMissing: return QStringLiteral("Missing");
-    case crUnreadable: return QStringLiteral("Unreadable");
+    //: A row's result in the list window, as sha256sum -c calls it; copied lines keep the English word
+    case crOK: return tr("OK");
+    //: A row's result in the list window, as sha256sum -c calls it; copied lines keep the English word
+    case crFailed: return tr("FAILED");
+    //: A row's result in the list window: the file listed is not there
+    case crMissing: return tr("Missing");
+    //: A row's result in the list window: the file could not be read
+    case crUnreadable: return tr("Unreadable");
     case crNotChecked: return tr("Not checked");
     case crPending:
     case crLinesUnread: break;
@@ -120,9 +124,12 @@ QVariant TListModel::headerData(int Section, Qt::Orientation Orientation, int Ro
 
 QString TListModel::Heading(const TColumn& Column) {
   switch (Column.Kind) {
-    case ckName: return QStringLiteral("Name");
-    case ckSize: return QStringLiteral("Size");
-    case ckResult: return QStringLiteral("Result");
+    //: A column heading in the list window: the file's name
+    case ckName: return tr("Name");
+    //: A column heading in the list window: the file's size in bytes
+    case ckSize: return tr("Size");
+    //: A column heading in the list window: OK, FAILED, Missing...
+    case ckResult: return tr("Result");
     case ckDigest: break;
   }
   return QLatin1String(ChecksumName(Column.Checksum));
@@ -173,7 +180,11 @@ QVariant TListModel::Display(size_t Row, const TColumn& Column) const {
   if (State == fsDone) return UpperHex(FResults->Digest(size_t(File), Column.Checksum));
   // A row that has no checksums says why in its first checksum column.
   if (FRows.Mode != lmHash || &Column != &FColumns[FFirstDigest]) return QString();
-  if (File < 0) return FRows.IsUnreadable(Row) ? ResultText(crUnreadable) : QStringLiteral("Passed over");
+  if (File < 0)
+    return FRows.IsUnreadable(Row)
+               ? ResultText(crUnreadable)
+               //: In a row's checksum column: passed over on purpose (a symbolic link, a special file)
+               : tr("Passed over");
   if (State == fsMissing) return ResultText(crMissing);
   if (State == fsUnreadable) return ResultText(crUnreadable);
   return QString();

@@ -1,5 +1,6 @@
 #include "signaturerow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -20,9 +21,12 @@ TMark MarkOf(TSignatureSeverity Severity) {
 
 QString MarkName(TMark Mark) {
   switch (Mark) {
-    case mkGood: return QStringLiteral("Good signature");
-    case mkWarning: return QStringLiteral("Signature warning");
-    case mkBad: return QStringLiteral("Bad signature");
+    //: The accessible name of the signature row's mark
+    case mkGood: return QCoreApplication::translate("SignatureRow", "Good signature");
+    //: The accessible name of the signature row's mark
+    case mkWarning: return QCoreApplication::translate("SignatureRow", "Signature warning");
+    //: The accessible name of the signature row's mark
+    case mkBad: return QCoreApplication::translate("SignatureRow", "Bad signature");
     case mkNone: break;
   }
   return QString();

@@ -208,7 +208,8 @@ void TVerifier::Show(const TVerdict& Verdict, const TExpectation* From) {
   SetAccessibleName(Label, Verdict.Text);
   FControls.Icon->setPixmap(MarkPixmap(Mark, FControls.Icon->height(), FControls.Icon->devicePixelRatioF()));
   SetAccessibleName(FControls.Icon,
-                    Judged ? (Match ? QStringLiteral("Match") : QStringLiteral("Mismatch")) : QString());
+                    //: The accessible name of the verdict's mark: the checksums agree, or they differ
+                    Judged ? (Match ? tr("Match") : tr("Mismatch")) : QString());
   SetAccessibleDescription(FControls.Expected, Verdict.Text);
   for (int Kind = 0; Kind < ChecksumCount; ++Kind) {
     QWidget* Field = FControls.Results[size_t(Kind)];
@@ -256,7 +257,8 @@ void TVerifier::ShowResultMenu(TChecksum Kind, const QPoint& At) {
     Global = Field->mapToGlobal(At);
   }
   Menu->addSeparator();
-  QAction* Copy = Menu->addAction(QStringLiteral("Copy as checksum line"));
+  //: In a checksum field's context menu: copies "<checksum>  <file name>"
+  QAction* Copy = Menu->addAction(tr("Copy as checksum line"));
   const QString Line = ChecksumLineOf(Kind);
   Copy->setEnabled(!Line.isEmpty());
   connect(Copy, &QAction::triggered, this, [Line] { QGuiApplication::clipboard()->setText(Line); });

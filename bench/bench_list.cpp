@@ -30,21 +30,21 @@ long PeakResidentKiB() {
   return getrusage(RUSAGE_SELF, &Usage) == 0 ? Usage.ru_maxrss : -1;
 }
 
-bool ParseChecksums(const QString& List, TChecksumSet& Checksums) {
-  Checksums = 0;
+bool ParseChecksums(const QString& List, TChecksumSet& Wanted) {
+  Wanted = 0;
   for (const QString& Name : List.split(QLatin1Char(','))) {
     bool Known = false;
     for (int Checksum = ckCRC32; Checksum < ChecksumCount; ++Checksum) {
       QString Own = QString::fromLatin1(ChecksumName(TChecksum(Checksum))).toLower();
       Own.remove(QLatin1Char('-'));
       if (Name == Own) {
-        Checksums |= ChecksumBit(TChecksum(Checksum));
+        Wanted |= ChecksumBit(TChecksum(Checksum));
         Known = true;
       }
     }
     if (!Known) return false;
   }
-  return Checksums != 0;
+  return Wanted != 0;
 }
 
 int Usage(const char* Program) {
@@ -59,7 +59,7 @@ int Usage(const char* Program) {
 
 int main(int argc, char** argv) {
   TListRunOptions Options;
-  TChecksumSet Checksums = ChecksumBit(ckSHA256);
+  TChecksumSet Wanted = ChecksumBit(ckSHA256);
   QString ChecksumFile;
   QStringList Names;
   bool Hash = false;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (Argument == QLatin1String("--readers") && I + 1 < argc) {
       Options.Readers = QString::fromLocal8Bit(argv[++I]).toInt();
     } else if (Argument == QLatin1String("--checksums") && I + 1 < argc) {
-      if (!ParseChecksums(QString::fromLocal8Bit(argv[++I]), Checksums)) return Usage(argv[0]);
+      if (!ParseChecksums(QString::fromLocal8Bit(argv[++I]), Wanted)) return Usage(argv[0]);
     } else if (Argument == QLatin1String("--check") && I + 1 < argc) {
       ChecksumFile = QString::fromLocal8Bit(argv[++I]);
     } else if (Argument == QLatin1String("--lines")) {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
           if (!List.Error.isEmpty()) throw Exception(List.Error);
           Planned = PlanCheck(List);
         } else {
-          Planned = PlanHash(Names, Checksums, &Abort);
+          Planned = PlanHash(Names, Wanted, &Abort);
         }
         return Planned.Files;
       },

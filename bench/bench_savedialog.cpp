@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   Application()->SetTitle(QStringLiteral("Ombrisk"));
   auto* Form = Application()->CreateForm<TListMainForm>();
   Form->show();
-  for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->SHA256Box);
+  for (QCheckBox* Box : Form->ChecksumBoxes) Box->setChecked(Box == Form->ChecksumBox(ckSHA256));
 
   QElapsedTimer Clock;
   Clock.start();

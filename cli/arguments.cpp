@@ -60,7 +60,8 @@ QString TextOf(const QByteArray& Argument) {
   QStringDecoder Decoder(QStringDecoder::Utf8);
   QString Text = Decoder.decode(Argument);
   if (Decoder.hasError())
-    throw EUsageError(Tr("\"%1\" is not valid UTF-8: name it by a name that is").arg(QString::fromLocal8Bit(Argument)));
+    throw EUsageError(QCoreApplication::translate("dulosum", "\"%1\" is not valid UTF-8: name it by a name that is")
+                          .arg(QString::fromLocal8Bit(Argument)));
   return Text;
 }
 
@@ -77,14 +78,14 @@ const TOptionKind& LongOption(const QByteArray& Name) {
   }
   if (Matches == 1) return *Found;
   const QString Shown = QString::fromLocal8Bit("--" + Name);
-  if (Matches > 1) throw EUsageError(Tr("option '%1' is ambiguous").arg(Shown));
-  throw EUsageError(Tr("unrecognized option '%1'").arg(Shown));
+  if (Matches > 1) throw EUsageError(QCoreApplication::translate("dulosum", "option '%1' is ambiguous").arg(Shown));
+  throw EUsageError(QCoreApplication::translate("dulosum", "unrecognized option '%1'").arg(Shown));
 }
 
 const TOptionKind& ShortOption(char Letter) {
   for (const TOptionKind& Kind : Options)
     if (Kind.Short == Letter) return Kind;
-  throw EUsageError(Tr("invalid option -- '%1'").arg(QLatin1Char(Letter)));
+  throw EUsageError(QCoreApplication::translate("dulosum", "invalid option -- '%1'").arg(QLatin1Char(Letter)));
 }
 
 void Apply(TCommandRequest& Request, TOption Option, const QString& Value) {
@@ -92,8 +93,8 @@ void Apply(TCommandRequest& Request, TOption Option, const QString& Value) {
     case opAlgorithm: {
       const std::optional<TChecksum> Checksum = ChecksumNamed(Value);
       if (!Checksum)
-        throw EUsageError(
-            Tr("unknown checksum '%1': choose from %2").arg(Value, ShortChecksumNames().join(QLatin1String(", "))));
+        throw EUsageError(QCoreApplication::translate("dulosum", "unknown checksum '%1': choose from %2")
+                              .arg(Value, ShortChecksumNames().join(QLatin1String(", "))));
       if (!Request.Algorithms.contains(*Checksum)) Request.Algorithms << *Checksum;
       break;
     }
@@ -122,27 +123,39 @@ void Apply(TCommandRequest& Request, TOption Option, const QString& Value) {
 // What coreutils refuses to combine, in its words.
 void CheckCombination(const TCommandRequest& Request, bool Verify, int VerifyNames) {
   const bool Check = Request.Mode == cmCheck;
-  if (Verify && Check) throw EUsageError(Tr("--verify and --check cannot be combined"));
-  if (Check && Request.Tag) throw EUsageError(Tr("the --tag option is meaningless when verifying checksums"));
+  if (Verify && Check)
+    throw EUsageError(QCoreApplication::translate("dulosum", "--verify and --check cannot be combined"));
+  if (Check && Request.Tag)
+    throw EUsageError(
+        QCoreApplication::translate("dulosum", "the --tag option is meaningless when verifying checksums"));
   if (Check && (Request.Binary || Request.Text))
-    throw EUsageError(Tr("the --binary and --text options are meaningless when verifying checksums"));
-  if (Check && Request.Zero) throw EUsageError(Tr("the --zero option is not supported when verifying checksums"));
+    throw EUsageError(QCoreApplication::translate(
+        "dulosum", "the --binary and --text options are meaningless when verifying checksums"));
+  if (Check && Request.Zero)
+    throw EUsageError(
+        QCoreApplication::translate("dulosum", "the --zero option is not supported when verifying checksums"));
   if (Check && Request.Recursive)
-    throw EUsageError(Tr("the --recursive option is meaningless when verifying checksums"));
-  if (Request.Tag && Request.Text) throw EUsageError(Tr("--tag does not support --text mode"));
+    throw EUsageError(
+        QCoreApplication::translate("dulosum", "the --recursive option is meaningless when verifying checksums"));
+  if (Request.Tag && Request.Text)
+    throw EUsageError(QCoreApplication::translate("dulosum", "--tag does not support --text mode"));
   if (!Check) {
     const std::array<std::pair<bool, const char*>, 5> CheckOnly = {{
-        {Request.IgnoreMissing, "the --ignore-missing option is meaningful only when verifying checksums"},
-        {Request.Status, "the --status option is meaningful only when verifying checksums"},
-        {Request.Warn, "the --warn option is meaningful only when verifying checksums"},
-        {Request.Quiet, "the --quiet option is meaningful only when verifying checksums"},
-        {Request.Strict, "the --strict option is meaningful only when verifying checksums"},
+        {Request.IgnoreMissing,
+         QT_TRANSLATE_NOOP("dulosum", "the --ignore-missing option is meaningful only when verifying checksums")},
+        {Request.Status,
+         QT_TRANSLATE_NOOP("dulosum", "the --status option is meaningful only when verifying checksums")},
+        {Request.Warn, QT_TRANSLATE_NOOP("dulosum", "the --warn option is meaningful only when verifying checksums")},
+        {Request.Quiet, QT_TRANSLATE_NOOP("dulosum", "the --quiet option is meaningful only when verifying checksums")},
+        {Request.Strict,
+         QT_TRANSLATE_NOOP("dulosum", "the --strict option is meaningful only when verifying checksums")},
     }};
     for (const auto& [Given, Text] : CheckOnly)
       if (Given) throw EUsageError(Tr(Text));
   }
-  if (Request.Expect && !Verify) throw EUsageError(Tr("the --expect option is meaningful only with --verify"));
-  if (Verify && VerifyNames > 1) throw EUsageError(Tr("--verify checks one file"));
+  if (Request.Expect && !Verify)
+    throw EUsageError(QCoreApplication::translate("dulosum", "the --expect option is meaningful only with --verify"));
+  if (Verify && VerifyNames > 1) throw EUsageError(QCoreApplication::translate("dulosum", "--verify checks one file"));
 }
 
 }  // namespace
@@ -178,9 +191,11 @@ TCommandRequest ParseCommandLine(const QByteArrayList& Arguments) {
         else if (++I < Arguments.size())
           Value = TextOf(Arguments[I]);
         else
-          throw EUsageError(Tr("option '--%1' requires an argument").arg(QLatin1String(Kind.Long)));
+          throw EUsageError(QCoreApplication::translate("dulosum", "option '--%1' requires an argument")
+                                .arg(QLatin1String(Kind.Long)));
       } else if (Equals >= 0) {
-        throw EUsageError(Tr("option '--%1' doesn't allow an argument").arg(QLatin1String(Kind.Long)));
+        throw EUsageError(QCoreApplication::translate("dulosum", "option '--%1' doesn't allow an argument")
+                              .arg(QLatin1String(Kind.Long)));
       }
       Take(Kind, Value);
     } else {
@@ -193,7 +208,8 @@ TCommandRequest ParseCommandLine(const QByteArrayList& Arguments) {
           else if (++I < Arguments.size())
             Value = TextOf(Arguments[I]);
           else
-            throw EUsageError(Tr("option requires an argument -- '%1'").arg(QLatin1Char(Kind.Short)));
+            throw EUsageError(QCoreApplication::translate("dulosum", "option requires an argument -- '%1'")
+                                  .arg(QLatin1Char(Kind.Short)));
           Take(Kind, Value);
           break;
         }
@@ -214,41 +230,43 @@ TCommandRequest ParseCommandLine(const QByteArrayList& Arguments) {
 }
 
 QString DulosumHelpText() {
-  return Tr("Usage: dulosum [OPTION]... [FILE]...\n"
-            "  or:  dulosum -c [OPTION]... [CHECKSUM FILE]...\n"
-            "  or:  dulosum --verify FILE [--expect CHECKSUM]\n"
-            "Print or check checksums, and the signatures of checksum files.\n"
-            "With no FILE, or when FILE is -, read standard input.\n"
-            "\n"
-            "  -a, --algorithm=NAME  the checksum to print (SHA-256 unless given); give it\n"
-            "                        again for more, one line per checksum and file\n"
-            "  -b, --binary          mark the lines for binary mode ('*')\n"
-            "  -c, --check           check the files the checksum files list (found from\n"
-            "                        the current folder), and the checksum files'\n"
-            "                        signatures\n"
-            "      --tag             print BSD-style lines\n"
-            "  -t, --text            read in text mode (the default)\n"
-            "  -z, --zero            end each line with NUL, not newline, and leave names\n"
-            "                        unescaped\n"
-            "  -r, --recursive       read folders and what they hold (links are not followed)\n"
-            "      --verify=FILE     judge one download by the checksum files and signatures\n"
-            "                        beside it\n"
-            "      --expect=TEXT     with --verify: the checksum to compare with instead\n"
-            "\n"
-            "The following five options are useful only when checking checksums:\n"
-            "      --ignore-missing  don't fail or report status for missing files\n"
-            "      --quiet           don't print OK for each successfully checked file\n"
-            "      --status          don't output anything, status code shows success\n"
-            "      --strict          exit non-zero for improperly formatted checksum lines\n"
-            "  -w, --warn            warn about improperly formatted checksum lines\n"
-            "\n"
-            "      --help            display this help and exit\n"
-            "      --version         output version information and exit\n"
-            "\n"
-            "Checksums: %1.\n"
-            "Exit status: 0 when every file was read (and checked OK), 1 otherwise;\n"
-            "130 when interrupted. --verify: 0 on a match, 1 on a mismatch, a conflict or a\n"
-            "bad signature, 2 when there was nothing to compare with or the file could not\n"
-            "be read.\n")
+  return QCoreApplication::translate(
+             "dulosum",
+             "Usage: dulosum [OPTION]... [FILE]...\n"
+             "  or:  dulosum -c [OPTION]... [CHECKSUM FILE]...\n"
+             "  or:  dulosum --verify FILE [--expect CHECKSUM]\n"
+             "Print or check checksums, and the signatures of checksum files.\n"
+             "With no FILE, or when FILE is -, read standard input.\n"
+             "\n"
+             "  -a, --algorithm=NAME  the checksum to print (SHA-256 unless given); give it\n"
+             "                        again for more, one line per checksum and file\n"
+             "  -b, --binary          mark the lines for binary mode ('*')\n"
+             "  -c, --check           check the files the checksum files list (found from\n"
+             "                        the current folder), and the checksum files'\n"
+             "                        signatures\n"
+             "      --tag             print BSD-style lines\n"
+             "  -t, --text            read in text mode (the default)\n"
+             "  -z, --zero            end each line with NUL, not newline, and leave names\n"
+             "                        unescaped\n"
+             "  -r, --recursive       read folders and what they hold (links are not followed)\n"
+             "      --verify=FILE     judge one download by the checksum files and signatures\n"
+             "                        beside it\n"
+             "      --expect=TEXT     with --verify: the checksum to compare with instead\n"
+             "\n"
+             "The following five options are useful only when checking checksums:\n"
+             "      --ignore-missing  don't fail or report status for missing files\n"
+             "      --quiet           don't print OK for each successfully checked file\n"
+             "      --status          don't output anything, status code shows success\n"
+             "      --strict          exit non-zero for improperly formatted checksum lines\n"
+             "  -w, --warn            warn about improperly formatted checksum lines\n"
+             "\n"
+             "      --help            display this help and exit\n"
+             "      --version         output version information and exit\n"
+             "\n"
+             "Checksums: %1.\n"
+             "Exit status: 0 when every file was read (and checked OK), 1 otherwise;\n"
+             "130 when interrupted. --verify: 0 on a match, 1 on a mismatch, a conflict or a\n"
+             "bad signature, 2 when there was nothing to compare with or the file could not\n"
+             "be read.\n")
       .arg(ShortChecksumNames().join(QLatin1String(", ")));
 }

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -24,8 +26,6 @@
 #include "signature.h"
 
 namespace {
-
-QString Tr(const char* Text) { return QCoreApplication::translate("dulosum", Text); }
 
 const QString StandardInput = QStringLiteral("-");
 
@@ -167,7 +167,8 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
   // Listed names are found from the current folder, as sha256sum -c finds them.
   List.Folder = QDir::currentPath();
   if (Read.TooLarge || !Text) {
-    Checked.Problem = List.Error.isEmpty() ? Tr("it is not a checksum file") : List.Error;
+    Checked.Problem =
+        List.Error.isEmpty() ? QCoreApplication::translate("dulosum", "it is not a checksum file") : List.Error;
   } else {
     Checked.Malformed = MalformedLines(*Text, Name, List.Entries.size());
     Text.reset();
@@ -179,7 +180,12 @@ void PlanChecksumFile(const QString& Name, TCheckedFile& Checked, const std::ato
   PlanBatch(Checked, AbortRequested);
 }
 
-QString Counted(size_t Count, const char* One, const char* Many) { return Count == 1 ? Tr(One) : Tr(Many).arg(Count); }
+// The number stays a plain %1, as sha256sum prints it; the count picks the plural form.
+QString Counted(size_t Count, const char* One, const char* Many) {
+  const int N = int(std::min<size_t>(Count, INT_MAX));
+  return Count == 1 ? QCoreApplication::translate("dulosum", One, nullptr, N)
+                    : QCoreApplication::translate("dulosum", Many, nullptr, N).arg(Count);
+}
 
 class TChecksumFileCheck {
  public:
@@ -187,7 +193,8 @@ class TChecksumFileCheck {
       : FRequest(Request),
         FConsole(Console),
         FName(Name),
-        FShownName(QuotedName(Name == StandardInput ? Tr("standard input") : Name)) {}
+        FShownName(
+            QuotedName(Name == StandardInput ? QCoreApplication::translate("dulosum", "standard input") : Name)) {}
 
   // 0, 1 or InterruptedStatus.
   int Check() {
@@ -245,7 +252,7 @@ class TChecksumFileCheck {
   void WarnUpTo(const TCheckedFile& Checked, size_t Row) {
     for (; FWarned < Checked.Malformed.size() && Checked.Malformed[FWarned].EntriesBefore <= Row; ++FWarned)
       if (FRequest.Warn)
-        FConsole.Error(Tr("%1: %2: improperly formatted %3 checksum line")
+        FConsole.Error(QCoreApplication::translate("dulosum", "%1: %2: improperly formatted %3 checksum line")
                            .arg(FShownName)
                            .arg(Checked.Malformed[FWarned].Number)
                            .arg(QLatin1String(KindOf(FRequest.Algorithms.value(0, ckSHA256)).WrittenTag)));
@@ -310,24 +317,28 @@ class TChecksumFileCheck {
       return 1;
     }
     if (Checked.NoLines) {
-      FConsole.Error(Tr("%1: no properly formatted checksum lines found").arg(FShownName));
+      FConsole.Error(
+          QCoreApplication::translate("dulosum", "%1: no properly formatted checksum lines found").arg(FShownName));
       return 1;
     }
     const size_t Malformed = Checked.Malformed.size();
     if (!FRequest.Status) {
       if (Malformed)
-        FConsole.Error(Counted(Malformed, "WARNING: 1 line is improperly formatted",
-                               "WARNING: %1 lines are improperly formatted"));
+        FConsole.Error(Counted(Malformed, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 line is improperly formatted"),
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 lines are improperly formatted")));
       if (FReadFailures)
-        FConsole.Error(Counted(FReadFailures, "WARNING: 1 listed file could not be read",
-                               "WARNING: %1 listed files could not be read"));
+        FConsole.Error(Counted(FReadFailures,
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 listed file could not be read"),
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 listed files could not be read")));
       if (FMismatched)
-        FConsole.Error(Counted(FMismatched, "WARNING: 1 computed checksum did NOT match",
-                               "WARNING: %1 computed checksums did NOT match"));
+        FConsole.Error(Counted(FMismatched,
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 computed checksum did NOT match"),
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 computed checksums did NOT match")));
       if (FNotChecked)
-        FConsole.Error(Counted(FNotChecked, "WARNING: 1 listed file was not checked",
-                               "WARNING: %1 listed files were not checked"));
-      if (FRequest.IgnoreMissing && FComputed == 0) FConsole.Error(Tr("%1: no file was verified").arg(FShownName));
+        FConsole.Error(Counted(FNotChecked, QT_TRANSLATE_N_NOOP("dulosum", "WARNING: 1 listed file was not checked"),
+                               QT_TRANSLATE_N_NOOP("dulosum", "WARNING: %1 listed files were not checked")));
+      if (FRequest.IgnoreMissing && FComputed == 0)
+        FConsole.Error(QCoreApplication::translate("dulosum", "%1: no file was verified").arg(FShownName));
     }
     const bool Passed = FComputed > 0 && FMismatched == 0 && FReadFailures == 0 && !FBadSignature &&
                         (!FRequest.Strict || Malformed == 0);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -12,11 +13,15 @@ namespace {
 
 QString SystemText(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
 
-// The run names the file in its own words: 'Cannot open file "<path>". <reason>'.
+// The run names the file in its own words, in the user's language: the text
+// between the name and the reason is found from the same translated format.
 QString WithoutFileName(const QString& Reason) {
-  const qsizetype End =
-      Reason.startsWith(QLatin1String("Cannot open file \"")) ? Reason.lastIndexOf(QLatin1String("\". ")) : -1;
-  return End < 0 ? Reason : Reason.mid(End + 3);
+  const QString Format = QCoreApplication::translate("RunErrors", "Cannot open file \"%1\". %2");
+  const qsizetype Name = Format.indexOf(QLatin1String("%1")), Rest = Format.indexOf(QLatin1String("%2"));
+  if (Name < 0 || Rest <= Name + 2 || !Format.endsWith(QLatin1String("%2"))) return Reason;
+  const QString Before = Format.left(Name), Between = Format.mid(Name + 2, Rest - Name - 2);
+  const qsizetype End = Reason.startsWith(Before) ? Reason.lastIndexOf(Between) : -1;
+  return End < 0 ? Reason : Reason.mid(End + Between.size());
 }
 
 }  // namespace
@@ -70,5 +75,5 @@ QString ErrorText(const std::exception_ptr& Error) {
     return QString::fromUtf8(Raised.what());
   } catch (...) {
   }
-  return QStringLiteral("unknown error");
+  return QCoreApplication::translate("RunErrors", "unknown error");
 }

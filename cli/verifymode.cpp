@@ -16,8 +16,6 @@
 
 namespace {
 
-QString Translated(const char* Text) { return QCoreApplication::translate("VerifyDownload", Text); }
-
 void Complain(QTextStream& Err, const QString& Message) { Err << QStringLiteral("dulosum: ") << Message << Qt::endl; }
 
 double CostOf(const TChecksumKind& Kind) {
@@ -66,7 +64,7 @@ QString ErrorText(const std::exception_ptr& Error) {
     return QString::fromUtf8(E.what());
   } catch (...) {
   }
-  return Translated("the file could not be read");
+  return QCoreApplication::translate("VerifyDownload", "the file could not be read");
 }
 
 // The progress line of a read that takes longer than a second.
@@ -96,7 +94,9 @@ TRead ReadFile(const TVerifyRequest& Request, TChecksumSet Selected, bool WithSi
       [&](TBackgroundRun& Run) {
         Read.Results = Run.Results();
         if (!Read.Results)
-          Read.Error = Run.Error() ? ErrorText(Run.Error()) : Translated("%1 was not read").arg(Request.FileName);
+          Read.Error = Run.Error()
+                           ? ErrorText(Run.Error())
+                           : QCoreApplication::translate("VerifyDownload", "%1 was not read").arg(Request.FileName);
       });
   if (Request.Console) Request.Console->EndProgress();
   if (Read.Stopped) return Read;
@@ -135,8 +135,10 @@ int ExitStatus(const TVerdict& Verdict, const QList<TSignature>& Row,
 
 int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream& Err) {
   if (Request.FileName == QLatin1String("-")) {
-    Complain(Err, Translated("--verify needs a file: standard input cannot be read again for its checksum "
-                             "and signature files"));
+    Complain(Err,
+             QCoreApplication::translate("VerifyDownload",
+                                         "--verify needs a file: standard input cannot be read again for its checksum "
+                                         "and signature files"));
     return 2;
   }
   const QString Base = QFileInfo(Request.FileName).fileName();
@@ -147,7 +149,8 @@ int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream&
   if (Request.Expected && Expectation.Claims.isEmpty()) {
     // Reading a large file first would only delay what the text alone tells.
     const QString Text = Judge(Expectation, Base, std::nullopt).Text;
-    Complain(Err, Text.isEmpty() ? Translated("--expect gives no checksum") : Translated("--expect: %1").arg(Text));
+    Complain(Err, Text.isEmpty() ? QCoreApplication::translate("VerifyDownload", "--expect gives no checksum")
+                                 : QCoreApplication::translate("VerifyDownload", "--expect: %1").arg(Text));
     return 2;
   }
 
@@ -187,7 +190,8 @@ int VerifyDownload(const TVerifyRequest& Request, QTextStream& Out, QTextStream&
   Out.flush();
   const int Status = ExitStatus(Verdict, Row, OwnSignature);
   if (Verdict.State == vsNone && Status == 2)
-    Complain(Err, Translated("no checksum file beside %1 lists it; give the expected checksum with --expect")
+    Complain(Err, QCoreApplication::translate(
+                      "VerifyDownload", "no checksum file beside %1 lists it; give the expected checksum with --expect")
                       .arg(Request.FileName));
   return Status;
 }

@@ -46,6 +46,11 @@ enum TEngineKind : uint8_t {
 // the BSD line "<tag> (<name>) = <hex>" where it does not, SFV for CRC-32.
 enum TLineForm : uint8_t { lfGNU, lfTagged, lfSFV };
 
+// Marks a text of the table for translation without Qt: lupdate reads it as
+// QT_TRANSLATE_NOOP (-tr-function-alias QT_TRANSLATE_NOOP+=TABLE_TEXT), and the
+// window translates it in Context where it shows it.
+#define TABLE_TEXT(Context, Text) Text
+
 struct TChecksumKind {
   TChecksum Checksum;
   const char* Name;        // as the windows and verdicts name it: "SHA-256"
@@ -77,30 +82,30 @@ struct TChecksumKind {
 // Every checksum, in the order the windows show them and a run feeds them:
 // the designed rows first.
 inline constexpr std::array<TChecksumKind, ChecksumCount> Checksums = {{
-    {ckCRC32, "CRC32", "CRC32", "&CRC32", 8, "CRC32|CRC-32", "CRC32", lfSFV, "crc32|sfv", ".sfv|.crc32",
-     "checksums.sfv", 10, 0.075, 0.08, true, true, ekCRC32, haMD5},
-    {ckMD5, "MD5", "MD5", "&MD5", 32, "MD5", "MD5", lfGNU, "md5", ".md5|.md5sum", "MD5SUMS", 40, 1.42, 1.45, true, true,
-     ekDigest, haMD5},
-    {ckSHA1, "SHA-1", "SHA", "&SHA-1", 40, "SHA1|SHA-1", "SHA1", lfGNU, "sha1", ".sha1|.sha1sum", "SHA1SUMS", 50, 0.58,
-     0.89, true, true, ekDigest, haSHA1},
-    {ckSHA256, "SHA-256", "SHA256", "SHA-&256", 64, "SHA256|SHA-256|SHA2-256", "SHA256", lfGNU, "sha256",
-     ".sha256|.sha256sum", "SHA256SUMS", 60, 0.62, 1.96, true, true, ekDigest, haSHA256},
-    {ckSHA512, "SHA-512", "SHA512", "SHA-&512", 128, "SHA512|SHA-512|SHA2-512", "SHA512", lfTagged, "sha512",
-     ".sha512|.sha512sum", "SHA512SUMS", 100, 1.08, 1.08, false, true, ekDigest, haSHA512},
-    {ckBLAKE2b, "BLAKE2b", "BLAKE2b", "&BLAKE2b", 128, "BLAKE2B|BLAKE2B-512", "BLAKE2b", lfTagged, "blake2|b2sum",
-     ".b2|.blake2b", "B2SUMS", 110, 0.9, 0.9, false, true, ekDigest, haBLAKE2b512},
-    {ckSHA384, "SHA-384", "SHA384", "SHA-38&4", 96, "SHA384|SHA-384|SHA2-384", "SHA384", lfGNU, "sha384",
-     ".sha384|.sha384sum", "SHA384SUMS", 90, 1.08, 1.08, false, false, ekDigest, haSHA384},
-    {ckSHA3_256, "SHA3-256", "SHA3-256", "SH&A3-256", 64, "SHA3-256", "SHA3-256", lfTagged, "sha3-256|sha3_256",
-     ".sha3-256|.sha3", "SHA3-256SUMS", 80, 2.0, 2.0, false, false, ekDigest, haSHA3_256},
-    {ckSHA3_512, "SHA3-512", "SHA3-512", "S&HA3-512", 128, "SHA3-512", "SHA3-512", lfTagged, "sha3-512|sha3_512",
-     ".sha3-512", "SHA3-512SUMS", 120, 3.8, 3.8, false, false, ekDigest, haSHA3_512},
-    {ckBLAKE3, "BLAKE3", "BLAKE3", "BLA&KE3", 64, "BLAKE3", "BLAKE3", lfGNU, "blake3|b3sum", ".b3|.blake3", "B3SUMS",
-     70, 0.13, 0.13, false, false, ekBLAKE3, haMD5},
-    {ckXXH3, "XXH3", "XXH3", "&XXH3", 16, "XXH3|XXH3_64|XXH3-64", "XXH3", lfTagged, "xxh3", ".xxh3", "XXH3SUMS", 20,
-     0.015, 0.015, false, false, ekXXH3, haMD5},
-    {ckXXH128, "XXH128", "XXH128", "XXH12&8", 32, "XXH128|XXH3_128|XXH3-128", "XXH128", lfGNU, "xxh128", ".xxh128",
-     "XXH128SUMS", 30, 0.015, 0.015, false, false, ekXXH128, haMD5},
+    {ckCRC32, "CRC32", "CRC32", TABLE_TEXT("Checksums", "&CRC32"), 8, "CRC32|CRC-32", "CRC32", lfSFV, "crc32|sfv",
+     ".sfv|.crc32", "checksums.sfv", 10, 0.075, 0.08, true, true, ekCRC32, haMD5},
+    {ckMD5, "MD5", "MD5", TABLE_TEXT("Checksums", "&MD5"), 32, "MD5", "MD5", lfGNU, "md5", ".md5|.md5sum", "MD5SUMS",
+     40, 1.42, 1.45, true, true, ekDigest, haMD5},
+    {ckSHA1, "SHA-1", "SHA", TABLE_TEXT("Checksums", "&SHA-1"), 40, "SHA1|SHA-1", "SHA1", lfGNU, "sha1",
+     ".sha1|.sha1sum", "SHA1SUMS", 50, 0.58, 0.89, true, true, ekDigest, haSHA1},
+    {ckSHA256, "SHA-256", "SHA256", TABLE_TEXT("Checksums", "SHA-&256"), 64, "SHA256|SHA-256|SHA2-256", "SHA256", lfGNU,
+     "sha256", ".sha256|.sha256sum", "SHA256SUMS", 60, 0.62, 1.96, true, true, ekDigest, haSHA256},
+    {ckSHA512, "SHA-512", "SHA512", TABLE_TEXT("Checksums", "SHA-&512"), 128, "SHA512|SHA-512|SHA2-512", "SHA512",
+     lfTagged, "sha512", ".sha512|.sha512sum", "SHA512SUMS", 100, 1.08, 1.08, false, true, ekDigest, haSHA512},
+    {ckBLAKE2b, "BLAKE2b", "BLAKE2b", TABLE_TEXT("Checksums", "&BLAKE2b"), 128, "BLAKE2B|BLAKE2B-512", "BLAKE2b",
+     lfTagged, "blake2|b2sum", ".b2|.blake2b", "B2SUMS", 110, 0.9, 0.9, false, true, ekDigest, haBLAKE2b512},
+    {ckSHA384, "SHA-384", "SHA384", TABLE_TEXT("Checksums", "SHA-38&4"), 96, "SHA384|SHA-384|SHA2-384", "SHA384", lfGNU,
+     "sha384", ".sha384|.sha384sum", "SHA384SUMS", 90, 1.08, 1.08, false, false, ekDigest, haSHA384},
+    {ckSHA3_256, "SHA3-256", "SHA3-256", TABLE_TEXT("Checksums", "SH&A3-256"), 64, "SHA3-256", "SHA3-256", lfTagged,
+     "sha3-256|sha3_256", ".sha3-256|.sha3", "SHA3-256SUMS", 80, 2.0, 2.0, false, false, ekDigest, haSHA3_256},
+    {ckSHA3_512, "SHA3-512", "SHA3-512", TABLE_TEXT("Checksums", "S&HA3-512"), 128, "SHA3-512", "SHA3-512", lfTagged,
+     "sha3-512|sha3_512", ".sha3-512", "SHA3-512SUMS", 120, 3.8, 3.8, false, false, ekDigest, haSHA3_512},
+    {ckBLAKE3, "BLAKE3", "BLAKE3", TABLE_TEXT("Checksums", "BLA&KE3"), 64, "BLAKE3", "BLAKE3", lfGNU, "blake3|b3sum",
+     ".b3|.blake3", "B3SUMS", 70, 0.13, 0.13, false, false, ekBLAKE3, haMD5},
+    {ckXXH3, "XXH3", "XXH3", TABLE_TEXT("Checksums", "&XXH3"), 16, "XXH3|XXH3_64|XXH3-64", "XXH3", lfTagged, "xxh3",
+     ".xxh3", "XXH3SUMS", 20, 0.015, 0.015, false, false, ekXXH3, haMD5},
+    {ckXXH128, "XXH128", "XXH128", TABLE_TEXT("Checksums", "XXH12&8"), 32, "XXH128|XXH3_128|XXH3-128", "XXH128", lfGNU,
+     "xxh128", ".xxh128", "XXH128SUMS", 30, 0.015, 0.015, false, false, ekXXH128, haMD5},
 }};
 
 // Checksums that lines and files name but the program does not calculate:

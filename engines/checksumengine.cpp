@@ -92,6 +92,7 @@ class TOpenSSLEngine final : public TChecksumEngine {
     Digest.Size = uint8_t(HashSizes[FDigest.Alg()]);
     return Digest;
   }
+  const EVP_MD_CTX* DigestContext() const override { return FDigest.Context(); }
 
  private:
   TDigest FDigest;

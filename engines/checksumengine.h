@@ -34,6 +34,9 @@ class TChecksumEngine {
   virtual void Update(const uint8_t* Data, size_t Len) = 0;
   // The result of everything fed so far; feeding may go on afterwards.
   virtual TDigestBytes Final() = 0;
+  // OpenSSL's context of what was fed, for work that goes on from the same
+  // digest (a signature over the file); null for an engine not of OpenSSL.
+  virtual const EVP_MD_CTX* DigestContext() const { return nullptr; }
 };
 
 // A checksum engine that could not start or failed, with the library's reason.

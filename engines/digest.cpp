@@ -100,6 +100,8 @@ void HashInit(THashContext& Ctx, THashAlg Alg) {
   StartContext(Ctx, Fetched.Digest);
 }
 
+const char* HashAlgName(THashAlg Alg) { return HashAlgNames[Alg]; }
+
 void HashInitNamed(THashContext& Ctx, const char* Name) {
   HashDone(Ctx);
   EVP_MD* Digest = nullptr;

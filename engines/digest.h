@@ -16,6 +16,9 @@ constexpr std::array<uint32_t, 8> HashSizes = {16, 20, 32, 64, 64, 48, 32, 64};
 
 constexpr uint32_t MaxHashSize = *std::max_element(HashSizes.begin(), HashSizes.end());
 
+// OpenSSL's name of Alg, as it is fetched: "SHA256".
+const char* HashAlgName(THashAlg Alg);
+
 // One digest in progress, owned by the caller. Both fields are null when the
 // algorithm is not available; HashDone releases whatever is there.
 struct THashContext {
@@ -63,6 +66,8 @@ class TDigest {
   bool Started() const { return FContext.Hash != nullptr; }
   bool Update(const void* Data, uint32_t Len) { return HashUpdate(FContext, Data, Len); }
   bool Result(void* Buffer, uint32_t Len) { return HashResult(FContext, Buffer, Len); }
+  // Everything fed so far, for a caller to copy (null when not started).
+  const EVP_MD_CTX* Context() const { return FContext.Hash; }
 
  private:
   THashAlg FAlg;

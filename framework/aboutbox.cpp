@@ -25,6 +25,7 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
                      const QString& LinkAddress, QWidget* Parent)
     : QDialog(Parent) {
   setWindowTitle(tr("About %1").arg(Program));
+  //: The box's heading: the program's name and its version, such as "Ombrisk 1.0.0 (build 3)"
   NameLabel = TextLabel(Version.isEmpty() ? Program : tr("%1 %2").arg(Program, Version), this);
   QFont Heading = NameLabel->font();
   Heading.setBold(true);
@@ -38,6 +39,9 @@ TAboutBox::TAboutBox(const QString& Program, const QString& Version, const QStri
   LinkLabel = new TLinkLabel(this);
   LinkLabel->setTextFormat(Qt::PlainText);
   LinkLabel->setText(QString(LinkAddress).section(QLatin1Char('?'), 0, 0));
+  // An address reads left to right in every language; right to left, its
+  // closing "/" would move to the front.
+  LinkLabel->setLayoutDirection(Qt::LeftToRight);
   LinkLabel->setAccessibleDescription(tr("Opens the maker's web page"));
   connect(LinkLabel, &TLinkLabel::MouseMoved, LinkLabel,
           [LinkLabel = LinkLabel](Qt::KeyboardModifiers, int X, int Y) { LinkLabel->FollowPointer(X, Y); });

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include "aboutbox.h"
 #include "application.h"
@@ -81,13 +82,16 @@ TUtilMainForm::TUtilMainForm(QWidget* Parent) : TForm(Parent) {
   setupUi(this);
   // The desktop's UI font at its own size; FormCreate scales the layout to it.
   setFont(QApplication::font());
-  AboutLabel->setText(QStringLiteral("Freeware by Quenlar\nwww.quenlar.example"));
+  //: The link below the buttons; the second line is the maker's web address
+  AboutLabel->setText(tr("Freeware by Quenlar\nwww.quenlar.example"));
 
   StatusBar->AddPanel(100);  // ProgressPanel
   StatusBar->AddPanel(50);   // StatusPanel
-  StatusBar->setAccessibleName(QStringLiteral("Status bar"));
-  StatusBar->SetPanelAccessibleName(ProgressPanel, QStringLiteral("Progress"));
-  StatusBar->SetPanelAccessibleName(StatusPanel, QStringLiteral("Status"));
+  StatusBar->setAccessibleName(tr("Status bar"));
+  //: The accessible name of the status bar's panel that shows how far a run is
+  StatusBar->SetPanelAccessibleName(ProgressPanel, tr("Progress"));
+  //: The accessible name of the status bar's panel with the status line
+  StatusBar->SetPanelAccessibleName(StatusPanel, tr("Status"));
   StatusBar->OnDrawPanel = [this](TStatusBar* Bar, int Panel, QPainter& Canvas, const QRect& Rect) {
     StatusBarDrawPanel(Bar, Panel, Canvas, Rect);
   };
@@ -276,8 +280,9 @@ void TUtilMainForm::FormCreate(QObject* /*Sender*/) {
     // keeps the store aside first, as a damaged one is kept.
     FKeepSettingsAside = true;
     throw ERegistryException(
-        QStringLiteral("%1. The settings file \"%2\" could not be read whole. It is left as it is; the next save "
-                       "keeps it as \"%3\" and writes a new one")
+        //: %1 is what went wrong, %2 the settings file's name, %3 the name it is kept under
+        tr("%1. The settings file \"%2\" could not be read whole. It is left as it is; the next save "
+           "keeps it as \"%3\" and writes a new one")
             .arg(Error.Message(), TRegistry::StoreFileName(), Store.KeepAsideName()));
   }
   if (!Store.LoadNotice().isEmpty()) throw ERegistryException(Store.LoadNotice());
@@ -376,7 +381,8 @@ QString TUtilMainForm::GetVersionText(bool Short) {
   const std::optional<TFileVersion> Version = ReadFileVersion(Application()->ExeName());
   if (!Version) return QString();
   if (Short) return Version->ReleaseText();
-  return QStringLiteral("v%1 (build %2 )").arg(Version->ReleaseText()).arg(Version->Build);
+  //: The version in the window's title: %1 is the release (1.0.0), %2 the build number
+  return tr("v%1 (build %2 )").arg(Version->ReleaseText()).arg(Version->Build);
 }
 
 bool TUtilMainForm::SetProgress(int32_t Value) {
@@ -393,7 +399,8 @@ void TUtilMainForm::BeginProcessing() {
   StatusBar->SetPanelStyle(ProgressPanel, psOwnerDraw);
   FSavedStartCaption = StartButton->text();
   FSavedTitle = Title();
-  StartButton->setText(QStringLiteral("Abort"));
+  //: The caption of Start while a run goes on: a verb
+  StartButton->setText(tr("Abort"));
   EnableControls(false);
   // Space or Enter asks to abort: nothing else could take the keys now.
   StartButton->setFocus(Qt::OtherFocusReason);
@@ -446,14 +453,15 @@ void TUtilMainForm::AskToAbort() {
     FAbortQuestion->activateWindow();
     return;
   }
-  auto* Confirm = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"),
-                                  QStringLiteral("You really want to abort?"), QMessageBox::NoButton, this);
+  //: The title of the question whether to abort the run
+  auto* Confirm = new QMessageBox(QMessageBox::Question, tr("Confirm"), tr("You really want to abort?"),
+                                  QMessageBox::NoButton, this);
   Confirm->setAttribute(Qt::WA_DeleteOnClose);
   // Modal, it would keep the window's close from reaching the window.
   Confirm->setWindowModality(Qt::NonModal);
   Confirm->setTextFormat(Qt::PlainText);
-  QPushButton* Yes = Confirm->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* Cancel = Confirm->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  QPushButton* Yes = Confirm->addButton(tr("&Yes"), QMessageBox::YesRole);
+  QPushButton* Cancel = Confirm->addButton(tr("Cancel"), QMessageBox::RejectRole);
   Confirm->setDefaultButton(Yes);
   Confirm->setEscapeButton(Cancel);
   connect(Confirm, &QMessageBox::buttonClicked, this, Guarded([this, Yes, Job = FJobs](QAbstractButton* Button) {
@@ -513,8 +521,11 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
   // The Active group: the bar is disabled with the other controls while it shows progress.
   const QColor Highlight = Bar->palette().color(QPalette::Active, QPalette::Highlight);
   const QColor HighlightText = Bar->palette().color(QPalette::Active, QPalette::HighlightedText);
-  const QRect Done(Rect.left(), Rect.top(), Filled, Rect.height());
-  const QRect Rest(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height());
+  // Right to left the bar fills from the right.
+  const Qt::LayoutDirection Direction = Bar->layoutDirection();
+  const QRect Done = QStyle::visualRect(Direction, Rect, QRect(Rect.left(), Rect.top(), Filled, Rect.height()));
+  const QRect Rest =
+      QStyle::visualRect(Direction, Rect, QRect(Rect.left() + Filled, Rect.top(), W - Filled, Rect.height()));
   const QRect TextRect(Rect.left() + Offset, Rect.top(), W, Rect.height());
 
   // The percentage in Colour, only where it lies over Part.
@@ -523,7 +534,8 @@ void TUtilMainForm::StatusBarDrawPanel(TStatusBar* Bar, int Panel, QPainter& Can
     Canvas.save();
     Canvas.setClipRect(Part);
     Canvas.setPen(Colour);
-    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    // Absolute: the offset already centres the text, in either direction.
+    Canvas.drawText(TextRect, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
     Canvas.restore();
   };
   Canvas.setFont(Bar->font());

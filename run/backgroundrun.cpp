@@ -6,6 +6,25 @@
 #include <chrono>
 #include <mutex>
 
+namespace {
+
+// What a companion wants and the library does not offer is not the user's
+// error: the run goes on without it, and the companion does without.
+TChecksumSet Offered(TChecksumSet Wanted) {
+  TChecksumSet Offered = 0;
+  for (const TChecksumKind& Kind : Checksums) {
+    if (!Contains(Wanted, Kind.Checksum)) continue;
+    try {
+      MakeChecksumEngine(Kind.Checksum);
+      Offered |= ChecksumBit(Kind.Checksum);
+    } catch (const EEngineError&) {
+    }
+  }
+  return Offered;
+}
+
+}  // namespace
+
 struct TBackgroundRun::TState {
   TState(std::function<void()> TellEnd, std::shared_ptr<TRunCompanion> ReadAlong, std::function<int64_t()> RunClock)
       : OnEnded(std::move(TellEnd)),
@@ -71,6 +90,9 @@ class TBackgroundRun::THost : public TCalculationHost {
   void PieceRead(const unsigned char* Data, uint32_t Len) override {
     if (FState.Companion) FState.Companion->Piece(Data, Len);
   }
+  void DigestsFed(const TDigestContexts& Contexts) override {
+    if (FState.Companion) FState.Companion->DigestsFed(Contexts);
+  }
   int64_t Milliseconds() const override { return FState.Milliseconds(); }
 
  private:
@@ -131,11 +153,16 @@ void TBackgroundRun::Execute(const std::shared_ptr<TState>& State, QString FileN
       while (Run.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (Host.AbortRequested()) break;
     State->Waiting = false;
+    // The companion's Begin may wait for its own work; an abort ends that too.
+    if (Companion && !Host.AbortRequested()) Companion->Begin(FileName);
     if (Host.AbortRequested()) {
       Host.SetStatusText(AbortedText);
     } else {
-      if (Companion) Companion->Begin(FileName);
-      State->Results = CalculateChecksums(FileName, Selected, Host, Options);
+      const TChecksumSet Extra = Companion ? Offered(Companion->Wanted() & ~Selected) : 0;
+      State->Results = CalculateChecksums(FileName, Selected | Extra, Host, Options);
+      if (State->Results)
+        for (const TChecksumKind& Kind : Checksums)
+          if (Contains(Extra, Kind.Checksum)) (*State->Results)[Kind.Checksum] = TDigestBytes();
       if (Companion && State->Results) {
         QString Statistics;
         {

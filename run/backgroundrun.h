@@ -23,7 +23,12 @@ class TRunCompanion {
  public:
   virtual ~TRunCompanion() = default;
   virtual void Begin(const QString& FileName) = 0;
+  // Asked after Begin: checksums the companion needs calculated besides the
+  // selected ones (those not selected are left out of the results).
+  virtual TChecksumSet Wanted() const { return 0; }
   virtual void Piece(const unsigned char* Data, uint32_t Len) = 0;
+  // As TCalculationHost::DigestsFed, before End.
+  virtual void DigestsFed(const TDigestContexts& /*Contexts*/) {}
   virtual void End() = 0;
   virtual void Abandon() = 0;
   // The status line while End works.

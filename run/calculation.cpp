@@ -31,13 +31,15 @@ constexpr TChecksum ReadAlong = ckCRC32;
 constexpr double ReadCost = 0.2;
 
 QString CannotCalculateText(const QString& Names, const QString& FileName, const QString& Reason) {
-  return QStringLiteral("Cannot calculate %1 of file \"%2\". %3").arg(Names, FileName, Reason);
+  return QCoreApplication::translate("RunErrors", "Cannot calculate %1 of file \"%2\". %3")
+      .arg(Names, FileName, Reason);
 }
 
 // "A", "A and B", "A, B and C".
 QString NameList(const QStringList& Names) {
   if (Names.size() <= 1) return Names.value(0);
-  return Names.mid(0, Names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + Names.last();
+  return QCoreApplication::translate("RunErrors", "%1 and %2")
+      .arg(Names.mid(0, Names.size() - 1).join(QStringLiteral(", ")), Names.last());
 }
 
 // One selected checksum, fed every piece on whichever thread the placement
@@ -67,7 +69,10 @@ TEngines StartEngines(TChecksumSet Selected, const QString& FileName) {
   if (!Unavailable.isEmpty())
     throw EChecksumError(CannotCalculateText(
         NameList(Unavailable), FileName,
-        QStringLiteral("OpenSSL does not offer %1: %2").arg(Unavailable.size() == 1 ? "it" : "them", Reason)));
+        //: %1 is OpenSSL's reason; the checksums' names stand before it
+        (Unavailable.size() == 1 ? QCoreApplication::translate("RunErrors", "OpenSSL does not offer it: %1")
+                                 : QCoreApplication::translate("RunErrors", "OpenSSL does not offer them: %1"))
+            .arg(Reason)));
   return Engines;
 }
 
@@ -101,7 +106,8 @@ class TFeed {
 // repeat forever: the file was cut short while it was read.
 [[noreturn]] void RaiseEndedEarly(const TFileStream& File, int64_t Processed) {
   throw EReadError(
-      QStringLiteral("Cannot read file \"%1\". It ended after %2 of %3 bytes; it was changed while it was read")
+      QCoreApplication::translate(
+          "RunErrors", "Cannot read file \"%1\". It ended after %2 of %3 bytes; it was changed while it was read")
           .arg(File.FileName(), FormatNumber(Processed, 0), FormatNumber(File.Size(), 0)));
 }
 
@@ -218,6 +224,9 @@ std::optional<TChecksumResults> Run(const QString& FileName, TChecksumSet Select
     }
     Total = *Processed;
   }
+  TDigestContexts Contexts{};
+  for (const TEngine& Engine : Engines) Contexts[Engine.Checksum] = Engine.Engine->DigestContext();
+  Host.DigestsFed(Contexts);
   const TChecksumResults Calculated = Results(Engines, FullName);
   if (Host.ShowsStatusText()) Host.SetStatusText(StatisticsText(Total, Host.Milliseconds() - StartTime));
   return Calculated;
@@ -273,23 +282,33 @@ std::optional<TChecksumResults> CalculateChecksums(const QString& FileName, TChe
 
 QString StatisticsText(int64_t Total, int64_t ElapsedMilliseconds) {
   const double Seconds = static_cast<double>(ElapsedMilliseconds) / 1000.0;
-  const QString Message =
-      QStringLiteral(" Processed %1 bytes for %2").arg(FormatNumber(Total, 0), ElapsedTimeText(Seconds));
-  if (ElapsedMilliseconds <= 0) return Message;
-  return QStringLiteral("%1, with average rate %2 bytes/sec")
-      .arg(Message, FormatNumber(static_cast<long double>(Total) * 1000 / ElapsedMilliseconds, 0));
+  // The plural form by the count, kept in int: the last digits and that it is large.
+  const int N = int(std::max<int64_t>(Total, 0) % 1000000000 + (Total >= 1000000000 ? 1000000000 : 0));
+  if (ElapsedMilliseconds <= 0)
+    //: %1 the bytes, %2 the time taken
+    return QCoreApplication::translate("TCalculation", " Processed %1 bytes for %2", nullptr, N)
+        .arg(FormatNumber(Total, 0), ElapsedTimeText(Seconds));
+  //: %1 the bytes, %2 the time taken, %3 the bytes per second
+  return QCoreApplication::translate("TCalculation", " Processed %1 bytes for %2, with average rate %3 bytes/sec",
+                                     nullptr, N)
+      .arg(FormatNumber(Total, 0), ElapsedTimeText(Seconds),
+           FormatNumber(static_cast<long double>(Total) * 1000 / ElapsedMilliseconds, 0));
 }
 
 QString ProgressText(int64_t Done, int64_t Total, int64_t ElapsedMilliseconds, bool Stalled) {
   constexpr long double Mega = 1e6;
-  const QString Counts =
-      QStringLiteral(" Calculating %1 of %2 MB").arg(FormatNumber(Done / Mega, 0), FormatNumber(Total / Mega, 0));
-  if (Done <= 0 || ElapsedMilliseconds <= 0) return Counts;
+  const QString DoneText = FormatNumber(Done / Mega, 0), TotalText = FormatNumber(Total / Mega, 0);
+  //: %1 the megabytes read, %2 the file's
+  if (Done <= 0 || ElapsedMilliseconds <= 0)
+    return QCoreApplication::translate("TCalculation", " Calculating %1 of %2 MB").arg(DoneText, TotalText);
   const long double BytesPerSecond = static_cast<long double>(Done) * 1000 / ElapsedMilliseconds;
+  const QString Rate = FormatNumber(BytesPerSecond / Mega, 0);
   if (Stalled)
-    return QCoreApplication::translate("TCalculation", "%1, %2 MB/s")
-        .arg(Counts, FormatNumber(BytesPerSecond / Mega, 0));
+    //: %3 the megabytes per second
+    return QCoreApplication::translate("TCalculation", " Calculating %1 of %2 MB, %3 MB/s")
+        .arg(DoneText, TotalText, Rate);
   const double SecondsLeft = static_cast<double>(static_cast<long double>(Total - Done) / BytesPerSecond);
-  return QStringLiteral("%1, %2 MB/s, %3 left")
-      .arg(Counts, FormatNumber(BytesPerSecond / Mega, 0), ElapsedTimeText(SecondsLeft));
+  //: %3 the megabytes per second, %4 the time left
+  return QCoreApplication::translate("TCalculation", " Calculating %1 of %2 MB, %3 MB/s, %4 left")
+      .arg(DoneText, TotalText, Rate, ElapsedTimeText(SecondsLeft));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -64,6 +65,8 @@ class EChecksumError : public Exception {
   using Exception::Exception;
 };
 
+using TDigestContexts = std::array<const EVP_MD_CTX*, ChecksumCount>;
+
 // What one run needs of whoever hosts it. The run calls it on the thread
 // that reads the file, which is never the window's.
 class TCalculationHost {
@@ -82,6 +85,11 @@ class TCalculationHost {
   // the same pass as the checksums (a download's signature check). The piece
   // is valid only during the call.
   virtual void PieceRead(const unsigned char* /*Data*/, uint32_t /*Len*/) {}
+  // Once every piece has reached every engine, before their results are
+  // taken: each OpenSSL engine's context by TChecksum (null for the others
+  // and for those not selected), for work that goes on from the run's own
+  // digest. The contexts are valid only during the call; copy, never change.
+  virtual void DigestsFed(const TDigestContexts& /*Contexts*/) {}
   virtual int64_t Milliseconds() const { return MonotonicMilliseconds(); }
   // False for a host that shows no status line (one file of many): the run
   // then spares itself the statistics' text, a cost beside a small file.
@@ -115,5 +123,11 @@ constexpr int64_t ProgressTextDelay = 1000;
 // does not return): its time left would only grow.
 constexpr int64_t StalledDelay = 2000;
 
-inline const QString CalculatingText = QStringLiteral(" Calculating");
-inline const QString AbortedText = QStringLiteral(" Processing aborted by user!");
+// A status text translated where it is shown, not when the program starts
+// (before the user's language is loaded).
+struct TStatusText {
+  const char* Source;
+  operator QString() const { return QCoreApplication::translate("TCalculation", Source); }
+};
+inline constexpr TStatusText CalculatingText{QT_TRANSLATE_NOOP("TCalculation", " Calculating")};
+inline constexpr TStatusText AbortedText{QT_TRANSLATE_NOOP("TCalculation", " Processing aborted by user!")};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -21,17 +22,22 @@ QString SystemText(int Error) {
   return QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
 }
 
+// errno is taken as the argument, before any text is made.
+QString UnreadableFolder(int Error) {
+  return QCoreApplication::translate("FileReasons", "a folder that cannot be read: %1").arg(SystemText(Error));
+}
+
 // Why an entry of this type is not read; empty for a file or a folder.
 QString PassedOver(unsigned char Type) {
   switch (Type) {
     case DT_REG:
     case DT_DIR: return QString();
-    case DT_LNK: return QStringLiteral("a symbolic link, not followed");
-    case DT_FIFO: return QStringLiteral("a named pipe (FIFO), not a file to read");
-    case DT_SOCK: return QStringLiteral("a socket, not a file to read");
-    case DT_CHR: return QStringLiteral("a character device, not a file to read");
-    case DT_BLK: return QStringLiteral("a block device, not a file to read");
-    default: return QStringLiteral("not a regular file");
+    case DT_LNK: return QCoreApplication::translate("FileReasons", "a symbolic link, not followed");
+    case DT_FIFO: return QCoreApplication::translate("FileReasons", "a named pipe (FIFO), not a file to read");
+    case DT_SOCK: return QCoreApplication::translate("FileReasons", "a socket, not a file to read");
+    case DT_CHR: return QCoreApplication::translate("FileReasons", "a character device, not a file to read");
+    case DT_BLK: return QCoreApplication::translate("FileReasons", "a block device, not a file to read");
+    default: return QCoreApplication::translate("FileReasons", "not a regular file");
   }
 }
 
@@ -55,7 +61,8 @@ class TWalk {
     struct stat Status;
     if (::fstat(Handle, &Status) != 0 || !FAncestors.insert({Status.st_dev, Status.st_ino}).second) {
       ::close(Handle);
-      FFound(QFile::decodeName(Path), wfPassedOver, QStringLiteral("a folder already being read, not read again"));
+      FFound(QFile::decodeName(Path), wfPassedOver,
+             QCoreApplication::translate("FileReasons", "a folder already being read, not read again"));
       return;
     }
     // Listed whole and closed before going down, so that a deep tree holds
@@ -79,9 +86,7 @@ class TWalk {
       Error = errno;
       ::close(Handle);
     }
-    if (Error != 0)
-      FFound(QFile::decodeName(Path), wfUnreadable,
-             QStringLiteral("a folder that cannot be read: ") + SystemText(Error));
+    if (Error != 0) FFound(QFile::decodeName(Path), wfUnreadable, UnreadableFolder(Error));
     std::sort(Entries.begin(), Entries.end());
 
     const QByteArray Prefix = Path.endsWith('/') ? Path : Path + '/';
@@ -90,12 +95,12 @@ class TWalk {
       const QByteArray Full = Prefix + Name;
       const QString Shown = QFile::decodeName(Full);
       if (!Name.isValidUtf8()) {
-        FFound(Shown, wfUnreadable, QStringLiteral("its name is not valid UTF-8"));
+        FFound(Shown, wfUnreadable, QCoreApplication::translate("FileReasons", "its name is not valid UTF-8"));
       } else if (Type == DT_DIR) {
         // Not followed should a link have taken its place meanwhile.
         const int Sub = ::open(Full.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (Sub < 0)
-          FFound(Shown, wfUnreadable, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
+          FFound(Shown, wfUnreadable, UnreadableFolder(errno));
         else
           Folder(Sub, Full);
       } else {
@@ -120,7 +125,7 @@ void WalkFolder(const QString& Folder, const TWalkFound& Found, const std::atomi
   const QByteArray Path = QFile::encodeName(Folder);
   const int Handle = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Handle < 0) {
-    Found(Folder, wfUnreadable, QStringLiteral("a folder that cannot be read: ") + SystemText(errno));
+    Found(Folder, wfUnreadable, UnreadableFolder(errno));
     return;
   }
   TWalk(Found, Cancelled).Folder(Handle, Path);

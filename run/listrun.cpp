@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -18,7 +19,8 @@ QString CannotOpenText(const QString& FileName, int Error) {
   char Buffer[256];
   QString Reason = QString::fromLocal8Bit(strerror_r(Error, Buffer, sizeof Buffer));
   if (Reason.endsWith(QLatin1Char('.'))) Reason.chop(1);
-  return QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(FileName).absoluteFilePath(), Reason);
+  return QCoreApplication::translate("RunErrors", "Cannot open file \"%1\". %2")
+      .arg(QFileInfo(FileName).absoluteFilePath(), Reason);
 }
 
 // What is there under FileName before it is read: a size, or nothing (and why).

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -43,8 +44,9 @@ TBytes ReadWhole(const QString& FileName, qint64 MaxSize, bool Probe) {
   struct stat Status;
   if (::fstat(Handle, &Status) != 0) return {std::nullopt, SystemText(errno)};
   if (S_ISDIR(Status.st_mode)) return {std::nullopt, SystemText(EISDIR)};
-  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QStringLiteral("not a regular file")};
-  if (Status.st_size > MaxSize) return {std::nullopt, QStringLiteral("larger than %1 MiB").arg(MaxSize >> 20)};
+  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QCoreApplication::translate("FileReasons", "not a regular file")};
+  if (Status.st_size > MaxSize)
+    return {std::nullopt, QCoreApplication::translate("FileReasons", "larger than %1 MiB").arg(MaxSize >> 20)};
   QByteArray Data(qsizetype(Status.st_size) + 1, Qt::Uninitialized);  // one more: a file that grew shows
   qsizetype Got = 0;
   for (;;) {
@@ -54,7 +56,8 @@ TBytes ReadWhole(const QString& FileName, qint64 MaxSize, bool Probe) {
     if (Length == 0) break;
     if (Probe && Got < 65536 && std::memchr(Data.constData() + Got, 0, size_t(Length))) break;
     Got += Length;
-    if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
+    if (Got == Data.size())
+      return {std::nullopt, QCoreApplication::translate("FileReasons", "changed while it was read")};
   }
   Data.truncate(Got);
   return {std::move(Data), QString()};
@@ -97,8 +100,10 @@ std::optional<QString> SignedText(TChecklist& List, std::vector<qsizetype>& Unde
   std::optional<QString> Content;
   if (Bytes.Data) Content = TextOf(*Bytes.Data, &Undecoded);
   if (!Content) {
-    List.Error = QStringLiteral("Cannot read the checksum file \"%1\": %2")
-                     .arg(List.FileName, Bytes.Data ? QStringLiteral("it is not a text file") : Bytes.Error);
+    List.Error =
+        QCoreApplication::translate("Checklist", "Cannot read the checksum file \"%1\": %2")
+            .arg(List.FileName,
+                 Bytes.Data ? QCoreApplication::translate("FileReasons", "it is not a text file") : Bytes.Error);
     return std::nullopt;
   }
   const TChecksumFileSignature Signed = CheckChecksumFile(List.FileName, *Bytes.Data, Cancelled);
@@ -351,13 +356,18 @@ void ReadChecklistText(QStringView Text, TChecklist& List, const std::atomic<boo
     std::vector<TChecklistEntry>().swap(List.Entries);
     List.Error = QCoreApplication::translate("Checklist", "Reading the checksum file \"%1\" was aborted").arg(Name);
   } else if (Listed > MaxChecklistEntries) {
+    const int N = int(std::min<size_t>(Listed, INT_MAX));
+    //: %1 the checksum file's name, %2 how many files it lists, %3 the most a list holds
     List.Error = QCoreApplication::translate("Checklist",
                                              "The checksum file \"%1\" lists %2 files, more than the %3 a list "
-                                             "can hold: check it in parts")
+                                             "can hold: check it in parts",
+                                             nullptr, N)
                      .arg(Name, CountText(Listed), CountText(MaxChecklistEntries));
   } else if (List.Entries.empty()) {
-    List.Error = QStringLiteral("The checksum file \"%1\" lists no files: it has no line of a checksum and a file name")
-                     .arg(Name);
+    List.Error =
+        QCoreApplication::translate(
+            "Checklist", "The checksum file \"%1\" lists no files: it has no line of a checksum and a file name")
+            .arg(Name);
   }
   List.Entries.shrink_to_fit();
 }
@@ -525,5 +535,6 @@ void WriteChecksumFile(const QString& FileName, const QByteArray& Text) {
   // A new file gets the mode the umask gives; one that is replaced keeps its own.
   QString ErrorText;
   if (!SaveFileAtomically(FileName, Text, TAtomicSaveOptions{}, ErrorText))
-    throw Exception(QStringLiteral("Cannot save the checksum file \"%1\". %2").arg(FileName, ErrorText));
+    throw Exception(
+        QCoreApplication::translate("Checklist", "Cannot save the checksum file \"%1\". %2").arg(FileName, ErrorText));
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -645,10 +646,11 @@ TFileText ReadChecksumFile(const QString& FileName, qint64 MaxSize) {
   if (Handle.Value < 0) return {std::nullopt, SystemError(errno)};
   struct stat Status;
   if (::fstat(Handle.Value, &Status) != 0) return {std::nullopt, SystemError(errno)};
-  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QStringLiteral("not a regular file")};
+  if (!S_ISREG(Status.st_mode)) return {std::nullopt, QCoreApplication::translate("FileReasons", "not a regular file")};
   if (Status.st_size > MaxSize)
-    return {std::nullopt, MaxSize % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(MaxSize >> 20)
-                                                   : QStringLiteral("larger than %1 bytes").arg(MaxSize)};
+    return {std::nullopt, MaxSize % (1 << 20) == 0
+                              ? QCoreApplication::translate("FileReasons", "larger than %1 MiB").arg(MaxSize >> 20)
+                              : QCoreApplication::translate("FileReasons", "larger than %1 bytes").arg(MaxSize)};
   QByteArray Data(qsizetype(Status.st_size) + 1, Qt::Uninitialized);  // one more: a file that grew meanwhile shows
   qsizetype Got = 0;
   for (;;) {
@@ -657,11 +659,12 @@ TFileText ReadChecksumFile(const QString& FileName, qint64 MaxSize) {
     if (Length < 0) return {std::nullopt, SystemError(errno)};
     if (Length == 0) break;
     Got += Length;
-    if (Got == Data.size()) return {std::nullopt, QStringLiteral("changed while it was read")};
+    if (Got == Data.size())
+      return {std::nullopt, QCoreApplication::translate("FileReasons", "changed while it was read")};
   }
   Data.truncate(Got);
   TChecksumText Decoded = DecodeChecksumText(Data);
-  if (!Decoded.Text) return {std::nullopt, QStringLiteral("not a text file")};
+  if (!Decoded.Text) return {std::nullopt, QCoreApplication::translate("FileReasons", "not a text file")};
   QString Unreadable = UnreadableLinesText(Decoded);
   return {std::move(Decoded.Text), QString(), Got, std::move(Data), std::move(Unreadable)};
 }
@@ -750,15 +753,22 @@ QString JoinedNames(QStringList Names) {
   Names.removeDuplicates();
   if (Names.size() <= 1) return Names.value(0);
   const QString Last = Names.takeLast();
-  return QStringLiteral("%1 and %2").arg(Names.join(QLatin1String(", ")), Last);
+  return QCoreApplication::translate("Verdict", "%1 and %2").arg(Names.join(QLatin1String(", ")), Last);
 }
 
-// " (from A and B)" for the claims' checksum files; nothing for text.
+// "A and B" for the claims' checksum files; nothing for text.
 QString FromSources(const QList<const TClaim*>& Claims) {
   QStringList Sources;
   for (const TClaim* Claim : Claims)
     if (!Claim->Source.isEmpty()) Sources.append(Claim->Source);
-  return Sources.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(JoinedNames(Sources));
+  return JoinedNames(Sources);
+}
+
+// A verdict about What, in one text with the checksum files it comes from
+// when there are any (Sourced has %2 for them), so a translator places both.
+QString VerdictText(const char* Plain, const char* Sourced, const QString& What, const QString& Sources) {
+  return Sources.isEmpty() ? QCoreApplication::translate("Verdict", Plain).arg(What)
+                           : QCoreApplication::translate("Verdict", Sourced).arg(What, Sources);
 }
 
 // The algorithm a claim gives, by its number.
@@ -870,11 +880,15 @@ QString UnreadableLinesText(const TChecksumText& Decoded) {
   else if (Numbers.size() > 1)
     Joined = QCoreApplication::translate("ChecksumFile", "%1 and %2")
                  .arg(QStringList(Numbers.mid(0, Numbers.size() - 1)).join(QLatin1String(", ")), Numbers.last());
+  const int N = int(std::min<qsizetype>(Lines.size(), INT_MAX));
+  //: %1 the lines' numbers ("3, 5 and 8")
   if (Decoded.Utf16)
-    return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-16 text").arg(Joined)
-                             : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-16 text").arg(Joined);
-  return Lines.size() == 1 ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-8 text").arg(Joined)
-                           : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-8 text").arg(Joined);
+    return Lines.size() == 1
+               ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-16 text", nullptr, N).arg(Joined)
+               : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-16 text", nullptr, N).arg(Joined);
+  return Lines.size() == 1
+             ? QCoreApplication::translate("ChecksumFile", "line %1 is not UTF-8 text", nullptr, N).arg(Joined)
+             : QCoreApplication::translate("ChecksumFile", "lines %1 are not UTF-8 text", nullptr, N).arg(Joined);
 }
 
 QList<TExpectedChecksum> ParseChecksumLines(QStringView Text, const QString& ChecksumFileName) {
@@ -919,7 +933,8 @@ TExpectation ExpectationOfFile(const QString& ChecksumFileName, const QString& F
   Expectation.Source = QFileInfo(ChecksumFileName).fileName();
   const TFileText File = ReadChecksumFile(ChecksumFileName, MaxChecksumFileSize);
   if (!File.Text) {
-    Expectation.Error = QStringLiteral("Cannot read %1: %2").arg(Expectation.Source, File.Error);
+    Expectation.Error =
+        QCoreApplication::translate("Verdict", "Cannot read %1: %2").arg(Expectation.Source, File.Error);
     return Expectation;
   }
   CollectSigned(ChecksumFileName, File, FileBaseName, Expectation.Source, true, nrLenient, Expectation, Cancelled);
@@ -988,18 +1003,21 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
       case eoBeside: return {};
       case eoText:
         if (Expectation.Blank) return {};
-        if (Expectation.LineCount == 0) return {vsNotAChecksum, std::nullopt, QStringLiteral("Not a checksum"), {}};
+        if (Expectation.LineCount == 0)
+          return {vsNotAChecksum, std::nullopt, QCoreApplication::translate("Verdict", "Not a checksum"), {}};
         if (FileBaseName.isEmpty()) return {};
         if (!Expectation.OtherName.isEmpty())
           return {vsListedForAnother,
                   std::nullopt,
-                  QStringLiteral("Listed for another file: %1").arg(Expectation.OtherName),
+                  QCoreApplication::translate("Verdict", "Listed for another file: %1").arg(Expectation.OtherName),
                   {}};
-        return {vsNoLine, std::nullopt, QStringLiteral("No line for %1").arg(FileBaseName), {}};
+        return {vsNoLine, std::nullopt, QCoreApplication::translate("Verdict", "No line for %1").arg(FileBaseName), {}};
       case eoChosenFile:
         if (FileBaseName.isEmpty()) return {};
-        return {
-            vsNoLine, std::nullopt, QStringLiteral("No line for %1 (in %2)").arg(FileBaseName, Expectation.Source), {}};
+        return {vsNoLine,
+                std::nullopt,
+                QCoreApplication::translate("Verdict", "No line for %1 (in %2)").arg(FileBaseName, Expectation.Source),
+                {}};
     }
   }
 
@@ -1113,7 +1131,10 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     const size_t Listed = *Strongest([](size_t) { return true; });
     return {vsNotOffered,
             std::nullopt,
-            QStringLiteral("%1 is not offered%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)),
+            //: %1 is a checksum's name ("SHA-256"), %2 the checksum files
+            VerdictText(QT_TRANSLATE_NOOP("Verdict", "%1 is not offered"),
+                        QT_TRANSLATE_NOOP("Verdict", "%1 is not offered (from %2)"), QLatin1String(NameOf(int(Listed))),
+                        From(Listed)),
             {}};
   }
 
@@ -1124,7 +1145,13 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     for (size_t Slot = 0; Slot < size_t(AlgorithmCount); ++Slot)
       if (Slots[Slot].Given.size() > 1) Sources += Slots[Slot].Claims;
     Deciding = Slots[*Conflict].Claims;
-    return {vsConflict, Kind(*Conflict), QStringLiteral("Conflicting checksums%1").arg(FromSources(Sources)), {}};
+    const QString Files = FromSources(Sources);
+    return {vsConflict,
+            Kind(*Conflict),
+            Files.isEmpty() ? QCoreApplication::translate("Verdict", "Conflicting checksums")
+                            //: %1 is the checksum files
+                            : QCoreApplication::translate("Verdict", "Conflicting checksums (from %1)").arg(Files),
+            {}};
   }
 
   const auto Decisive = Strongest(Checkable);
@@ -1133,41 +1160,59 @@ static TVerdict JudgeClaims(const TExpectation& Expectation, const QString& File
     if (IsGroup(Listed))
       return {vsNotCalculated,
               std::nullopt,
-              QStringLiteral("%1 were not calculated%2")
-                  .arg(JoinedChecksums(Slots[Listed].Candidates, "and"), From(Listed)),
+              //: %1 is checksum names joined ("SHA-256 and SHA3-256"), %2 the checksum files
+              VerdictText(QT_TRANSLATE_NOOP("Verdict", "%1 were not calculated"),
+                          QT_TRANSLATE_NOOP("Verdict", "%1 were not calculated (from %2)"),
+                          JoinedChecksums(Slots[Listed].Candidates, "and"), From(Listed)),
               Lower(Listed),
               {},
               NotCalculated(Listed)};
     if (Kind(Listed))
       return {vsNotCalculated,
               Kind(Listed),
-              QStringLiteral("%1 was not calculated%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)),
+              VerdictText(QT_TRANSLATE_NOOP("Verdict", "%1 was not calculated"),
+                          QT_TRANSLATE_NOOP("Verdict", "%1 was not calculated (from %2)"),
+                          QLatin1String(NameOf(int(Listed))), From(Listed)),
               Lower(Listed),
               {},
               ChecksumBit(*Kind(Listed))};
     return {vsNotOffered, std::nullopt,
-            QStringLiteral("%1 is not offered%2").arg(QLatin1String(NameOf(int(Listed))), From(Listed)), Lower(Listed)};
+            VerdictText(QT_TRANSLATE_NOOP("Verdict", "%1 is not offered"),
+                        QT_TRANSLATE_NOOP("Verdict", "%1 is not offered (from %2)"), QLatin1String(NameOf(int(Listed))),
+                        From(Listed)),
+            Lower(Listed)};
   }
   const size_t Slot = *Decisive;
   if (IsGroup(Slot))
     return {vsMismatch,
             std::nullopt,
-            QStringLiteral("Does not match %1%2")
-                .arg(JoinedChecksums(Slots[Slot].Candidates & Calculated, "or"), From(Slot)),
+            //: %1 is checksum names ("SHA-256 or SHA3-256"), %2 the checksum files
+            VerdictText(QT_TRANSLATE_NOOP("Verdict", "Does not match %1"),
+                        QT_TRANSLATE_NOOP("Verdict", "Does not match %1 (from %2)"),
+                        JoinedChecksums(Slots[Slot].Candidates & Calculated, "or"), From(Slot)),
             Lower(Slot),
             {},
             NotCalculated(Slot)};
   const QString Name = QLatin1String(NameOf(int(Slot)));
   if (Slots[Slot].Given.size() == 1 && Slots[Slot].Matched)
-    return {vsMatch, Kind(Slot), QStringLiteral("Matches %1%2").arg(Name, From(Slot)), Lower(Slot)};
-  return {vsMismatch,  Kind(Slot), QStringLiteral("Does not match %1%2").arg(Name, From(Slot)),
-          Lower(Slot), {},         NotCalculated(Slot)};
+    return {vsMatch, Kind(Slot),
+            //: %1 is a checksum's name ("SHA-256"), %2 the checksum files
+            VerdictText(QT_TRANSLATE_NOOP("Verdict", "Matches %1"),
+                        QT_TRANSLATE_NOOP("Verdict", "Matches %1 (from %2)"), Name, From(Slot)),
+            Lower(Slot)};
+  return {vsMismatch,
+          Kind(Slot),
+          VerdictText(QT_TRANSLATE_NOOP("Verdict", "Does not match %1"),
+                      QT_TRANSLATE_NOOP("Verdict", "Does not match %1 (from %2)"), Name, From(Slot)),
+          Lower(Slot),
+          {},
+          NotCalculated(Slot)};
 }
 
 TVerdict WithDownloadSignature(TVerdict Verdict, const std::optional<TSignature>& DownloadSignature) {
   if (!DownloadSignature || DownloadSignature->State != ssBad) return Verdict;
   return {vsBadSignature, std::nullopt,
-          QStringLiteral("Cannot be trusted: bad signature (from %1)")
+          QCoreApplication::translate("Verdict", "Cannot be trusted: bad signature (from %1)")
               .arg(QFileInfo(DownloadSignature->SignatureFile).fileName()),
           QString(), Verdict.Sources};
 }
@@ -1179,8 +1224,9 @@ TVerdict Judge(const TExpectation& Expectation, const QString& FileBaseName,
     if (Signature.State == ssBad) BadlySigned.append(Signature.SignedName);
   if (!BadlySigned.isEmpty())
     return {vsBadSignature, std::nullopt,
-            QStringLiteral("Cannot be trusted: bad signature (from %1)").arg(JoinedNames(BadlySigned)), QString(),
-            BadlySigned};
+            QCoreApplication::translate("Verdict", "Cannot be trusted: bad signature (from %1)")
+                .arg(JoinedNames(BadlySigned)),
+            QString(), BadlySigned};
   QList<const TClaim*> Deciding;
   TVerdict Verdict = JudgeClaims(Expectation, FileBaseName, Results, Deciding);
   // The files its algorithm's lines came from (all of them for one Ombrisk

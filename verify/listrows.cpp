@@ -38,9 +38,12 @@ class TFileIndex {
   QHash<QString, int32_t> FIndex;
 };
 
+// One and Many are the texts with %1 for the number, marked for ListRows;
+// the count picks the plural form, the number is formatted as the others are.
 QString CountText(size_t Count, const char* One, const char* Many) {
-  return QStringLiteral("%1 %2").arg(FormatNumber(static_cast<long double>(Count), 0),
-                                     QLatin1String(Count == 1 ? One : Many));
+  const int N = int(std::min<size_t>(Count, INT_MAX));
+  return QCoreApplication::translate("ListRows", Count == 1 ? One : Many, nullptr, N)
+      .arg(FormatNumber(static_cast<long double>(Count), 0));
 }
 
 bool IsFolder(const QString& Name) {
@@ -170,9 +173,9 @@ QString UnreadLinesText(const std::vector<qsizetype>& Lines, qsizetype Count) {
   const qsizetype More = Count - qsizetype(Numbers.size());
   QString Listed;
   if (More > 0) {
-    // Counted outside the call: lupdate loops on a template argument inside it.
-    const int Others = int(std::min<qsizetype>(More, INT_MAX));
-    Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, Others)
+    // The count outside the call: lupdate's parser hangs on a template argument in it.
+    const int Unlisted = int(std::min<qsizetype>(More, INT_MAX));
+    Listed = QCoreApplication::translate("ListRows", "%1 and %n more", nullptr, Unlisted)
                  .arg(Numbers.join(QLatin1String(", ")));
   } else if (Numbers.size() > 1) {
     const QString Last = Numbers.takeLast();
@@ -214,12 +217,15 @@ TListPlan PlanHash(const QStringList& Names, TChecksumSet ToCalculate, const std
     else
       AddOrCount(Name, wfFile, QString());
   }
-  if (Found > MaxChecklistEntries && !(Cancelled && Cancelled->load(std::memory_order_relaxed)))
+  if (Found > MaxChecklistEntries && !(Cancelled && Cancelled->load(std::memory_order_relaxed))) {
+    const int N = int(std::min<size_t>(size_t(Found), INT_MAX));
     throw Exception(QCoreApplication::translate("ListRows",
                                                 "The files and folders given hold %1 files, more than the %2 a "
-                                                "list can hold: hash them in parts")
+                                                "list can hold: hash them in parts",
+                                                nullptr, N)
                         .arg(FormatNumber(static_cast<long double>(Found), 0),
                              FormatNumber(static_cast<long double>(MaxChecklistEntries), 0)));
+  }
   return Plan;
 }
 
@@ -298,7 +304,9 @@ TListCounts CountRows(const TListRows& Rows, const TListResults* Results) {
 }
 
 QString BytesText(int64_t Bytes) {
-  if (Bytes < 1000) return CountText(size_t(std::max<int64_t>(Bytes, 0)), "byte", "bytes");
+  if (Bytes < 1000)
+    return CountText(size_t(std::max<int64_t>(Bytes, 0)), QT_TRANSLATE_N_NOOP("ListRows", "%1 byte"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 bytes"));
   static const char* Units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
   long double Value = static_cast<long double>(Bytes) / 1000;
   int Unit = 0;
@@ -312,42 +320,59 @@ QString BytesText(int64_t Bytes) {
 
 QString FinalStatusText(const TListRows& Rows, const TListCounts& Counts, bool BadSignature, int64_t Milliseconds) {
   QStringList Parts;
-  if (Rows.Mode == lmCheck) {
-    if (Counts.OK || Counts.OK == Counts.Rows)
-      Parts << QStringLiteral("%1 OK").arg(FormatNumber(static_cast<long double>(Counts.OK), 0));
-    if (Counts.Failed)
-      Parts << QStringLiteral("%1 FAILED").arg(FormatNumber(static_cast<long double>(Counts.Failed), 0));
-  } else {
-    Parts << QStringLiteral("%1 for %2").arg(BytesText(Counts.Bytes), ElapsedTimeText(double(Milliseconds) / 1000));
-    if (Milliseconds > 0 && Counts.Bytes > 0)
-      Parts.back() += QStringLiteral(", %1/s").arg(BytesText(int64_t(Counts.Bytes * 1000.0L / Milliseconds)));
-  }
-  if (Counts.Missing)
-    Parts << QStringLiteral("%1 missing").arg(FormatNumber(static_cast<long double>(Counts.Missing), 0));
-  if (Counts.Unreadable)
-    Parts << QStringLiteral("%1 unreadable").arg(FormatNumber(static_cast<long double>(Counts.Unreadable), 0));
-  if (Counts.Skipped)
-    Parts << QStringLiteral("%1 passed over").arg(FormatNumber(static_cast<long double>(Counts.Skipped), 0));
   // Plural forms by the count; the number formatted as the others are.
   const auto Counted = [](const char* One, const char* Many, qsizetype Count) {
-    const int N = int(std::min<qsizetype>(Count, INT_MAX));
-    return QCoreApplication::translate("ListRows", N == 1 ? One : Many, nullptr, N)
-        .arg(FormatNumber(static_cast<long double>(Count), 0));
+    return CountText(size_t(std::max<qsizetype>(Count, 0)), One, Many);
   };
+  if (Rows.Mode == lmCheck) {
+    //: the list window's status line: files that matched
+    if (Counts.OK || Counts.OK == Counts.Rows)
+      Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 OK"), QT_TRANSLATE_N_NOOP("ListRows", "%1 OK"),
+                       qsizetype(Counts.OK));
+    if (Counts.Failed)
+      Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 FAILED"), QT_TRANSLATE_N_NOOP("ListRows", "%1 FAILED"),
+                       qsizetype(Counts.Failed));
+  } else if (Milliseconds > 0 && Counts.Bytes > 0) {
+    //: %1 the bytes read, %2 the time taken, %3 the bytes per second
+    Parts << QCoreApplication::translate("ListRows", "%1 for %2, %3/s")
+                 .arg(BytesText(Counts.Bytes), ElapsedTimeText(double(Milliseconds) / 1000),
+                      BytesText(int64_t(Counts.Bytes * 1000.0L / Milliseconds)));
+  } else {
+    //: %1 the bytes read, %2 the time taken
+    Parts << QCoreApplication::translate("ListRows", "%1 for %2")
+                 .arg(BytesText(Counts.Bytes), ElapsedTimeText(double(Milliseconds) / 1000));
+  }
+  if (Counts.Missing)
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 missing"), QT_TRANSLATE_N_NOOP("ListRows", "%1 missing"),
+                     qsizetype(Counts.Missing));
+  if (Counts.Unreadable)
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 unreadable"), QT_TRANSLATE_N_NOOP("ListRows", "%1 unreadable"),
+                     qsizetype(Counts.Unreadable));
+  if (Counts.Skipped)
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 passed over"), qsizetype(Counts.Skipped));
   if (Counts.NotChecked)
-    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 not checked"), QT_TRANSLATE_NOOP("ListRows", "%1 not checked"),
-                     qsizetype(Counts.NotChecked));
-  if (BadSignature) Parts << QStringLiteral("the checksum file's signature is bad");
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 not checked"), qsizetype(Counts.NotChecked));
+  if (BadSignature) Parts << QCoreApplication::translate("ListRows", "the checksum file's signature is bad");
   if (Counts.UnreadLines)
-    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 line could not be read"),
-                     QT_TRANSLATE_NOOP("ListRows", "%1 lines could not be read"), Counts.UnreadLines);
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 line could not be read"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 lines could not be read"), Counts.UnreadLines);
   if (Counts.Outside)
-    Parts << Counted(QT_TRANSLATE_NOOP("ListRows", "%1 entry lies outside the checksum file's folder"),
-                     QT_TRANSLATE_NOOP("ListRows", "%1 entries lie outside the checksum file's folder"),
+    Parts << Counted(QT_TRANSLATE_N_NOOP("ListRows", "%1 entry lies outside the checksum file's folder"),
+                     QT_TRANSLATE_N_NOOP("ListRows", "%1 entries lie outside the checksum file's folder"),
                      qsizetype(Counts.Outside));
+  // One text per head, so a translator can place the list; the list itself stays joined.
+  const QString Listed = Parts.join(QLatin1String(", "));
   if (Rows.Mode == lmCheck)
-    return u' ' + CountText(Counts.Rows, "file", "files") + QStringLiteral(": ") + Parts.join(", ");
-  return u' ' + CountText(Counts.Read, "file", "files") + QStringLiteral(", ") + Parts.join(", ");
+    //: %1 the files listed, %2 what became of them ("12 OK, 1 FAILED")
+    return Counted(QT_TRANSLATE_N_NOOP("ListRows", " %1 file: %2"), QT_TRANSLATE_N_NOOP("ListRows", " %1 files: %2"),
+                   qsizetype(Counts.Rows))
+        .arg(Listed);
+  //: %1 the files read, %2 the bytes, the time and what was not read
+  return Counted(QT_TRANSLATE_N_NOOP("ListRows", " %1 file, %2"), QT_TRANSLATE_N_NOOP("ListRows", " %1 files, %2"),
+                 qsizetype(Counts.Read))
+      .arg(Listed);
 }
 
 QString CheckOutputLine(const QString& Name, TCheckResult Result) {

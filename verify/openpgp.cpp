@@ -5,10 +5,13 @@
 #include <openssl/evp.h>
 
 #include <QDateTime>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "gpgengine.h"
+#include "gpgprocess.h"
 
 namespace {
 
@@ -37,10 +40,11 @@ struct THashName {
   uint8_t Id;
   const char* OpenSsl;
   const char* Gcrypt;
+  qsizetype Size;  // of the digest, in bytes
 };
 const THashName Hashes[] = {
-    {2, "SHA1", "sha1"},      {8, "SHA256", "sha256"},  {9, "SHA384", "sha384"},
-    {10, "SHA512", "sha512"}, {11, "SHA224", "sha224"},
+    {2, "SHA1", "sha1", 20},      {8, "SHA256", "sha256", 32},  {9, "SHA384", "sha384", 48},
+    {10, "SHA512", "sha512", 64}, {11, "SHA224", "sha224", 28},
 };
 
 const THashName* HashOf(uint8_t Id) {
@@ -461,10 +465,36 @@ bool HasBackSignature(const std::vector<TPacket>& Packets, size_t SubkeyIndex, c
   return false;
 }
 
-// The keyring's key of Fingerprint; nullopt when gpg could not be asked,
-// a key without a value when it holds none.
-std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprint) {
-  if (!UserKeyringExists()) return std::nullopt;
+}  // namespace
+
+// One read of the signer's key, shared by Prepare and the thread that runs
+// gpg for it: Prepare gives up on it at its time limit or on Abandon, ends
+// its gpg, and joins the thread.
+struct TKeyLookup {
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  bool Done = false;
+  bool GivenUp = false;
+  std::optional<std::optional<TSignerKey>> Key;
+  TGpgProcesses Processes;
+
+  bool IsGivenUp() {
+    const std::lock_guard Lock(Mutex);
+    return GivenUp;
+  }
+};
+
+namespace {
+
+// gpg has said all it will; a moment to leave on its own (as a check's gpg).
+constexpr std::chrono::milliseconds GpgExitGrace{1000};
+
+// The keyring's key of Fingerprint, read by gpg that Lookup follows (so that
+// giving up ends it); nullopt when gpg could not be asked or its answer is
+// not plain, a key without a value when the keyring holds none.
+std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprint, TKeyLookup& Lookup) {
+  // No keyring holds no key: gpg, given an empty one, says the same.
+  if (!UserKeyringExists()) return std::optional<TSignerKey>();
   static std::once_flag GpgmeReady;
   std::call_once(GpgmeReady, [] { gpgme_check_version(nullptr); });
   gpgme_ctx_t Context = nullptr;
@@ -479,10 +509,29 @@ std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprin
                               Engine && Engine->home_dir ? Engine->home_dir : nullptr);
   gpgme_set_offline(Context, 1);
   gpgme_set_keylist_mode(Context, GPGME_KEYLIST_MODE_LOCAL);
+  // Each operation is started, its gpg followed, and only then waited for:
+  // so a Kill from Prepare's side ends a gpg that does not answer, and the
+  // wait returns.
+  const auto Started = [&](const auto& Start) {
+    if (Lookup.IsGivenUp() || !Lookup.Processes.BeginSpawn()) return gpgme_error(GPG_ERR_CANCELED);
+    const gpgme_error_t Error = Start();
+    Lookup.Processes.EndSpawn();
+    return Error;
+  };
   std::optional<std::optional<TSignerKey>> Result;
   gpgme_key_t Key = nullptr;
   const QByteArray Pattern = Fingerprint.toLatin1();
-  const gpgme_error_t Error = gpgme_get_key(Context, Pattern.constData(), &Key, 0);
+  gpgme_error_t Error = Started([&] { return gpgme_op_keylist_start(Context, Pattern.constData(), 0); });
+  if (!Error) Error = gpgme_op_keylist_next(Context, &Key);
+  if (!Error) {
+    // A second key of that fingerprint: left to gpg, as gpgme_get_key would.
+    gpgme_key_t Second = nullptr;
+    const gpgme_error_t More = gpgme_op_keylist_next(Context, &Second);
+    if (Second) gpgme_key_unref(Second);
+    if (gpgme_err_code(More) != GPG_ERR_EOF) Error = More ? More : gpgme_error(GPG_ERR_AMBIGUOUS_NAME);
+  }
+  gpgme_op_keylist_end(Context);
+  Lookup.Processes.Finish(GpgExitGrace);
   if (gpgme_err_code(Error) == GPG_ERR_EOF) {
     Result.emplace();
   } else if (!Error && Key && Key->protocol == GPGME_PROTOCOL_OpenPGP && Key->fpr) {
@@ -502,7 +551,14 @@ std::optional<std::optional<TSignerKey>> ReadSignerKey(const QString& Fingerprin
     }
     gpgme_data_t Exported = nullptr;
     if (!gpgme_data_new(&Exported)) {
-      if (!gpgme_op_export(Context, Key->fpr, 0, Exported)) {
+      gpgme_error_t Exporting = Started([&] { return gpgme_op_export_start(Context, Key->fpr, 0, Exported); });
+      if (!Exporting) {
+        gpgme_error_t Operation = 0;
+        if (!gpgme_wait(Context, &Operation, 1)) Exporting = Operation ? Operation : gpgme_error(GPG_ERR_GENERAL);
+        if (!Exporting) Exporting = Operation;
+      }
+      Lookup.Processes.Finish(GpgExitGrace);
+      if (!Exporting) {
         size_t Length = 0;
         char* Bytes = gpgme_data_release_and_get_mem(Exported, &Length);
         Exported = nullptr;
@@ -546,8 +602,13 @@ std::optional<TOpenPgpSignature> ParseOpenPgpSignature(QByteArrayView SignatureF
   return Signature;
 }
 
-std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signature, const TSignerKey* Key,
-                                                 const EVP_MD_CTX* FileDigest, int64_t Now) {
+namespace {
+
+// The verdict, as VerifyOpenPgpSignature gives it. Probe: everything but the
+// file's digest is tried (a digest of zeros is checked, and its "bad" taken
+// for good), so that nullopt comes before the file is read, not after.
+std::optional<TSignature> Judge(const TOpenPgpSignature& Signature, const TSignerKey* Key, const EVP_MD_CTX* FileDigest,
+                                int64_t Now, bool Probe) {
   TSignature Result;
   Result.Date = QDateTime::fromSecsSinceEpoch(Signature.Created, Qt::UTC);
   if (Signature.Created == 0) Result.Date = QDateTime();
@@ -589,12 +650,14 @@ std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signat
   for (const TListedSubkey* Life : {&Primary, Listed})
     if (Life->Expires != 0 && Signature.Created >= Life->Expires) return std::nullopt;
 
-  const std::optional<QByteArray> Digest = SignedDigest(Signature, FileDigest);
+  const std::optional<QByteArray> Digest =
+      Probe ? QByteArray(HashOf(Signature.HashAlgorithm)->Size, '\0') : SignedDigest(Signature, FileDigest);
   if (!Digest) return std::nullopt;
   std::optional<bool> Verifies = false;
-  if (uint8_t((*Digest)[0]) == Signature.Left16[0] && uint8_t((*Digest)[1]) == Signature.Left16[1])
+  if (Probe || (uint8_t((*Digest)[0]) == Signature.Left16[0] && uint8_t((*Digest)[1]) == Signature.Left16[1]))
     Verifies = PublicKeyVerifies(Signature, *Signer, *Digest);
   if (!Verifies) return std::nullopt;
+  if (Probe) Verifies = true;
   Result.UserID = Key->UserID;
   if (!*Verifies) {
     // gpg names the signing key by its key ID only, and no date.
@@ -617,15 +680,106 @@ std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signat
   return Result;
 }
 
-void TInProcessSignature::Prepare(QByteArrayView SignatureFile) {
+}  // namespace
+
+std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signature, const TSignerKey* Key,
+                                                 const EVP_MD_CTX* FileDigest, int64_t Now) {
+  return Judge(Signature, Key, FileDigest, Now, false);
+}
+
+TInProcessSignature::TInProcessSignature() = default;
+
+TInProcessSignature::~TInProcessSignature() {
+  if (FReader.joinable()) {
+    Abandon();
+    Finish();
+  }
+}
+
+void TInProcessSignature::Prepare(QByteArrayView SignatureFile, std::chrono::milliseconds Limit) {
+  Start(SignatureFile, Limit);
+  Finish();
+}
+
+void TInProcessSignature::Start(QByteArrayView SignatureFile, std::chrono::milliseconds Limit) {
+  if (FReader.joinable()) Finish();
+  FDeadline = std::chrono::steady_clock::now() + Limit;
+  FLimit = Limit;
   FSignature = ParseOpenPgpSignature(SignatureFile);
   FKeyRead = false;
   FKey.reset();
+  FProblem.clear();
   if (!FSignature) return;
-  std::optional<std::optional<TSignerKey>> Key = ReadSignerKey(FSignature->IssuerFingerprint);
-  if (!Key) return;
+  auto Lookup = std::make_shared<TKeyLookup>();
+  {
+    const std::lock_guard Lock(FLock);
+    if (FAbandoned) return FSignature.reset();
+    FLookup = Lookup;
+  }
+  FReader = std::thread([Lookup, Fingerprint = FSignature->IssuerFingerprint] {
+    std::optional<std::optional<TSignerKey>> Key = ReadSignerKey(Fingerprint, *Lookup);
+    const std::lock_guard Lock(Lookup->Mutex);
+    Lookup->Key = std::move(Key);
+    Lookup->Done = true;
+    Lookup->Changed.notify_all();
+  });
+}
+
+const char* TInProcessSignature::WantedDigest() const {
+  return FSignature ? OpenPgpDigestName(FSignature->HashAlgorithm) : nullptr;
+}
+
+void TInProcessSignature::Finish() {
+  if (!FReader.joinable()) return;
+  std::shared_ptr<TKeyLookup> Lookup;
+  {
+    const std::lock_guard Lock(FLock);
+    Lookup = FLookup;
+  }
+  bool GivenUp = false, TimedOut = false;
+  {
+    std::unique_lock Lock(Lookup->Mutex);
+    Lookup->Changed.wait_until(Lock, FDeadline, [&] { return Lookup->Done || Lookup->GivenUp; });
+    if (!Lookup->Done) {
+      TimedOut = !Lookup->GivenUp;
+      GivenUp = Lookup->GivenUp = true;
+    }
+  }
+  // Its gpg ended, the reader returns at once.
+  if (GivenUp) Lookup->Processes.Kill();
+  FReader.join();
+  {
+    const std::lock_guard Lock(FLock);
+    FLookup.reset();
+  }
+  if (GivenUp) {
+    FSignature.reset();
+    if (TimedOut) FProblem = TimeLimitProblem(FLimit);
+    return;
+  }
+  if (!Lookup->Key) return;
   FKeyRead = true;
-  FKey = std::move(*Key);
+  FKey = std::move(*Lookup->Key);
+  if (!Judge(*FSignature, FKey ? &*FKey : nullptr, nullptr, QDateTime::currentSecsSinceEpoch(), true)) {
+    FKeyRead = false;
+    FKey.reset();
+  }
+}
+
+void TInProcessSignature::Abandon() {
+  std::shared_ptr<TKeyLookup> Lookup;
+  {
+    const std::lock_guard Lock(FLock);
+    FAbandoned = true;
+    Lookup = FLookup;
+  }
+  if (!Lookup) return;
+  {
+    const std::lock_guard Lock(Lookup->Mutex);
+    Lookup->GivenUp = true;
+  }
+  Lookup->Changed.notify_all();
+  Lookup->Processes.Kill();
 }
 
 const char* TInProcessSignature::DigestName() const {

@@ -5,8 +5,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "signature.h"
@@ -21,7 +25,8 @@
 // good where gpg would not. The public-key operation is libgcrypt's, as gpg's.
 //
 //   TInProcessSignature Check;
-//   Check.Prepare(SignatureBytes);           // runs gpg to read the key: off the window's thread
+//   Check.Prepare(SignatureBytes);           // runs gpg to read the key: off the window's thread;
+//                                            // Check.Abandon() from any thread ends it
 //   if (const char* Name = Check.DigestName()) { ...the run's digest of Name, fed the file... }
 //   std::optional<TSignature> Signature = Check.Verify(Digest, "disk.iso", "/dl/disk.iso.sig");
 //   if (!Signature) ...TDownloadSignatureCheck as before...
@@ -71,12 +76,39 @@ const char* OpenPgpDigestName(uint8_t HashAlgorithm);
 std::optional<TSignature> VerifyOpenPgpSignature(const TOpenPgpSignature& Signature, const TSignerKey* Key,
                                                  const EVP_MD_CTX* FileDigest, int64_t Now);
 
+struct TKeyLookup;  // one read of the signer's key by gpg, on a thread of its own
+
 class TInProcessSignature {
  public:
-  // Parses the signature and reads its signer's key through GPGME.
-  void Prepare(QByteArrayView SignatureFile);
-  // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg.
+  TInProcessSignature();
+  ~TInProcessSignature();
+  TInProcessSignature(const TInProcessSignature&) = delete;
+  TInProcessSignature& operator=(const TInProcessSignature&) = delete;
+
+  // Parses the signature and reads its signer's key through GPGME, waiting
+  // at most Limit for gpg (then Problem says so); returns at once after
+  // Abandon. Whatever the verdict will need of the key and the signature is
+  // tried here, so that only the digest is left for Verify. The same as
+  // Start, then Finish.
+  void Prepare(QByteArrayView SignatureFile, std::chrono::milliseconds Limit = SignatureTimeLimit);
+  // Parses the signature and, when it is one taken here, starts reading the
+  // key on a thread of its own: the file may be read meanwhile.
+  void Start(QByteArrayView SignatureFile, std::chrono::milliseconds Limit = SignatureTimeLimit);
+  // After Start: the digest the file is to be hashed with for Verify, by
+  // OpenSSL's name; null: the signature is not one taken here.
+  const char* WantedDigest() const;
+  // Waits for the key Start reads, until Limit from Start, and tries it.
+  void Finish();
+  // Any thread: a Prepare or Finish under way ends its gpg and returns at
+  // once, and one to come reads nothing. The key's thread is joined by
+  // Finish (and by the destructor, when Finish never came).
+  void Abandon();
+  // The digest to hand to Verify, by OpenSSL's name; null: hand to gpg
+  // (unless Problem says why the check cannot be made at all).
   const char* DigestName() const;
+  // Prepare gave up on gpg after its time limit: the phrase for
+  // TSignature::Problem. Empty otherwise.
+  const QString& Problem() const { return FProblem; }
   // SignedName and SignatureFile as TSignature names them.
   std::optional<TSignature> Verify(const EVP_MD_CTX* FileDigest, const QString& SignedName,
                                    const QString& SignatureFile) const;
@@ -85,4 +117,12 @@ class TInProcessSignature {
   std::optional<TOpenPgpSignature> FSignature;
   bool FKeyRead = false;  // the keyring answered: FKey holds the key, or there is none
   std::optional<TSignerKey> FKey;
+  QString FProblem;
+  std::mutex FLock;  // FAbandoned and FLookup, which Abandon reads from any thread
+  bool FAbandoned = false;
+  std::shared_ptr<TKeyLookup> FLookup;
+  // Start's, for Finish: the thread reading the key, and its time limit.
+  std::thread FReader;
+  std::chrono::steady_clock::time_point FDeadline;
+  std::chrono::milliseconds FLimit{0};
 };

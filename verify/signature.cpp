@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -52,11 +54,9 @@ constexpr std::chrono::milliseconds CancelPoll{20};
 
 QString SecondsText(std::chrono::milliseconds Limit) {
   const double Seconds = Limit.count() / 1000.0;
-  return Seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(Seconds);
-}
-
-QString TimeLimitProblem(std::chrono::milliseconds Limit) {
-  return QStringLiteral("gpg did not answer within %1").arg(SecondsText(Limit));
+  const int N = int(Seconds);
+  return Seconds == 1 ? QCoreApplication::translate("Signature", "1 second", nullptr, N)
+                      : QCoreApplication::translate("Signature", "%1 seconds", nullptr, N).arg(Seconds);
 }
 
 // Status lines escape with %XX what they cannot carry plainly.
@@ -86,6 +86,10 @@ void EnsureGpgmeReady() {
 }
 
 }  // namespace
+
+QString TimeLimitProblem(std::chrono::milliseconds Limit) {
+  return QCoreApplication::translate("Signature", "gpg did not answer within %1").arg(SecondsText(Limit));
+}
 
 bool UserKeyringExists() {
   const QByteArray Home = qgetenv("GNUPGHOME");
@@ -387,10 +391,7 @@ std::optional<TGpgOutcome> AwaitJob(TJob& Job, std::chrono::steady_clock::time_p
   }
 }
 
-struct TFileBytes {
-  std::optional<QByteArray> Bytes;
-  QString Error;
-};
+}  // namespace
 
 // O_NONBLOCK: a FIFO of that name must not wait for a writer.
 TFileBytes ReadSignatureFile(const QString& FileName) {
@@ -401,9 +402,9 @@ TFileBytes ReadSignatureFile(const QString& FileName) {
   if (::fstat(Handle, &Status) != 0) {
     Result.Error = QString::fromLocal8Bit(std::strerror(errno));
   } else if (!S_ISREG(Status.st_mode)) {
-    Result.Error = QStringLiteral("not a regular file");
+    Result.Error = QCoreApplication::translate("FileReasons", "not a regular file");
   } else if (Status.st_size > MaxSignatureFileSize) {
-    Result.Error = QStringLiteral("larger than %1 MiB").arg(MaxSignatureFileSize >> 20);
+    Result.Error = QCoreApplication::translate("FileReasons", "larger than %1 MiB").arg(MaxSignatureFileSize >> 20);
   } else {
     QByteArray Bytes(qsizetype(Status.st_size) + 1, Qt::Uninitialized);
     qsizetype Got = 0;
@@ -421,7 +422,7 @@ TFileBytes ReadSignatureFile(const QString& FileName) {
       }
       Got += Length;
       if (Got == Bytes.size()) {
-        Result.Error = QStringLiteral("changed while it was read");
+        Result.Error = QCoreApplication::translate("FileReasons", "changed while it was read");
         break;
       }
     }
@@ -429,6 +430,8 @@ TFileBytes ReadSignatureFile(const QString& FileName) {
   ::close(Handle);
   return Result;
 }
+
+namespace {
 
 TSignatureState StateOf(const TSignatureFacts& Facts) {
   switch (Facts.Status) {
@@ -453,9 +456,10 @@ int Strength(TSignatureState State) {
 
 QString UnusableProblem(gpgme_err_code_t Error, const QString& SignatureName) {
   switch (Error) {
-    case GPG_ERR_NO_DATA: return QStringLiteral("%1 holds no OpenPGP signature").arg(SignatureName);
+    case GPG_ERR_NO_DATA:
+      return QCoreApplication::translate("Signature", "%1 holds no OpenPGP signature").arg(SignatureName);
     case GPG_ERR_INV_ENGINE:
-    case GPG_ERR_ENOENT: return QStringLiteral("GnuPG (gpg) is not installed");
+    case GPG_ERR_ENOENT: return QCoreApplication::translate("Signature", "GnuPG (gpg) is not installed");
     default: return QString::fromLocal8Bit(gpgme_strerror(gpgme_error(Error)));
   }
 }
@@ -542,27 +546,35 @@ namespace {
 
 // English has these two forms of a counted text; a translation has its own.
 QString Counted(qsizetype Count, const char* One, const char* Many) {
-  return QString::fromLatin1(Count == 1 ? One : Many).replace(QLatin1String("%n"), QString::number(Count));
+  return QCoreApplication::translate("Signature", Count == 1 ? One : Many, nullptr,
+                                     int(std::min<qsizetype>(Count, INT_MAX)));
 }
 
 QString NamedSignatureText(const TSignature& Signature) {
   const QString& Name = Signature.SignedName;
-  const QString By = QStringLiteral("%1 is signed by %2").arg(Name, Signature.UserID);
+  const auto By = [&](const char* Text) {
+    return QCoreApplication::translate("Signature", Text).arg(Name, Signature.UserID);
+  };
   switch (Signature.State) {
     case ssNone: return QString();
-    case ssValid: return By;
-    case ssNotCertified: return By + QStringLiteral(", a key you have not certified");
+    //: %1 is the signed file's name, %2 the signer (name and e-mail)
+    case ssValid: return By(QT_TRANSLATE_NOOP("Signature", "%1 is signed by %2"));
+    case ssNotCertified: return By(QT_TRANSLATE_NOOP("Signature", "%1 is signed by %2, a key you have not certified"));
     case ssUnknownKey:
-      return QStringLiteral("%1 is signed by an unknown key, %2 %3")
-          .arg(Name, Signature.Fingerprint.size() == 16 ? QStringLiteral("key ID") : QStringLiteral("fingerprint"),
-               GroupedFingerprint(Signature.Fingerprint));
-    case ssBad: return QStringLiteral("%1 has a bad signature").arg(Name);
-    case ssKeyRevoked: return By + QStringLiteral(", whose key is revoked");
-    case ssKeyExpired: return By + QStringLiteral(", whose key has expired");
-    case ssSignatureExpired: return By + QStringLiteral(", whose signature has expired");
-    case ssNotSigned: return QStringLiteral("%1 is not signed").arg(Name);
+      //: %1 is the signed file's name, %2 the key's grouped hex
+      return (Signature.Fingerprint.size() == 16
+                  ? QCoreApplication::translate("Signature", "%1 is signed by an unknown key, key ID %2")
+                  : QCoreApplication::translate("Signature", "%1 is signed by an unknown key, fingerprint %2"))
+          .arg(Name, GroupedFingerprint(Signature.Fingerprint));
+    case ssBad: return QCoreApplication::translate("Signature", "%1 has a bad signature").arg(Name);
+    case ssKeyRevoked: return By(QT_TRANSLATE_NOOP("Signature", "%1 is signed by %2, whose key is revoked"));
+    case ssKeyExpired: return By(QT_TRANSLATE_NOOP("Signature", "%1 is signed by %2, whose key has expired"));
+    case ssSignatureExpired:
+      return By(QT_TRANSLATE_NOOP("Signature", "%1 is signed by %2, whose signature has expired"));
+    case ssNotSigned: return QCoreApplication::translate("Signature", "%1 is not signed").arg(Name);
     case ssUnchecked:
-      return QStringLiteral("The signature of %1 could not be checked: %2").arg(Name, Signature.Problem);
+      return QCoreApplication::translate("Signature", "The signature of %1 could not be checked: %2")
+          .arg(Name, Signature.Problem);
   }
   return QString();
 }
@@ -575,25 +587,34 @@ QStringList OtherSignatureLines(const QList<TOtherSignature>& Others) {
   };
   QStringList Lines;
   if (const qsizetype Count = CountOf(ssValid))
-    Lines << Counted(Count, "%n good, by a key you have certified", "%n good, by keys you have certified");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n good, by a key you have certified"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n good, by keys you have certified"));
   if (const qsizetype Count = CountOf(ssNotCertified))
-    Lines << Counted(Count, "%n good, by a key you have not certified", "%n good, by keys you have not certified");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n good, by a key you have not certified"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n good, by keys you have not certified"));
   if (const qsizetype Count = CountOf(ssUnknownKey)) {
-    Lines << Counted(Count, "%n by an unknown key:", "%n by unknown keys:");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n by an unknown key:"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n by unknown keys:"));
     for (const TOtherSignature& Other : Others)
       if (Other.State == ssUnknownKey)
-        Lines << (Other.Fingerprint.size() == 16 ? QStringLiteral("    key ID %1") : QStringLiteral("    %1"))
+        Lines << (Other.Fingerprint.size() == 16 ? QCoreApplication::translate("Signature", "    key ID %1")
+                                                 : QStringLiteral("    %1"))
                      .arg(GroupedFingerprint(Other.Fingerprint));
   }
   if (const qsizetype Count = CountOf(ssKeyExpired))
-    Lines << Counted(Count, "%n by a key that has expired", "%n by keys that have expired");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n by a key that has expired"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n by keys that have expired"));
   if (const qsizetype Count = CountOf(ssSignatureExpired))
-    Lines << Counted(Count, "%n that has expired", "%n that have expired");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n that has expired"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n that have expired"));
   if (const qsizetype Count = CountOf(ssUnchecked))
-    Lines << Counted(Count, "%n that could not be checked", "%n that could not be checked");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n that could not be checked"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n that could not be checked"));
   if (const qsizetype Count = CountOf(ssKeyRevoked))
-    Lines << Counted(Count, "%n by a revoked key", "%n by revoked keys");
-  if (const qsizetype Count = CountOf(ssBad)) Lines << Counted(Count, "%n bad", "%n bad");
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n by a revoked key"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n by revoked keys"));
+  if (const qsizetype Count = CountOf(ssBad))
+    Lines << Counted(Count, QT_TRANSLATE_N_NOOP("Signature", "%n bad"), QT_TRANSLATE_N_NOOP("Signature", "%n bad"));
   return Lines;
 }
 
@@ -604,8 +625,12 @@ QString SignatureText(const TSignature& Signature) {
   if (Signature.Others.isEmpty() || Named.isEmpty()) return Named;
   // A clause after the signer ends with a comma before the count.
   const bool Plain = Signature.State == ssValid || Signature.State == ssBad;
-  return Named + (Plain ? QStringLiteral(" ") : QStringLiteral(", ")) +
-         Counted(Signature.Others.size(), "and %n other signature", "and %n other signatures");
+  //: %1 is the sentence about the first signature
+  return (Plain ? Counted(Signature.Others.size(), QT_TRANSLATE_N_NOOP("Signature", "%1 and %n other signature"),
+                          QT_TRANSLATE_N_NOOP("Signature", "%1 and %n other signatures"))
+                : Counted(Signature.Others.size(), QT_TRANSLATE_N_NOOP("Signature", "%1, and %n other signature"),
+                          QT_TRANSLATE_N_NOOP("Signature", "%1, and %n other signatures")))
+      .arg(Named);
 }
 
 TSignatureSeverity SignatureSeverity(const TSignature& Signature) {
@@ -628,18 +653,22 @@ QString SignatureToolTip(const TSignature& Signature) {
   if (Signature.State == ssNone) return QString();
   QStringList Lines;
   if (!Signature.Fingerprint.isEmpty())
-    Lines << (Signature.Fingerprint.size() == 16 ? QStringLiteral("Key ID: %1") : QStringLiteral("Fingerprint: %1"))
+    Lines << (Signature.Fingerprint.size() == 16 ? QCoreApplication::translate("Signature", "Key ID: %1")
+                                                 : QCoreApplication::translate("Signature", "Fingerprint: %1"))
                  .arg(GroupedFingerprint(Signature.Fingerprint));
   if (Signature.Date.isValid())
-    Lines << QStringLiteral("Signed on %1")
+    Lines << QCoreApplication::translate("Signature", "Signed on %1")
                  .arg(Signature.Date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm t")));
-  if (!Signature.SignatureFile.isEmpty()) Lines << QStringLiteral("Read from %1").arg(Signature.SignatureFile);
+  if (!Signature.SignatureFile.isEmpty())
+    Lines << QCoreApplication::translate("Signature", "Read from %1").arg(Signature.SignatureFile);
   if (Signature.State == ssUnknownKey)
-    Lines << QStringLiteral(
+    Lines << QCoreApplication::translate(
+        "Signature",
         "To check it, import the publisher's key once (gpg --import, or the distribution's keyring package) and "
         "compare its fingerprint with the one on the publisher's site.");
   if (!Signature.Others.isEmpty()) {
-    Lines << Counted(Signature.Others.size(), "%n other signature:", "%n other signatures:");
+    Lines << Counted(Signature.Others.size(), QT_TRANSLATE_N_NOOP("Signature", "%n other signature:"),
+                     QT_TRANSLATE_N_NOOP("Signature", "%n other signatures:"));
     Lines << OtherSignatureLines(Signature.Others);
   }
   return Lines.join(QLatin1Char('\n'));

@@ -8,6 +8,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -63,7 +64,7 @@ constexpr int64_t ReadAheadWindow = 8 << 20;
 
 TFileStream::TFileStream(const QString& FileName) : FFileName(AbsoluteName(FileName)) {
   const auto OpenError = [this](const QString& Reason) {
-    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FFileName, Reason));
+    return EFOpenError(QCoreApplication::translate("RunErrors", "Cannot open file \"%1\". %2").arg(FFileName, Reason));
   };
 
   // O_NONBLOCK keeps the open of a FIFO without a writer from hanging; the
@@ -95,7 +96,7 @@ TFileStream::TFileStream(const QString& FileName) : FFileName(AbsoluteName(FileN
     } else {
       // A pipe, socket or character device has no size to read by: its
       // checksums would be those of empty input, for data never read.
-      throw OpenError(QStringLiteral("Not a regular file or block device"));
+      throw OpenError(QCoreApplication::translate("RunErrors", "Not a regular file or block device"));
     }
   } catch (...) {
     ::close(FHandle);
@@ -130,7 +131,8 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
     }
     const int Error = errno;
     if (Error != EINTR)
-      throw EReadError(QStringLiteral("Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(Error)));
+      throw EReadError(QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". %2")
+                           .arg(FFileName, SystemErrorText(Error)));
   }
 }
 
@@ -141,15 +143,20 @@ void TFileStream::CheckUnchanged() const {
   // second fstat.
   if (FReads == 1 && FEndSeen && FPosition == FSize) return;
   struct stat Status;
-  if (::fstat(FHandle, &Status) != 0)
-    throw EReadError(QStringLiteral("Cannot read file \"%1\". %2").arg(FFileName, SystemErrorText(errno)));
+  if (::fstat(FHandle, &Status) != 0) {
+    const QString Why = SystemErrorText(errno);
+    throw EReadError(QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". %2").arg(FFileName, Why));
+  }
   const auto Changed = [this](const QString& How) {
-    return EReadError(QStringLiteral("Cannot read file \"%1\". It changed while it was read: %2").arg(FFileName, How));
+    return EReadError(
+        QCoreApplication::translate("RunErrors", "Cannot read file \"%1\". It changed while it was read: %2")
+            .arg(FFileName, How));
   };
   if (Status.st_size != FSize)
-    throw Changed(QStringLiteral("it %1 from %2 to %3 bytes")
-                      .arg(Status.st_size > FSize ? QStringLiteral("grew") : QStringLiteral("shrank"),
-                           FormatNumber(FSize, 0), FormatNumber(Status.st_size, 0)));
+    throw Changed((Status.st_size > FSize ? QCoreApplication::translate("RunErrors", "it grew from %1 to %2 bytes")
+                                          : QCoreApplication::translate("RunErrors", "it shrank from %1 to %2 bytes"))
+                      .arg(FormatNumber(FSize, 0), FormatNumber(Status.st_size, 0)));
   if (Status.st_mtim.tv_sec != FModified.tv_sec || Status.st_mtim.tv_nsec != FModified.tv_nsec)
-    throw Changed(QStringLiteral("it was written to (its size is the same, its modification time is not)"));
+    throw Changed(QCoreApplication::translate(
+        "RunErrors", "it was written to (its size is the same, its modification time is not)"));
 }

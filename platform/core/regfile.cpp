@@ -1,5 +1,6 @@
 #include "regfile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -65,7 +66,7 @@ bool ParseQuoted(const QString& Line, qsizetype& Pos, QString& Text, QString& Re
         for (int I = 0; I < 4; ++I) {
           const int D = Pos < Line.size() ? HexDigit(Line[Pos]) : -1;
           if (D < 0) {
-            Reason = QStringLiteral("\\u must be followed by four hexadecimal digits");
+            Reason = QCoreApplication::translate("TRegistry", "\\u must be followed by four hexadecimal digits");
             return false;
           }
           Code = Code * 16 + D;
@@ -74,10 +75,10 @@ bool ParseQuoted(const QString& Line, qsizetype& Pos, QString& Text, QString& Re
         Text += QChar(char16_t(Code));
         break;
       }
-      default: Reason = QStringLiteral("unknown escape \\%1 in a text").arg(E); return false;
+      default: Reason = QCoreApplication::translate("TRegistry", "unknown escape \\%1 in a text").arg(E); return false;
     }
   }
-  Reason = QStringLiteral("a text is not closed with \"");
+  Reason = QCoreApplication::translate("TRegistry", "a text is not closed with \"");
   return false;
 }
 
@@ -90,7 +91,7 @@ bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Re
   const QStringView Rest = QStringView(Line).mid(Pos);
   auto NothingAfter = [&](qsizetype At) {
     if (At == Line.size()) return true;
-    Reason = QStringLiteral("unexpected text after the value");
+    Reason = QCoreApplication::translate("TRegistry", "unexpected text after the value");
     return false;
   };
   if (Rest.startsWith(Quote)) {
@@ -100,7 +101,7 @@ bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Re
   if (Rest.startsWith(u"str(2):")) {
     Pos += 7;
     if (Pos >= Line.size() || Line[Pos] != Quote) {
-      Reason = QStringLiteral("str(2): must be followed by a quoted text");
+      Reason = QCoreApplication::translate("TRegistry", "str(2): must be followed by a quoted text");
       return false;
     }
     Value.Kind = TRegValueKind::ExpandString;
@@ -116,7 +117,7 @@ bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Re
       Number = Number * 16 + uint32_t(D < 0 ? 0 : D);
     }
     if (!Valid) {
-      Reason = QStringLiteral("dword: must be followed by one to eight hexadecimal digits");
+      Reason = QCoreApplication::translate("TRegistry", "dword: must be followed by one to eight hexadecimal digits");
       return false;
     }
     Value.Kind = TRegValueKind::Integer;
@@ -131,7 +132,8 @@ bool ParseData(const QString& Line, qsizetype Pos, TRegValue& Value, QString& Re
     Value.Text = Rest.toString();
     return true;
   }
-  Reason = QStringLiteral("the value must be a quoted text, dword:, str(2): or another type:");
+  Reason =
+      QCoreApplication::translate("TRegistry", "the value must be a quoted text, dword:, str(2): or another type:");
   return false;
 }
 
@@ -145,7 +147,8 @@ class TParser {
     if (Line.isEmpty()) return true;
     for (QChar C : Line)
       if (IsLineControl(C))
-        return Fail(QStringLiteral("a control character (code %1) stands in the line").arg(C.unicode()));
+        return Fail(QCoreApplication::translate("TRegistry", "a control character (code %1) stands in the line")
+                        .arg(C.unicode()));
     if (Line.startsWith(u'[')) return ParseKey(Line);
     return ParseValue(Line);
   }
@@ -162,11 +165,12 @@ class TParser {
 
  private:
   bool ParseKey(const QString& Line) {
-    if (!Line.endsWith(u']')) return Fail(QStringLiteral("a key line must end with ]"));
+    if (!Line.endsWith(u']')) return Fail(QCoreApplication::translate("TRegistry", "a key line must end with ]"));
     const QString Path = Line.mid(1, Line.size() - 2);
     if (!Path.isEmpty())
       for (const QString& Component : Path.split(Backslash))
-        if (!IsValidKeyComponent(Component)) return Fail(QStringLiteral("the key name has an empty part"));
+        if (!IsValidKeyComponent(Component))
+          return Fail(QCoreApplication::translate("TRegistry", "the key name has an empty part"));
     // A key named twice is one key: its values gather in the first block.
     const QString Folded = FoldName(Path);
     auto Found = FKeyIndex.constFind(Folded);
@@ -180,7 +184,8 @@ class TParser {
   }
 
   bool ParseValue(const QString& Line) {
-    if (FCurrentKey < 0) return Fail(QStringLiteral("a value stands before the first [key] line"));
+    if (FCurrentKey < 0)
+      return Fail(QCoreApplication::translate("TRegistry", "a value stands before the first [key] line"));
     TRegValue Value;
     qsizetype Pos = 0;
     QString Reason;
@@ -189,10 +194,12 @@ class TParser {
     } else if (Line[0] == Quote) {
       if (!ParseQuoted(Line, Pos, Value.Name, Reason)) return Fail(Reason);
     } else {
-      return Fail(QStringLiteral("a line must be a [key], or a value name in quotes (or @) followed by ="));
+      return Fail(QCoreApplication::translate(
+          "TRegistry", "a line must be a [key], or a value name in quotes (or @) followed by ="));
     }
     while (Pos < Line.size() && IsBlank(Line[Pos])) ++Pos;
-    if (Pos >= Line.size() || Line[Pos] != u'=') return Fail(QStringLiteral("= must follow the value name"));
+    if (Pos >= Line.size() || Line[Pos] != u'=')
+      return Fail(QCoreApplication::translate("TRegistry", "= must follow the value name"));
     ++Pos;
     while (Pos < Line.size() && IsBlank(Line[Pos])) ++Pos;
     if (!ParseData(Line, Pos, Value, Reason)) return Fail(Reason);
@@ -200,8 +207,9 @@ class TParser {
     TRegKey& Key = FDocument.Keys[FCurrentKey];
     const QString Id = FCurrentKeyFolded + Backslash + FoldName(Value.Name);
     if (FValueIds.contains(Id)) {
-      const QString Shown = Value.Name.isEmpty() ? QStringLiteral("@ (the unnamed value)") : QuoteRegText(Value.Name);
-      return Fail(QStringLiteral("the value %1 stands twice in [%2]").arg(Shown, Key.Path));
+      const QString Shown = Value.Name.isEmpty() ? QCoreApplication::translate("TRegistry", "@ (the unnamed value)")
+                                                 : QuoteRegText(Value.Name);
+      return Fail(QCoreApplication::translate("TRegistry", "the value %1 stands twice in [%2]").arg(Shown, Key.Path));
     }
     FValueIds.insert(Id);
     Key.Values.append(Value);
@@ -260,9 +268,10 @@ bool ParseStore(const QByteArray& Data, TRegDocument& Document, TRegDamage& Dama
     Damage.First = {1, Reason};
     return false;
   };
-  if (Data.isEmpty()) return NotAStore(QStringLiteral("the file is empty"));
+  if (Data.isEmpty()) return NotAStore(QCoreApplication::translate("TRegistry", "the file is empty"));
   if (Data.size() > RegFileMaxSize)
-    return NotAStore(QStringLiteral("the file is larger than %1 MiB").arg(RegFileMaxSize / (1024 * 1024)));
+    return NotAStore(
+        QCoreApplication::translate("TRegistry", "the file is larger than %1 MiB").arg(RegFileMaxSize / (1024 * 1024)));
   QStringList Lines;
   QList<bool> Bad;
   DecodeLines(Data, Lines, Bad);
@@ -274,16 +283,17 @@ bool ParseStore(const QByteArray& Data, TRegDocument& Document, TRegDamage& Dama
     Lines.removeLast();
     Bad.removeLast();
   }
-  const QString CutShort =
-      QStringLiteral("the file ends in the middle of this line (cut short, or saved without a final line end)");
+  const QString CutShort = QCoreApplication::translate(
+      "TRegistry", "the file ends in the middle of this line (cut short, or saved without a final line end)");
 
   QString Header = Lines.value(0);             // none when the data was a byte order mark alone
   if (Header.endsWith(u'\r')) Header.chop(1);  // tolerate a file saved with CR LF
   if (Header.startsWith(QChar(0xfeff))) Header.remove(0, 1);
   if (Lines.isEmpty() || Bad.first() || Header != QLatin1String(RegFileHeader))
     return NotAStore(Header.startsWith(u"Ombrisk settings store, version ")
-                         ? QStringLiteral("this version of the settings format is not known")
-                         : QStringLiteral("the first line must be \"%1\"").arg(QLatin1String(RegFileHeader)));
+                         ? QCoreApplication::translate("TRegistry", "this version of the settings format is not known")
+                         : QCoreApplication::translate("TRegistry", "the first line must be \"%1\"")
+                               .arg(QLatin1String(RegFileHeader)));
   if (Lines.size() == 1 && !EndsWithLineEnd) return NotAStore(CutShort);
 
   TRegParseError LineError;
@@ -294,7 +304,7 @@ bool ParseStore(const QByteArray& Data, TRegDocument& Document, TRegDamage& Dama
     if (Line.endsWith(u'\r')) Line.chop(1);
     bool Read = false;
     if (Bad[I])
-      LineError = {Number, QStringLiteral("the line is not valid UTF-8 text")};
+      LineError = {Number, QCoreApplication::translate("TRegistry", "the line is not valid UTF-8 text")};
     else if (I == Lines.size() - 1 && !EndsWithLineEnd)
       LineError = {Number, CutShort};
     else

@@ -1,5 +1,6 @@
 #include "regfileio.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -149,7 +150,8 @@ TStoreFileData ReadStoreFile(const QString& FileName) {
   struct stat Info {};
   if (::fstat(Handle, &Info) != 0 || !S_ISREG(Info.st_mode)) {
     Result.Status = TStoreFileData::Failed;
-    Result.ErrorText = S_ISDIR(Info.st_mode) ? SystemText(EISDIR) : QStringLiteral("not a regular file");
+    Result.ErrorText =
+        S_ISDIR(Info.st_mode) ? SystemText(EISDIR) : QCoreApplication::translate("FileReasons", "not a regular file");
     ::close(Handle);
     return Result;
   }
@@ -193,7 +195,8 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
     const qsizetype Slash = Clean.indexOf(u'/', From);
     const QString Part = Slash < 0 ? Clean : Clean.left(Slash);
     if (::mkdir(Encoded(Part).constData(), 0700) != 0 && errno != EEXIST) {
-      ErrorText = QStringLiteral("its folder \"%1\" cannot be made: %2").arg(Part, SystemText(errno));
+      const QString Why = SystemText(errno);
+      ErrorText = QCoreApplication::translate("TRegistry", "its folder \"%1\" cannot be made: %2").arg(Part, Why);
       return false;
     }
     if (Slash < 0) break;
@@ -202,7 +205,8 @@ bool EnsureFolder(const QString& Folder, QString& ErrorText) {
   struct stat Info {};
   const bool Exists = ::stat(Encoded(Clean).constData(), &Info) == 0;
   if (!Exists || !S_ISDIR(Info.st_mode)) {
-    ErrorText = QStringLiteral("its folder \"%1\" cannot be used: %2").arg(Clean, SystemText(Exists ? ENOTDIR : errno));
+    const QString Why = SystemText(Exists ? ENOTDIR : errno);
+    ErrorText = QCoreApplication::translate("TRegistry", "its folder \"%1\" cannot be used: %2").arg(Clean, Why);
     return false;
   }
   return true;
@@ -216,7 +220,8 @@ bool ReplaceFileAtomically(const QString& FileName, const QByteArray& Data, QStr
   Options.TempPrefix = TempPrefix;
   if (SaveFileAtomically(Target, Data, Options, ErrorText)) return true;
   // The link, not the file it names, is what the user sees in the message.
-  if (Target != FileName) ErrorText = QStringLiteral("it is a link to \"%1\": %2").arg(Target, ErrorText);
+  if (Target != FileName)
+    ErrorText = QCoreApplication::translate("TRegistry", "it is a link to \"%1\": %2").arg(Target, ErrorText);
   return false;
 }
 
@@ -281,6 +286,6 @@ bool KeepDamagedFile(const QString& FileName, const TStoreFileData& Damaged, QSt
     }
     return SyncFolder(QFileInfo(FileName).absolutePath(), ErrorText);
   }
-  ErrorText = QStringLiteral("no free name to keep it under");
+  ErrorText = QCoreApplication::translate("TRegistry", "no free name to keep it under");
   return false;
 }

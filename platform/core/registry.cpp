@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -17,27 +19,30 @@
 namespace {
 
 ERegistryException SetError(const QString& Name) {
-  return ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
+  return ERegistryException(QCoreApplication::translate("TRegistry", "Failed to set data for '%1'").arg(Name));
 }
 
 // A commit the store refused: the designed text, then what was not done and
 // the system's reason, which is also the error's cause.
 ERegistryException RefusalError(const QString& Name, const QString& FileName, const QString& Why) {
   return ERegistryException(
-      QStringLiteral("Failed to set data for '%1'. The settings were not saved to \"%2\": %3").arg(Name, FileName, Why),
+      QCoreApplication::translate("TRegistry", "Failed to set data for '%1'. The settings were not saved to \"%2\": %3")
+          .arg(Name, FileName, Why),
       Why);
 }
 
 // A store that cannot be read refuses every commit with the same cause.
 ERegistryException ReadError(const QString& FileName, const QString& Why) {
   return ERegistryException(
-      QStringLiteral("Cannot read the settings file \"%1\": %2. The settings cannot be saved until it can be read")
+      QCoreApplication::translate(
+          "TRegistry", "Cannot read the settings file \"%1\": %2. The settings cannot be saved until it can be read")
           .arg(FileName, Why),
       Why);
 }
 
 QString DamageMessage(const QString& FileName, const TStoreFileData& File, const TRegParseError& Error) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "TRegistry",
              "The settings file \"%1\" is damaged at line %2: %3. It is left as it is; the next save keeps it "
              "as \"%4\" and writes a new one")
       .arg(FileName, QString::number(Error.Line), Error.Reason, DamagedFileName(FileName, File));
@@ -45,9 +50,15 @@ QString DamageMessage(const QString& FileName, const TStoreFileData& File, const
 
 QString LostLinesText(const TRegDamage& Damage) {
   const QString Line = QString::number(Damage.First.Line);
-  return Damage.LostLines == 1 ? QStringLiteral("line %1 could not be read (%2)").arg(Line, Damage.First.Reason)
-                               : QStringLiteral("%1 lines could not be read, the first of them line %2 (%3)")
-                                     .arg(QString::number(Damage.LostLines), Line, Damage.First.Reason);
+  const int N = int(std::min<qsizetype>(Damage.LostLines, INT_MAX));
+  //: %1 the line's number, %2 what is wrong in it
+  return Damage.LostLines == 1
+             ? QCoreApplication::translate("TRegistry", "line %1 could not be read (%2)", nullptr, N)
+                   .arg(Line, Damage.First.Reason)
+             //: %1 how many lines, %2 the first one's number, %3 what is wrong in it
+             : QCoreApplication::translate("TRegistry", "%1 lines could not be read, the first of them line %2 (%3)",
+                                           nullptr, N)
+                   .arg(QString::number(Damage.LostLines), Line, Damage.First.Reason);
 }
 
 // The store as a writer found it.
@@ -82,7 +93,8 @@ QString ReadOnlyMessage(const QString& FileName) {
 
 // What a read of a damaged store tells the user before it is saved over.
 QString SalvageMessage(const QString& FileName, const TStoreRead& Read) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "TRegistry",
              "The settings file \"%1\" is damaged: %2. The other values are used; the file is left as it is, and "
              "the next save keeps it as \"%3\" and writes a new one with the values that could be read")
       .arg(FileName, LostLinesText(Read.Damage), DamagedFileName(FileName, Read.File));
@@ -146,9 +158,10 @@ struct TRegistry::TImpl {
     Held = std::make_unique<TFileLock>(LockName);
     if (!Held->Locked())
       return Held->ErrorCode() == EWOULDBLOCK
-                 ? QStringLiteral("its lock file \"%1\" stayed locked by another program for %2 seconds")
+                 ? QCoreApplication::translate("TRegistry",
+                                               "its lock file \"%1\" stayed locked by another program for %2 seconds")
                        .arg(LockName, QString::number(Held->TimeoutMs() / 1000))
-                 : QStringLiteral("its lock file \"%1\" cannot be locked: %2")
+                 : QCoreApplication::translate("TRegistry", "its lock file \"%1\" cannot be locked: %2")
                        .arg(LockName, QString::fromLocal8Bit(strerror(Held->ErrorCode())));
     Read = ReadStore(FileName);
     if (Read.File.Status == TStoreFileData::Failed) return Read.File.ErrorText;
@@ -163,7 +176,7 @@ struct TRegistry::TImpl {
     QString ErrorText, KeptAs;
     const bool Keep = Read.File.Status == TStoreFileData::Read && (Read.Damaged || KeepAsideWanted);
     if (Keep && !KeepDamagedFile(FileName, Read.File, KeptAs, ErrorText))
-      return QStringLiteral("the damaged file could not be kept aside: ") + ErrorText;
+      return QCoreApplication::translate("TRegistry", "the damaged file could not be kept aside: %1").arg(ErrorText);
     RemoveStaleTempFiles(FileName);
     if (!ReplaceFileAtomically(FileName, WriteRegFile(Document), ErrorText)) return ErrorText;
     KeepAsideWanted = false;
@@ -171,17 +184,20 @@ struct TRegistry::TImpl {
     LoadNotice.clear();
     if (Keep) {
       if (Read.Salvaged)
-        Notice = QStringLiteral(
+        Notice = QCoreApplication::translate(
+                     "TRegistry",
                      "The settings file \"%1\" was damaged: %2. It was kept as \"%3\" and a new one was written "
                      "with the values that could be read")
                      .arg(FileName, LostLinesText(Read.Damage), KeptAs);
       else if (Read.Damaged)
-        Notice = QStringLiteral(
+        Notice = QCoreApplication::translate(
+                     "TRegistry",
                      "The settings file \"%1\" was damaged at line %2 (%3). It was kept as \"%4\" and a new one "
                      "was written")
                      .arg(FileName, QString::number(Read.Damage.First.Line), Read.Damage.First.Reason, KeptAs);
       else
-        Notice = QStringLiteral(
+        Notice = QCoreApplication::translate(
+                     "TRegistry",
                      "The settings file \"%1\" could not be read whole. It was kept as \"%2\" and a new one was "
                      "written")
                      .arg(FileName, KeptAs);
@@ -336,9 +352,10 @@ void TRegistry::WriteInteger(const QString& Name, int32_t Value) {
 
 int32_t TRegistry::ReadInteger(const QString& Name) const {
   const TRegValue* Value = FImpl->Find(Name);
-  if (!Value) throw ERegistryException(QStringLiteral("Failed to get data for '%1'").arg(Name));
+  if (!Value)
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to get data for '%1'").arg(Name));
   if (Value->Kind != TRegValueKind::Integer)
-    throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(Name));
   return Value->Integer;
 }
 
@@ -355,7 +372,7 @@ QString TRegistry::ReadString(const QString& Name) const {
   const TRegValue* Value = FImpl->Find(Name);
   if (!Value) return QString();
   if (Value->Kind != TRegValueKind::String && Value->Kind != TRegValueKind::ExpandString)
-    throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(Name));
   return Value->Text;
 }
 

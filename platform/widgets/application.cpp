@@ -85,7 +85,7 @@ QString TApplication::ErrorBoxText(const QString& Message) {
 
 void TApplication::ShowException(const std::exception& E) { ShowErrorMessage(QString::fromUtf8(E.what())); }
 
-void TApplication::ShowUnknownException() { ShowErrorMessage(QStringLiteral("Unknown error")); }
+void TApplication::ShowUnknownException() { ShowErrorMessage(tr("Unknown error")); }
 
 void TApplication::ShowErrorMessage(const QString& Message) {
   if (OnException) {

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -263,7 +264,8 @@ QRect TStatusBar::PanelRect(int Index) const {
   int Left = 0;
   for (int I = 0; I < Index; ++I) Left += FPanels[I].Width;
   const int Width = Index == FPanels.size() - 1 ? std::max(0, width() - Left) : FPanels[Index].Width;
-  return QRect(Left, 0, Width, height());
+  // Right to left the first panel lies at the right end, as Qt mirrors a layout.
+  return QStyle::visualRect(layoutDirection(), rect(), QRect(Left, 0, Width, height()));
 }
 
 QSize TStatusBar::sizeHint() const {
@@ -315,7 +317,8 @@ void TStatusBar::DrawTextPanel(QPainter& Painter, int Index, const QRect& Rect) 
   // The separator lies inside the text panel, so an owner-drawn neighbour keeps its whole rectangle.
   if (Index > 0) {
     Painter.setPen(palette().color(QPalette::Mid));
-    Painter.drawLine(Rect.left(), Rect.top() + 2, Rect.left(), Rect.bottom() - 2);
+    const int Edge = layoutDirection() == Qt::RightToLeft ? Rect.right() : Rect.left();
+    Painter.drawLine(Edge, Rect.top() + 2, Edge, Rect.bottom() - 2);
   }
   const QRect TextRect = Rect.adjusted(TextMargin, 0, -TextMargin, 0);
   // QPainter::drawText never interprets markup: file names and messages show as they are.

@@ -55,7 +55,9 @@
 #include "numbertext.h"
 #include "readingthread.h"
 #include "registry.h"
+#include "signature.h"
 #include "statusbar.h"
+#include "testkeyring.h"
 #include "testwindows.h"
 #include "verifier.h"
 
@@ -2014,6 +2016,44 @@ class TestDuloMain : public QObject {
     // Here the read returns, so that the test ends with no thread about.
     Blocked->Release();
     QTRY_COMPARE(ThreadsLeftRunning(), 0);
+  }
+
+  // The download's signature is checked with the run's own SHA-512, which
+  // the user has off: the row says what gpg says, the box stays off, its
+  // field stays empty, and the settings keep the user's choice.
+  void signedDownloadLeavesTheChoiceAlone() {
+    static std::unique_ptr<TTestKeyring> Keyring;
+    if (!Keyring) Keyring = std::make_unique<TTestKeyring>();
+    for (const bool Changed : {false, true}) {
+      const QString Folder = Changed ? QStringLiteral("changed") : QStringLiteral("signed");
+      QByteArray Data = RandomBytes(2 << 20, 41);
+      const QByteArray Signature = Keyring->Sign(TTestKeyring::Publisher, Data, TTestKeyring::kfBinary,
+                                                 {QStringLiteral("--digest-algo"), QStringLiteral("SHA512")});
+      if (Changed) Data[1000] = char(Data[1000] ^ 1);
+      const QString FileName = FFiles.Write(Folder + QStringLiteral("/disk.iso"), Data);
+      const QString SignatureFile = FFiles.Write(Folder + QStringLiteral("/disk.iso.sig"), Signature);
+      TDownloadSignatureCheck Gpg;
+      Gpg.Begin(FileName, SignatureFile);
+      Gpg.Update(Data);
+      const TSignature ByGpg = Gpg.Finish();
+      QCOMPARE(ByGpg.State, Changed ? ssBad : ssValid);
+
+      TFormPtr Form = CreateForm();
+      const TChecksumSet Chosen = Form->SelectedChecksums();
+      QVERIFY(!Contains(Chosen, ckSHA512));
+      Run(*Form, FileName);
+      QVERIFY2(FErrors.isEmpty(), qPrintable(FErrors.join('\n')));
+      QCOMPARE(Form->SignatureLabel->text(), SignatureText(ByGpg));
+      QCOMPARE(Form->SignatureLabel->toolTip(), SignatureToolTip(ByGpg));
+      QCOMPARE(Form->SelectedChecksums(), Chosen);
+      QVERIFY(!Form->SHA512Box->isChecked());
+      QVERIFY(Form->SHA512Edit->text().isEmpty());
+      QCOMPARE(Form->SHA256Edit->text(), OpenSSLDigestHex("SHA256", Data));
+      Form->FormDestroy(Form.get());
+      TRegistry Store;
+      QVERIFY(Store.OpenKeyReadOnly("\\Software\\Quenlar\\dulo"));
+      QCOMPARE(Store.ReadInteger("SHA512"), 0);
+    }
   }
 };
 

@@ -44,6 +44,14 @@ MESSAGE_BOXES = {
 # caption during a run, the alternatives of one label.
 ALTERNATIVES = [
     {("UtilMainForm", "&Start"), ("TUtilMainForm", "&Start"), ("TUtilMainForm", "&Abort")},
+    {("TDuloMainForm", "Check the file it &lists"), ("TDuloMainForm", "Check the %1 files it &lists")},
+    # The list's context menu offers one or the other, by what the list holds.
+    {("TListMainForm", "&Copy results"), ("TListMainForm", "&Copy checksum lines")},
+]
+# Keys shared on purpose: Alt+S starts, and ticks SHA-1 while no checksum is
+# on (the first enabled control acts). A translation may keep or part them.
+SHARED_ON_PURPOSE = [
+    {("Checksums", "&SHA-1"), ("UtilMainForm", "&Start"), ("TUtilMainForm", "&Start")},
 ]
 
 
@@ -155,7 +163,7 @@ def key_clashes(language, messages, translated):
                 continue
             pair = (message["context"], message["source"])
             for other_pair, other_text in seen.get(key, []):
-                if other_text == text or any(pair in a and other_pair in a for a in ALTERNATIVES):
+                if other_text == text or any(pair in a and other_pair in a for a in ALTERNATIVES + SHARED_ON_PURPOSE):
                     continue
                 failures.append("%s: \"%s\" and \"%s\" share the access key %s in %s" %
                                 (language, other_text, text, key, window))

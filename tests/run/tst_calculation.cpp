@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -827,6 +828,57 @@ class TestCalculation : public QObject {
     }
   }
 
+  // A companion that wants a checksum the user has off gets it calculated
+  // (on a worker, where the placement puts it) and sees every OpenSSL
+  // engine's context once all pieces reached it, before the results; the
+  // results say nothing of what only the companion wanted.
+  void companionGetsTheRunsDigests() {
+    class TCompanion : public TRunCompanion {
+     public:
+      TChecksumSet Wants = 0;
+      std::array<QString, ChecksumCount> Seen;  // each context's digest, from a copy
+      bool Fed = false;
+      void Begin(const QString&) override {}
+      TChecksumSet Wanted() const override { return Wants; }
+      void Piece(const unsigned char*, uint32_t) override {}
+      void DigestsFed(const TDigestContexts& Contexts) override {
+        Fed = true;
+        for (int Checksum = 0; Checksum < ChecksumCount; ++Checksum) {
+          if (!Contexts[Checksum]) continue;
+          EVP_MD_CTX* Copy = EVP_MD_CTX_new();
+          unsigned char Digest[EVP_MAX_MD_SIZE];
+          unsigned int Size = 0;
+          if (EVP_MD_CTX_copy_ex(Copy, Contexts[Checksum]) && EVP_DigestFinal_ex(Copy, Digest, &Size))
+            Seen[Checksum] =
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(Digest), Size).toHex().toUpper());
+          EVP_MD_CTX_free(Copy);
+        }
+      }
+      void End() override {}
+      void Abandon() override {}
+      QString EndingText() const override { return QString(); }
+    };
+    const QByteArray Data = RandomBytes(4 * 65536 + 17, 22);
+    const QString Path = FFiles.Write("wanted", Data);
+    for (const TPlacement& Placement : {NoWorker, SharedWorkers}) {
+      auto Companion = std::make_shared<TCompanion>();
+      Companion->Wants = ChecksumBit(ckSHA512) | ChecksumBit(ckSHA256);
+      TBackgroundRun Run(Path, FirstFour, Forced(Placement), nullptr, {}, Companion);
+      Run.EndedFuture().wait();
+      QVERIFY(Run.Results());
+      const TChecksumResults& Results = *Run.Results();
+      QVERIFY(Companion->Fed);
+      QCOMPARE(Companion->Seen[ckSHA512], OpenSSLDigestHex("SHA512", Data));
+      QCOMPARE(Companion->Seen[ckSHA256], OpenSSLDigestHex("SHA256", Data));
+      QCOMPARE(Companion->Seen[ckMD5], OpenSSLDigestHex("MD5", Data));
+      QVERIFY(Companion->Seen[ckCRC32].isEmpty());
+      // The companion's copy left the run's own result whole.
+      QCOMPARE(QString::fromStdString(HexOf(Results[ckSHA256], true)), OpenSSLDigestHex("SHA256", Data));
+      QVERIFY(Results[ckSHA512].Empty());
+      QVERIFY(!Results[ckMD5].Empty());
+    }
+  }
+
   // An error on the run's thread is kept for the starting thread, with the
   // status line that shows it.
   void backgroundRunKeepsItsError() {
@@ -909,6 +961,27 @@ class TestCalculation : public QObject {
     const QString Text = ProgressText(1536000000, 6442450944, 6193);
     SetFormatSettings(TFormatSettings{});
     QCOMPARE(Text, " Calculating 1.536 of 6.442 MB, 248 MB/s, 0:19 left");
+  }
+
+  // A language loaded after the start reaches the status texts, and each
+  // sentence is one text a translator can reorder.
+  void statusTextsFollowTheLoadedLanguage() {
+    struct TReordering : QTranslator {
+      QString translate(const char* Context, const char* Source, const char*, int) const override {
+        if (QByteArrayView(Context) != "TCalculation") return QString();
+        const QString Text = QString::fromUtf8(Source);
+        if (Text == QLatin1String(" Processing aborted by user!")) return QStringLiteral(" Abgebrochen");
+        if (Text == QLatin1String(" Calculating %1 of %2 MB, %3 MB/s, %4 left"))
+          return QStringLiteral(" %4 übrig: %1/%2 MB, %3 MB/s");
+        return QString();
+      }
+    } Translator;
+    QCoreApplication::installTranslator(&Translator);
+    const QString Aborted = AbortedText, Progress = ProgressText(1536000000, 6442450944, 6193);
+    QCoreApplication::removeTranslator(&Translator);
+    QCOMPARE(Aborted, " Abgebrochen");
+    QCOMPARE(Progress, QStringLiteral(" 0:19 übrig: 1,536/6,442 MB, 248 MB/s"));
+    QCOMPARE(QString(AbortedText), " Processing aborted by user!");
   }
 };
 
