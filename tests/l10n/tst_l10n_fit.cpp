@@ -270,8 +270,11 @@ class TestL10nFit : public QObject {
     static const QRegularExpression Argument(QStringLiteral("%L?(\\d+|n)")), Letter(QStringLiteral("\\p{L}"));
     for (const auto& [Source, Forms] : FSources.Translations) {
       Q_UNUSED(Forms);
-      // A format of arguments alone ("%1 %2") says nothing in English.
-      if (!QString(Source).remove(Argument).contains(Letter)) continue;
+      // A format of arguments alone ("%1 %2") says nothing in English, nor
+      // does one word beside an argument ("%1 file": Italian says "file" too).
+      const QString Words = QString(Source).remove(Argument);
+      if (!Words.contains(Letter)) continue;
+      if (Source.contains(Argument) && Words.simplified().count(QLatin1Char(' ')) == 0) continue;
       FSourceTexts << Source;
       FSourcePatterns << SourcePattern(Source);
     }

@@ -31,7 +31,7 @@ for node in ET.parse(path).getroot().iter("context"):
             print(text)
 PYEOF
 }
-language=$(sed -n 's/.*<TS [^>]*language="\([^"]*\)".*/\1/p' "$ts")
+language=$(sed -n 's/.*<TS [^>]* language="\([^"]*\)".*/\1/p' "$ts")
 [ -n "$language" ] || { echo "orca_lang: no language in $ts" >&2; exit 1; }
 if grep -q 'type="unfinished"' "$ts"; then
   echo "orca_lang: skipped: $(basename "$ts") still has unfinished entries"
@@ -46,7 +46,8 @@ done
 md5_field=${md5_field//%1/MD5}
 
 orca_tools=(md5sum xclip)
-orca_locale="$language.UTF-8"
+# "de" as a desktop names it: de_DE.UTF-8.
+[[ $language == *_* ]] && orca_locale="$language.UTF-8" || orca_locale="${language}_${language^^}.UTF-8"
 # shellcheck source=orcasession.sh
 source "$(dirname "$0")/orcasession.sh"
 export LANG=$orca_locale LANGUAGE=
@@ -81,7 +82,9 @@ said_since "$md5" 20 || fail "the MD5 field's checksum was not spoken"
 printf '%s' "$md5" | xclip -i -selection clipboard
 mark
 # Tab, not an access key the translator chose, reaches Expected.
-tab_until_said "$(translated TDuloMainForm "Expected checksum")" || fail "Tab did not reach the expected field"
+# Orca names the field by its caption.
+expected=$(translated DuloMainForm "&Expected")
+tab_until_said "$expected" || fail "Tab did not reach the expected field as '$expected'"
 mark
 xdotool key ctrl+v
 said_since "$matches" 20 || fail "the verdict was not spoken as '$matches'"

@@ -86,7 +86,10 @@ sys.argv = ["orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF
 pids+=($!)
-said "Screen reader on." 30 || skip "Orca did not start: $(tail -n 3 "$work/orca.out")"
+# Its first words ("Screen reader on.") are in the session's language.
+spoke_at_all() { [ -n "$(spoken | head -n 1)" ]; }
+for _ in $(seq 300); do spoke_at_all && break; sleep 0.1; done
+spoke_at_all || skip "Orca did not start: $(tail -n 3 "$work/orca.out")"
 
 # Whether the window shows a control of ROLE (an AT-SPI role name) named NAME.
 showing() {
