@@ -246,7 +246,12 @@ void TDuloMainForm::MakeChecksumRows(QGridLayout* Grid) {
     Grid->addWidget(Box, Row, 0, Qt::AlignTop);
     // Fields of fewer digits than a line are as wide as their digits, and
     // never narrower than the designed CRC32 field.
-    const Qt::Alignment Align = Kind.Digits < DigitsPerLine ? Qt::AlignLeft : Qt::Alignment();
+    // A field reads left to right in a mirrored window too, and its own
+    // direction decides where a plain AlignLeft puts it: the window's
+    // leading edge is named absolutely, beside the caption.
+    const Qt::Alignment Leading =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::Alignment(Qt::AlignLeft);
+    const Qt::Alignment Align = Kind.Digits < DigitsPerLine ? Leading : Qt::Alignment();
     if (Kind.Digits < DigitsPerLine) Field->setMinimumWidth(Scaled(LeastFieldWidth));
     if (FRows.isEmpty()) {
       // More checksums at the first row's end.

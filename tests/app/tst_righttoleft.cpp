@@ -107,6 +107,9 @@ class TestRightToLeft : public QObject {
     const QWidget* Window = Form.get();
     QVERIFY(InWindow(Form->ExpectedLabel, Window).left() > InWindow(Form->ExpectedEdit, Window).right());
     QVERIFY(InWindow(Form->SHA256Box, Window).left() > InWindow(Form->SHA256Edit, Window).right());
+    // Narrower fields keep to their captions' side, as the wide ones do.
+    QCOMPARE(InWindow(Form->MD5Edit, Window).right(), InWindow(Form->SHA256Edit, Window).right());
+    QCOMPARE(InWindow(Form->SHAEdit, Window).right(), InWindow(Form->SHA256Edit, Window).right());
     QVERIFY(InWindow(Form->ExpectedButton, Window).right() < InWindow(Form->ExpectedEdit, Window).left());
     QVERIFY(InWindow(Form->FileButton, Window).right() < InWindow(Form->FileEdit, Window).left());
     QVERIFY(InWindow(Form->FileLabel, Window).right() >= InWindow(Form->FileEdit, Window).right() - 1);
