@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libssl-dev zlib1g-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core openbox python3
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick fonts-dejavu-core fonts-wqy-microhei openbox python3
   clang libclang-rt-14-dev
   libbenchmark-dev hyperfine rhash 7zip coreutils time
   desktop-file-utils appstream groff-base
