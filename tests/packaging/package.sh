@@ -56,10 +56,13 @@ depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3 libgpgme11 qt6-qpa-plugins gnupg; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
-# Qt's Wayland plugin, so that a Wayland desktop runs the program natively.
+# Qt's Wayland plugin, so that a Wayland desktop runs the program natively, and
+# Qt's own translations.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -qxF qt6-wayland <<<"$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")" ||
-  fail "Recommends lacks qt6-wayland: '$recommends'"
+for wanted in qt6-wayland qt6-translations-l10n; do
+  grep -qxF "$wanted" <<<"$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")" ||
+    fail "Recommends lacks $wanted: '$recommends'"
+done
 # A simulation needs no root: apt finds every dependency in its sources.
 apt-get install --simulate -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log" >&2; fail "apt cannot install it"; }
 
