@@ -11,20 +11,9 @@ set -euo pipefail
 
 exe=$1
 shim=$2
-work=$(mktemp -d)
-pids=()
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "deadshare: FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
+# Its reads never return: the program is killed outright at the end.
+. "$(dirname "$0")/xdisplay.sh"
+smoke_begin deadshare KILL
 for tool in Xvfb openbox xdotool sha256sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -34,7 +23,6 @@ truncate -s 1G "$work/share/big.iso"
 (cd "$work/share" && printf 'x' >small.txt && sha256sum small.txt big.iso >SHA256SUMS) 2>/dev/null ||
   fail "could not make the checksum file"
 
-. "$(dirname "$0")/xdisplay.sh"
 start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 
 export XDG_CONFIG_HOME="$work/config"

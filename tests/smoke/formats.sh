@@ -14,25 +14,12 @@ set -euo pipefail
 [ "${FORMATS_SMOKE_SESSION:-}" = 1 ] || FORMATS_SMOKE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 
 exe=$1
-work=$(mktemp -d)
-pids=()
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "formats: FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/xdisplay.sh"
+smoke_begin formats
 for tool in Xvfb openbox xdotool xclip python3 sha256sum dbus-run-session; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
-. "$(dirname "$0")/xdisplay.sh"
 start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$bus_launcher" ] || fail "$bus_launcher is missing (package at-spi2-core)"

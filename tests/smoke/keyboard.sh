@@ -19,20 +19,8 @@ set -euo pipefail
 
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "keyboard: FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/xdisplay.sh"
+smoke_begin keyboard
 for tool in Xvfb openbox xdotool python3 xclip b3sum dbus-run-session; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -41,7 +29,6 @@ done
 data="$work/large.bin"
 truncate -s 8G "$data"
 
-. "$(dirname "$0")/xdisplay.sh"
 start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 
 # What the desktop would open (the about link's page) is written down instead.

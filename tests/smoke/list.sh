@@ -14,20 +14,8 @@
 set -euo pipefail
 
 exe=$1
-work=$(mktemp -d)
-pids=()
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "list: FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
+. "$(dirname "$0")/xdisplay.sh"
+smoke_begin list
 for tool in Xvfb openbox xdotool xclip sha256sum b3sum rhash; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -43,7 +31,6 @@ printf 'changed' > "$checked/changed.bin"
 rm "$checked/missing.bin" "$checked/unreadable"
 mkdir "$checked/unreadable"
 
-. "$(dirname "$0")/xdisplay.sh"
 start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 
 export XDG_CONFIG_HOME="$work/config"

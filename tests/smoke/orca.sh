@@ -81,18 +81,8 @@ done
 # Whether a menu of the program is open: Qt leaves popups out of the
 # accessible tree, but each is a window of the program's class.
 menu_open() { xdotool search --onlyvisible --class ombrisk | grep -qvx "$window"; }
-# Tabs on, one key per thing Orca says, until it says TEXT.
-tab_until_said() {
-  mark
-  for _ in $(seq $((${#controls[@]} + 8))); do
-    local before
-    before=$(spoken | wc -l)
-    xdotool key Tab
-    for _ in $(seq 100); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.1; done
-    said_since "$1" 1 && return 0
-  done
-  return 1
-}
+# Tab goes round the window once and a little more before giving up.
+tabs_at_most=$((${#controls[@]} + 8))
 # More checksums is reached by Tab and opened with Space, as a screen
 # reader's user opens it: with Orca's key listener between X and the
 # program, an Alt+R's Alt can reach the menu after it opened and close it

@@ -63,18 +63,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrisk' | head
 xdotool windowactivate "$window"
 said "Ombrisk" 20 || fail "the window was not announced"
 
-# Tabs on, one key per thing Orca says, until it says TEXT.
-tab_until_said() {
-  mark
-  for _ in $(seq 30); do
-    local before
-    before=$(spoken | wc -l)
-    xdotool key Tab
-    for _ in $(seq 100); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.1; done
-    said_since "$1" 1 && return 0
-  done
-  return 1
-}
 tab_until_said "$start" || fail "Tab did not reach the Start button as '$start'"
 tab_until_said "$md5_field" || fail "Tab did not reach the MD5 field as '$md5_field'"
 said_since "$md5" 20 || fail "the MD5 field's checksum was not spoken"

@@ -131,3 +131,16 @@ within() {
   return 1
 }
 not() { ! "$@"; }
+# Tabs on, one key per thing Orca says, until it says TEXT; at most
+# tabs_at_most keys (30 unless the test says).
+tab_until_said() {
+  mark
+  for _ in $(seq "${tabs_at_most:-30}"); do
+    local before
+    before=$(spoken | wc -l)
+    xdotool key Tab
+    for _ in $(seq 100); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.1; done
+    said_since "$1" 1 && return 0
+  done
+  return 1
+}

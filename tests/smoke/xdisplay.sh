@@ -1,7 +1,29 @@
 # Sourced by the smoke tests that drive the real program: an X display of
 # the test's own, with openbox where closing and sizing go through a window
-# manager as on a desktop. Needs $work and the array pids (killed by the
-# test's own clean-up).
+# manager as on a desktop.
+
+# smoke_begin NAME [SIGNAL]: the test's folder ($work), its processes (the
+# array pids, and app_pid, sent SIGNAL, TERM unless named, when the test
+# exits, however it ends) and fail, which names the test and shows the end
+# of the program's output.
+smoke_begin() {
+  smoke_name=$1
+  smoke_app_signal=${2:-TERM}
+  work=$(mktemp -d)
+  pids=()
+  app_pid=
+  trap smoke_end EXIT
+}
+smoke_end() {
+  [ -n "$app_pid" ] && kill -"$smoke_app_signal" "$app_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+fail() {
+  echo "$smoke_name: FAIL: $*" >&2
+  [ -s "$work/app.log" ] && { echo "--- program output:" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
 
 # start_display [openbox]: starts Xvfb (and openbox), exports DISPLAY.
 # Returns 1 when Xvfb did not start.
