@@ -150,9 +150,9 @@ def check_keys(args):
 def key_clashes(language, messages, translated):
     in_boxes = {pair for box in MESSAGE_BOXES.values() for pair in box} - ALSO_IN_WINDOW
     groups = []
-    for window, spec in WINDOWS.items():
+    for window, shown in WINDOWS.items():
         members = [m for m in messages
-                   if m["context"] in spec["contexts"] and (m["context"], m["source"]) not in in_boxes]
+                   if m["context"] in shown["contexts"] and (m["context"], m["source"]) not in in_boxes]
         groups.append((window, members))
     for box, pairs in MESSAGE_BOXES.items():
         groups.append((box, [m for m in messages if (m["context"], m["source"]) in pairs]))
