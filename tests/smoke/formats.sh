@@ -21,10 +21,7 @@ for tool in Xvfb openbox xdotool xclip python3 sha256sum dbus-run-session; do
 done
 
 start_display openbox || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || fail "$bus_launcher is missing (package at-spi2-core)"
-"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
 
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM

@@ -147,10 +147,7 @@ for row in "${keyed[@]}"; do
   done
 done
 # BLAKE3 by keys alone, its verdict against b3sum's line.
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || fail "$bus_launcher is missing (package at-spi2-core)"
-"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
 verdict_is() {  # verdict_is TEXT: up to 10 s for a control of the program to be named TEXT
   for _ in $(seq 20); do
     /usr/bin/python3 - "$1" <<'PYEOF' && return 0

@@ -40,6 +40,15 @@ start_display() {
   fi
 }
 
+# The accessibility bus of the test's own session, for the tree the
+# program's texts are read from.
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || fail "$launcher is missing (package at-spi2-core)"
+  "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+  pids+=($!)
+}
+
 # Both read $window, the program's main window.
 wait_title() {  # wait_title PATTERN: up to 10 s for the window's title to match
   for _ in $(seq 200); do
